@@ -1,0 +1,22 @@
+#pragma once
+// Every variable that lives for the whole run, in one object owned by the
+// start routine. Nothing else in the program is global and mutable.
+
+#include <cstdint>
+
+#include "handler_gate.h"
+#include "hexagram_state.h"
+#include "store_state.h"
+#include "window_open_flags.h"
+
+namespace orlenta {
+
+struct ProgramState {
+  HexagramState hexagrams;        // six codes, two line lists
+  StoreState store;               // looked-up texts, current record set
+  WindowOpenFlags windowFlags;    // view windows that are open
+  std::int32_t browserEventCounter = 0;  // navigation-complete notifications of the panel
+  HandlerGate handlers;           // closed once the program has begun to end
+};
+
+}  // namespace orlenta

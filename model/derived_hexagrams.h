@@ -1,0 +1,27 @@
+#pragma once
+// Derivations of one hexagram from another: 综卦 (upside down), 错卦 (every
+// line inverted) and 变卦 (the moving lines inverted).
+
+#include <array>
+#include <string>
+
+#include "hexagram_code.h"
+
+namespace orlenta {
+
+// Moving-line flags, index 0 = position 1 (bottom).
+using MovingLines = std::array<bool, 6>;
+
+// "0" for a "1" line, "1" for anything else.
+std::string invertedLine(std::string_view line);
+
+// Items 6..1 of the source, characters taken over unchanged.
+std::string reversedCode(const LineList& source);
+
+// The inverse of items 1..6.
+std::string invertedCode(const LineList& source);
+
+// Moving positions inverted, the others normalised to "1" / "0".
+std::string changedCode(const LineList& source, const MovingLines& moving);
+
+}  // namespace orlenta

@@ -1,0 +1,66 @@
+#include "hexagram_code.h"
+
+#include <array>
+#include <utility>
+
+namespace orlenta {
+
+std::string codeFromNumber(std::int64_t codeNumber) {
+  std::string text = std::to_string(codeNumber);
+  while (text.size() < 6) text.insert(text.begin(), '0');
+  return text;
+}
+
+LineList lineListFromCode(std::string_view code) {
+  LineList lines;
+  lines.reserve(code.size());
+  for (char c : code) lines.emplace_back(1, c);
+  return lines;
+}
+
+bool isYang(std::string_view line) { return line == "1"; }
+
+std::string linePositionName(int position, bool yang) {
+  static constexpr std::array<std::array<const char*, 2>, 6> names{{
+      {"初九", "初六"},
+      {"九二", "六二"},
+      {"九三", "六三"},
+      {"九四", "六四"},
+      {"九五", "六五"},
+      {"上九", "上六"},
+  }};
+  if (position < 1 || position > 6) return {};
+  return names[position - 1][yang ? 0 : 1];
+}
+
+std::string trigramNature(std::string_view trigram) {
+  // Compared in this order; the first equal part gives the nature.
+  static constexpr std::array<std::pair<std::string_view, const char*>, 8> natures{{
+      {"111", "天"},
+      {"011", "风"},
+      {"101", "火"},
+      {"001", "山"},
+      {"110", "泽"},
+      {"010", "水"},
+      {"100", "雷"},
+      {"000", "地"},
+  }};
+  for (const auto& [part, nature] : natures)
+    if (trigram == part) return nature;
+  return {};
+}
+
+std::string lowerNature(std::string_view code) { return trigramNature(code.substr(0, 3)); }
+
+std::string upperNature(std::string_view code) {
+  return trigramNature(code.size() >= 3 ? code.substr(code.size() - 3) : code);
+}
+
+bool isYangAt(const LineList& lines, int position) {
+  if (position < 1 || position > static_cast<int>(lines.size())) return false;
+  return isYang(lines[position - 1]);
+}
+
+LinePicture linePicture(bool yang) { return yang ? LinePicture::Yang : LinePicture::Yin; }
+
+}  // namespace orlenta

@@ -36,6 +36,10 @@ class TextStore {
   const std::string& databasePath() const { return databasePath_; }
 
  private:
+  // Reports to the sink; when the sink returns, closes the query's record set.
+  void reportTypeError();
+  NameSearchResult stopAtTypeError(NameSearchResult&& partial);
+
   StoreState& state_;
   std::string databasePath_;
   TypeErrorSink& typeErrors_;

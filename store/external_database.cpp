@@ -1,0 +1,213 @@
+#include "external_database.h"
+
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <climits>
+#include <utility>
+
+#include "column_kind.h"
+
+namespace orlenta {
+
+namespace {
+
+struct ConnectionCloser {
+  void operator()(sqlite3* db) const { sqlite3_close_v2(db); }
+};
+using ConnectionPtr = std::unique_ptr<sqlite3, ConnectionCloser>;
+
+struct StatementFinalizer {
+  void operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
+};
+using StatementPtr = std::unique_ptr<sqlite3_stmt, StatementFinalizer>;
+
+// Reading the schema makes SQLite look at the file: a file that is not a
+// database fails here instead of at the first query.
+bool looksLikeDatabase(sqlite3* db) {
+  return sqlite3_exec(db, "SELECT 1 FROM sqlite_master LIMIT 1", nullptr, nullptr, nullptr) ==
+         SQLITE_OK;
+}
+
+bool onlyBlanksAndSemicolons(std::string_view text) {
+  for (const char c : text) {
+    if (c != ' ' && c != '\t' && c != '\n' && c != '\r' && c != '\f' && c != '\v' && c != ';') {
+      return false;
+    }
+  }
+  return true;
+}
+
+DatabaseValue textOf(sqlite3_stmt* statement, int column) {
+  const auto* bytes = sqlite3_column_text(statement, column);
+  if (bytes == nullptr) return DatabaseValue::emptyText();  // NULL
+  const int size = sqlite3_column_bytes(statement, column);
+  return {true, std::string(reinterpret_cast<const char*>(bytes), static_cast<std::size_t>(size))};
+}
+
+DatabaseValue cellOf(sqlite3_stmt* statement, int column, ColumnKind kind) {
+  switch (kind) {
+    case ColumnKind::Text:
+      return textOf(statement, column);
+    case ColumnKind::NotText:
+      return DatabaseValue::notText();
+    case ColumnKind::ByStoredValue:
+      break;
+  }
+  switch (sqlite3_column_type(statement, column)) {
+    case SQLITE_TEXT:
+      return textOf(statement, column);
+    case SQLITE_NULL:
+      return DatabaseValue::emptyText();
+    default:  // SQLITE_INTEGER, SQLITE_FLOAT, SQLITE_BLOB
+      return DatabaseValue::notText();
+  }
+}
+
+}  // namespace
+
+struct 外部数据库::RecordSet {
+  RecordSetHandle handle = kNoRecordSet;
+  std::vector<std::string> columnNames;
+  std::vector<ColumnKind> columnKinds;
+  std::vector<DatabaseValue> cells;  // row by row
+  std::size_t rowCount = 0;
+  std::size_t currentRow = 0;  // rowCount = past the last row
+
+  bool atEnd() const { return currentRow >= rowCount; }
+};
+
+struct 外部数据库::Connection {
+  ConnectionPtr db;
+  std::vector<RecordSet> recordSets;  // at most kMaxOpenRecordSets
+};
+
+外部数据库::外部数据库() = default;
+
+外部数据库::~外部数据库() { CloseDatabase(); }
+
+bool 外部数据库::OpenMdbDatabase(const std::string& path, const std::string& /*user*/,
+                                 const std::string& /*password*/, bool readOnly,
+                                 bool /*noPrompt*/) {
+  // An empty name would open a temporary database instead of a file.
+  if (path.empty()) return false;
+  const int flags = (readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE) | SQLITE_OPEN_NOMUTEX;
+  sqlite3* raw = nullptr;
+  const int rc = sqlite3_open_v2(path.c_str(), &raw, flags, nullptr);
+  ConnectionPtr db(raw);  // closed on every failure below, even when rc is an error
+  if (rc != SQLITE_OK || !looksLikeDatabase(db.get())) return false;
+
+  CloseDatabase();
+  connection_ = std::make_unique<Connection>();
+  connection_->db = std::move(db);
+  return true;
+}
+
+RecordSetHandle 外部数据库::OpenTable(const std::string& statement,
+                                      const std::vector<std::string>& parameters) {
+  if (statement.empty() || !connection_ ||
+      connection_->recordSets.size() >= kMaxOpenRecordSets || statement.size() > INT_MAX) {
+    return kNoRecordSet;
+  }
+  sqlite3_stmt* raw = nullptr;
+  const char* tail = nullptr;
+  const int prepared = sqlite3_prepare_v2(connection_->db.get(), statement.data(),
+                                          static_cast<int>(statement.size()), &raw, &tail);
+  StatementPtr query(raw);
+  // Exactly one statement, which only reads, with one parameter per "?".
+  if (prepared != SQLITE_OK || !query || !sqlite3_stmt_readonly(query.get()) ||
+      !onlyBlanksAndSemicolons(std::string_view(tail, statement.data() + statement.size())) ||
+      sqlite3_bind_parameter_count(query.get()) != static_cast<int>(parameters.size())) {
+    return kNoRecordSet;
+  }
+  for (std::size_t i = 0; i < parameters.size(); ++i) {
+    const std::string& parameter = parameters[i];
+    if (parameter.size() > INT_MAX ||
+        sqlite3_bind_text(query.get(), static_cast<int>(i + 1), parameter.data(),
+                          static_cast<int>(parameter.size()), SQLITE_STATIC) != SQLITE_OK) {
+      return kNoRecordSet;
+    }
+  }
+
+  RecordSet result;
+  const int columnCount = sqlite3_column_count(query.get());
+  result.columnNames.reserve(static_cast<std::size_t>(columnCount));
+  result.columnKinds.reserve(static_cast<std::size_t>(columnCount));
+  for (int column = 0; column < columnCount; ++column) {
+    const char* name = sqlite3_column_name(query.get(), column);
+    result.columnNames.emplace_back(name != nullptr ? name : "");
+    result.columnKinds.push_back(columnKindOfDeclaredType(sqlite3_column_decltype(query.get(), column)));
+  }
+
+  int stepped;
+  while ((stepped = sqlite3_step(query.get())) == SQLITE_ROW) {
+    for (int column = 0; column < columnCount; ++column) {
+      result.cells.push_back(cellOf(query.get(), column, result.columnKinds[static_cast<std::size_t>(column)]));
+    }
+    ++result.rowCount;
+  }
+  if (stepped != SQLITE_DONE) return kNoRecordSet;
+
+  result.handle = ++lastHandle_;
+  connection_->recordSets.push_back(std::move(result));
+  return lastHandle_;
+}
+
+外部数据库::RecordSet* 外部数据库::find(RecordSetHandle recordSet) {
+  return const_cast<RecordSet*>(std::as_const(*this).find(recordSet));
+}
+
+const 外部数据库::RecordSet* 外部数据库::find(RecordSetHandle recordSet) const {
+  if (recordSet == kNoRecordSet || !connection_) return nullptr;
+  for (const RecordSet& candidate : connection_->recordSets) {
+    if (candidate.handle == recordSet) return &candidate;
+  }
+  return nullptr;
+}
+
+void 外部数据库::MoveFirst(RecordSetHandle recordSet) {
+  if (RecordSet* found = find(recordSet)) found->currentRow = 0;
+}
+
+void 外部数据库::MoveNext(RecordSetHandle recordSet) {
+  if (RecordSet* found = find(recordSet); found && !found->atEnd()) ++found->currentRow;
+}
+
+bool 外部数据库::IsEOF(RecordSetHandle recordSet) const {
+  const RecordSet* found = find(recordSet);
+  return found == nullptr || found->atEnd();
+}
+
+DatabaseValue 外部数据库::ReadColByName(RecordSetHandle recordSet,
+                                        std::string_view columnName) const {
+  const RecordSet* found = find(recordSet);
+  if (found == nullptr) return DatabaseValue::emptyText();
+  const auto& names = found->columnNames;
+  const auto named = std::find(names.begin(), names.end(), columnName);
+  if (named == names.end()) return DatabaseValue::emptyText();
+  const auto column = static_cast<std::size_t>(named - names.begin());
+  if (found->atEnd()) {
+    // No current row: the column's declared kind still decides.
+    return found->columnKinds[column] == ColumnKind::NotText ? DatabaseValue::notText()
+                                                            : DatabaseValue::emptyText();
+  }
+  return found->cells[found->currentRow * names.size() + column];
+}
+
+void 外部数据库::CloseTable(RecordSetHandle recordSet) {
+  if (!connection_) return;
+  auto& open = connection_->recordSets;
+  if (recordSet == kNoRecordSet) {
+    open.clear();
+    return;
+  }
+  std::erase_if(open, [recordSet](const RecordSet& candidate) { return candidate.handle == recordSet; });
+}
+
+void 外部数据库::CloseDatabase() { connection_.reset(); }
+
+std::size_t 外部数据库::openRecordSetCount() const {
+  return connection_ ? connection_->recordSets.size() : 0;
+}
+
+}  // namespace orlenta

@@ -1,0 +1,34 @@
+#include "line_pictures.h"
+
+#include <QColor>
+#include <QPainter>
+
+namespace orlenta {
+namespace {
+
+constexpr int kWidth = 60;
+constexpr int kHeight = 10;
+constexpr int kGapLeft = 26;   // first white column of the yin picture
+constexpr int kGapWidth = 8;   // columns 26..33
+
+const QColor kYangRed(176, 2, 1);
+const QColor kYinBlue(0, 0, 176);
+
+QImage filledBar(const QColor& colour) {
+  QImage image(kWidth, kHeight, QImage::Format_RGB32);
+  image.fill(colour);
+  return image;
+}
+
+}  // namespace
+
+QImage drawYangPicture() { return filledBar(kYangRed); }
+
+QImage drawYinPicture() {
+  QImage image = filledBar(kYinBlue);
+  QPainter painter(&image);
+  painter.fillRect(kGapLeft, 0, kGapWidth, kHeight, Qt::white);
+  return image;
+}
+
+}  // namespace orlenta

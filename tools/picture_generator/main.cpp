@@ -1,0 +1,44 @@
+// Writes the program's pictures (yang.jpg, yin.jpg, taiji.jpg) into the
+// directory given as the only argument. Runs without a display.
+
+#include <QDir>
+#include <QGuiApplication>
+#include <QImage>
+#include <QTextStream>
+
+#include <utility>
+
+#include "jpeg_file.h"
+#include "line_pictures.h"
+#include "taiji_picture.h"
+
+int main(int argc, char* argv[]) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QGuiApplication app(argc, argv);
+  QTextStream err(stderr);
+  const QStringList args = QGuiApplication::arguments();
+  if (args.size() != 2) {
+    err << "usage: picture_generator <output directory>\n";
+    return 2;
+  }
+  const QDir outDir(args.at(1));
+  if (!outDir.exists() && !QDir().mkpath(outDir.path())) {
+    err << "cannot create " << outDir.path() << "\n";
+    return 1;
+  }
+
+  const std::pair<const char*, QImage> pictures[] = {
+      {"yang.jpg", orlenta::drawYangPicture()},
+      {"yin.jpg", orlenta::drawYinPicture()},
+      {"taiji.jpg", orlenta::drawTaijiPicture()},
+  };
+  for (const auto& [name, image] : pictures) {
+    const QString path = outDir.filePath(QString::fromLatin1(name));
+    QString error;
+    if (!orlenta::writeJpegFile(image, path, &error)) {
+      err << "cannot write " << path << ": " << error << "\n";
+      return 1;
+    }
+  }
+  return 0;
+}

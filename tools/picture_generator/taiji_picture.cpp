@@ -1,0 +1,46 @@
+#include "taiji_picture.h"
+
+#include <QPainter>
+
+#include "trigram_ring.h"
+#include "yin_yang_disc.h"
+
+namespace orlenta {
+namespace {
+
+constexpr int kSize = 360;
+const QColor kRimBlue(16, 48, 176);
+const QString kLabelFont = QStringLiteral("Noto Serif CJK SC");
+
+}  // namespace
+
+QImage drawTaijiPicture() {
+  QImage image(kSize, kSize, QImage::Format_RGB32);
+  image.fill(Qt::white);
+  QPainter painter(&image);
+  const QPointF centre(kSize / 2.0, kSize / 2.0);
+
+  YinYangDisc disc;
+  disc.centre = centre;
+  disc.radius = 100;
+  disc.rimWidth = 8;
+  disc.rimColour = kRimBlue;
+  paintYinYangDisc(painter, disc);
+
+  TrigramRing ring;
+  ring.centre = centre;
+  ring.innerRadius = 107;
+  ring.barThickness = 5;
+  ring.barGap = 3.5;
+  ring.barLength = 40;
+  ring.brokenGap = 7;
+  ring.labelRadius = 132;
+  ring.nameSize = 18;
+  ring.detailSize = 11;
+  ring.lineGap = 2;
+  ring.fontFamily = kLabelFont;
+  paintTrigramRing(painter, ring);
+  return image;
+}
+
+}  // namespace orlenta

@@ -1,0 +1,12 @@
+#pragma once
+// The 360 x 360 Taiji picture of the main window: a yin-yang disc with a blue
+// rim, ringed by the eight trigrams in the Fu Xi arrangement (乾 at the top),
+// each labelled with its name, direction and nature.
+
+#include <QImage>
+
+namespace orlenta {
+
+QImage drawTaijiPicture();
+
+}  // namespace orlenta

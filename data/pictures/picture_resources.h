@@ -1,0 +1,22 @@
+#pragma once
+// Where the program's pictures live among the Qt resources, and loaders for
+// them: the two 60 x 10 line pictures and the 360 x 360 Taiji picture.
+
+#include <QPixmap>
+#include <QString>
+
+#include "hexagram_code.h"
+
+namespace orlenta {
+
+// ":/pictures/yang.jpg" or ":/pictures/yin.jpg".
+QString linePictureResource(LinePicture picture);
+
+// ":/pictures/taiji.jpg".
+QString taijiPictureResource();
+
+// The decoded pictures; need a QGuiApplication.
+QPixmap linePixmap(LinePicture picture);
+QPixmap taijiPixmap();
+
+}  // namespace orlenta

@@ -1,0 +1,102 @@
+// Every picture resource is present, is a baseline JFIF file with 8-bit
+// three-component colour, and decodes to its size.
+#include <gtest/gtest.h>
+
+#include <QByteArray>
+#include <QSize>
+
+#include <optional>
+#include <ostream>
+
+#include "picture_resources.h"
+#include "picture_samples.h"
+
+namespace orlenta {
+namespace {
+
+struct FrameHeader {
+  unsigned char marker = 0;  // 0xC0 baseline, 0xC2 progressive, ...
+  int precision = 0;
+  int height = 0;
+  int width = 0;
+  int components = 0;
+};
+
+int byteAt(const QByteArray& data, qsizetype at) { return static_cast<unsigned char>(data.at(at)); }
+
+// Walks the marker segments up to the first start-of-frame.
+std::optional<FrameHeader> frameHeader(const QByteArray& data) {
+  qsizetype at = 2;  // after SOI
+  while (at + 4 <= data.size()) {
+    if (byteAt(data, at) != 0xFF) return std::nullopt;
+    const int marker = byteAt(data, at + 1);
+    const int length = byteAt(data, at + 2) << 8 | byteAt(data, at + 3);
+    const bool startOfFrame = marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 &&
+                              marker != 0xC8 && marker != 0xCC;
+    if (startOfFrame) {
+      if (at + 10 > data.size()) return std::nullopt;
+      FrameHeader header;
+      header.marker = static_cast<unsigned char>(marker);
+      header.precision = byteAt(data, at + 4);
+      header.height = byteAt(data, at + 5) << 8 | byteAt(data, at + 6);
+      header.width = byteAt(data, at + 7) << 8 | byteAt(data, at + 8);
+      header.components = byteAt(data, at + 9);
+      return header;
+    }
+    at += 2 + length;
+  }
+  return std::nullopt;
+}
+
+struct PictureCase {
+  const char* label;
+  QString resource;
+  QSize size;
+};
+
+void PrintTo(const PictureCase& picture, std::ostream* out) { *out << picture.label; }
+
+class PictureFileTest : public ::testing::TestWithParam<PictureCase> {};
+
+TEST_P(PictureFileTest, IsBaselineJfif) {
+  const QByteArray data = resourceBytes(GetParam().resource);
+  ASSERT_GT(data.size(), 20) << "resource missing: " << GetParam().resource.toStdString();
+  EXPECT_TRUE(data.startsWith(QByteArray("\xFF\xD8\xFF\xE0", 4))) << "no SOI + APP0";
+  EXPECT_EQ(data.mid(6, 5), QByteArray("JFIF\0", 5));
+
+  const auto header = frameHeader(data);
+  ASSERT_TRUE(header.has_value()) << "no frame header";
+  EXPECT_EQ(header->marker, 0xC0) << "not baseline";
+  EXPECT_EQ(header->precision, 8);
+  EXPECT_EQ(header->components, 3);
+  EXPECT_EQ(QSize(header->width, header->height), GetParam().size);
+}
+
+TEST_P(PictureFileTest, DecodesToItsSize) {
+  const QImage image = decodeJpegResource(GetParam().resource);
+  ASSERT_FALSE(image.isNull());
+  EXPECT_EQ(image.size(), GetParam().size);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pictures, PictureFileTest,
+    ::testing::Values(PictureCase{"Yang", linePictureResource(LinePicture::Yang), QSize(60, 10)},
+                      PictureCase{"Yin", linePictureResource(LinePicture::Yin), QSize(60, 10)},
+                      PictureCase{"Taiji", taijiPictureResource(), QSize(360, 360)}),
+    [](const auto& info) { return std::string(info.param.label); });
+
+TEST(PictureResourceTest, NamesAreTheAgreedResourcePaths) {
+  // Window code and layouts may name these paths directly.
+  EXPECT_EQ(linePictureResource(LinePicture::Yang), QStringLiteral(":/pictures/yang.jpg"));
+  EXPECT_EQ(linePictureResource(LinePicture::Yin), QStringLiteral(":/pictures/yin.jpg"));
+  EXPECT_EQ(taijiPictureResource(), QStringLiteral(":/pictures/taiji.jpg"));
+}
+
+TEST(PictureResourceTest, PixmapsLoad) {
+  EXPECT_EQ(linePixmap(LinePicture::Yang).size(), QSize(60, 10));
+  EXPECT_EQ(linePixmap(LinePicture::Yin).size(), QSize(60, 10));
+  EXPECT_EQ(taijiPixmap().size(), QSize(360, 360));
+}
+
+}  // namespace
+}  // namespace orlenta

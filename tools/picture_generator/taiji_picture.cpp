@@ -29,14 +29,15 @@ QImage drawTaijiPicture() {
 
   TrigramRing ring;
   ring.centre = centre;
-  ring.innerRadius = 107;
+  // Whole-pixel sizes keep the upright and level bars sharp.
+  ring.innerRadius = 106;
   ring.barThickness = 5;
-  ring.barGap = 3.5;
+  ring.barGap = 3;
   ring.barLength = 40;
-  ring.brokenGap = 7;
-  ring.labelRadius = 132;
+  ring.brokenGap = 8;
+  ring.labelRadius = 131;
   ring.nameSize = 18;
-  ring.detailSize = 11;
+  ring.detailSize = 12;
   ring.lineGap = 2;
   ring.fontFamily = kLabelFont;
   paintTrigramRing(painter, ring);

@@ -103,8 +103,9 @@ void paintLabel(QPainter& painter, const TrigramRing& ring, const Trigram& trigr
   double top = blockCentre.y() - height / 2;
   for (const auto& line : lines) {
     painter.setFont(line.font);
-    const QPointF origin(blockCentre.x() - line.ink.width() / 2 - line.ink.left(),
-                         top - line.ink.top());
+    // Whole-pixel baselines render the small glyphs crisper.
+    const QPointF origin(std::round(blockCentre.x() - line.ink.width() / 2 - line.ink.left()),
+                         std::round(top - line.ink.top()));
     painter.drawText(origin, line.text);
     top += line.ink.height() + ring.lineGap;
   }

@@ -1,0 +1,62 @@
+#include "view_fill.h"
+
+#include <QLabel>
+#include <QPixmap>
+#include <QPlainTextEdit>
+#include <QTabWidget>
+
+#include "hexagram_code.h"
+#include "picture_resources.h"
+#include "text_store.h"
+#include "ui_view_window.h"
+#include "view_window.h"
+
+namespace orlenta {
+
+namespace {
+
+QString text(const std::string& utf8) { return QString::fromStdString(utf8); }
+
+// Lines bottom first: name label, page caption (pages 1..6; page 0 "卦辞" is
+// never written, the current page stays), picture.
+void showLines(ViewWindow& window, const std::string& code) {
+  const LineList lines = lineListFromCode(code);
+  for (int position = 1; position <= 6; ++position) {
+    const bool yang = isYangAt(lines, position);
+    const QString name = text(linePositionName(position, yang));
+    window.lineNameLabel(position)->setText(name);
+    window.ui().高级选择夹1->setTabText(ViewWindow::pageOfPosition(position), name);
+    window.linePictureBox(position)->setPixmap(QPixmap(linePictureResource(linePicture(yang))));
+  }
+}
+
+void showLineTexts(ViewWindow& window, const LookedUpTexts& texts) {
+  const QString prefix = QStringLiteral("爻辞：");
+  window.lineTextBox(6)->setPlainText(prefix + text(texts.上爻爻辞));
+  window.lineTextBox(5)->setPlainText(prefix + text(texts.五爻爻辞));
+  window.lineTextBox(4)->setPlainText(prefix + text(texts.四爻爻辞));
+  window.lineTextBox(3)->setPlainText(prefix + text(texts.三爻爻辞));
+  window.lineTextBox(2)->setPlainText(prefix + text(texts.二爻爻辞));
+  window.lineTextBox(1)->setPlainText(prefix + text(texts.初爻爻辞));
+}
+
+}  // namespace
+
+bool fillViewContents(ViewWindow& window, const QString& captionPrefix, const std::string& code,
+                      TextStore& store) {
+  showLines(window, code);
+
+  if (!store.ReadLineTexts(code)) return false;
+  window.setWindowTitle(captionPrefix + text(store.lookedUp().名称));
+  showLineTexts(window, store.lookedUp());
+
+  const std::optional<std::string> judgement = store.ReadJudgement(code);
+  if (!judgement) return false;
+  window.ui().编辑框7->setPlainText(QStringLiteral("卦辞：") + text(*judgement));
+
+  window.ui().透明标签9->setText(text(lowerNature(code)));
+  window.ui().透明标签7->setText(text(upperNature(code)));
+  return true;
+}
+
+}  // namespace orlenta

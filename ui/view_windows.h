@@ -1,0 +1,67 @@
+#pragma once
+// The six hexagram view windows as one whole: the 本卦 fill that the main
+// window's choice starts, the buttons that open the derived windows, where
+// each window is placed when it is created, how derived windows follow their
+// parent, and the refresh chains after a new choice and after a new 变卦.
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include <QPointer>
+
+#include "hexagram_choice.h"
+#include "view_role.h"
+#include "view_window.h"
+
+namespace orlenta {
+
+class HandlerGate;
+class TextStore;
+struct HexagramState;
+struct WindowOpenFlags;
+
+class ViewWindows final : public HexagramChoice {
+ public:
+  ViewWindows(HexagramState& hexagrams, WindowOpenFlags& flags, HandlerGate& gate, TextStore& store);
+  // Closes nothing through the user's path: open windows are simply deleted.
+  ~ViewWindows() override;
+  ViewWindows(const ViewWindows&) = delete;
+  ViewWindows& operator=(const ViewWindows&) = delete;
+
+  // The 本卦 fill, then the refresh of the open 综卦, 错卦 and 变卦 windows.
+  void chooseHexagram(std::int32_t codeNumber) override;
+
+  // The open window of a role, or null.
+  ViewWindow* window(ViewRole role) const { return slot(role).data(); }
+
+ private:
+  QPointer<ViewWindow>& slot(ViewRole role) { return windows_[static_cast<std::size_t>(role)]; }
+  const QPointer<ViewWindow>& slot(ViewRole role) const { return windows_[static_cast<std::size_t>(role)]; }
+
+  ViewWindow* makeWindow(ViewRole role);
+  // Opens (or brings forward) the window of the role and fills it with the code.
+  bool fill(ViewRole role, const std::string& code);
+
+  // Button entries; each returns false when its fill stopped at a type error.
+  bool showZong();
+  bool showCuo();
+  void movingLineClicked();
+  bool showBianZong();
+  bool showBianCuo();
+
+  // Window events.
+  void created(ViewRole role);
+  void parentMoved(ViewRole parent);
+  void aboutToBeDestroyed(ViewRole role);
+  void resetMovingLineButton();
+  bool& openFlag(ViewRole role);
+
+  HexagramState& hexagrams_;
+  WindowOpenFlags& flags_;
+  HandlerGate& gate_;
+  TextStore& store_;
+  std::array<QPointer<ViewWindow>, 6> windows_;
+};
+
+}  // namespace orlenta

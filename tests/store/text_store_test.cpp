@@ -1,0 +1,258 @@
+// The two lookups and the name search over small fixture databases.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "store_fixtures.h"
+#include "text_store.h"
+
+namespace orlenta {
+namespace {
+
+using test::hexagramRowSql;
+using test::hexagramTableSql;
+using test::makeDatabase;
+using test::RecordingTypeErrorSink;
+using test::TemporaryDirectory;
+
+class TextStoreTest : public ::testing::Test {
+ protected:
+  // Makes dir/六十四.mdb, the store's file, from sql (nothing for empty sql).
+  void storeWith(const std::string& sql) {
+    if (!sql.empty()) {
+      EXPECT_TRUE(makeDatabase(path, sql));
+    }
+  }
+  // The same, then one search run, which makes the connection current.
+  void connectedStoreWith(const std::string& sql) {
+    storeWith(sql);
+    EXPECT_FALSE(store.search("").connectionFailed);
+  }
+
+  TemporaryDirectory dir;
+  std::string path = dir.file("六十四.mdb");
+  StoreState state;
+  RecordingTypeErrorSink sink;
+  TextStore store{state, path, sink};
+};
+
+LookedUpTexts rowTexts(const std::string& name, const std::string& suffix) {
+  return {name, "L6" + suffix, "L5" + suffix, "L4" + suffix, "L3" + suffix, "L2" + suffix,
+          "L1" + suffix};
+}
+
+void expectLookedUp(const LookedUpTexts& actual, const LookedUpTexts& expected) {
+  EXPECT_EQ(actual.名称, expected.名称);
+  EXPECT_EQ(actual.上爻爻辞, expected.上爻爻辞);
+  EXPECT_EQ(actual.五爻爻辞, expected.五爻爻辞);
+  EXPECT_EQ(actual.四爻爻辞, expected.四爻爻辞);
+  EXPECT_EQ(actual.三爻爻辞, expected.三爻爻辞);
+  EXPECT_EQ(actual.二爻爻辞, expected.二爻爻辞);
+  EXPECT_EQ(actual.初爻爻辞, expected.初爻爻辞);
+}
+
+const std::string kTwoHexagrams = hexagramTableSql() + hexagramRowSql(1, "乾为天", "111111", "a") +
+                                  hexagramRowSql(2, "坤为地", "000000", "b");
+
+TEST_F(TextStoreTest, LookupsReadTheRowOfTheCode) {
+  connectedStoreWith(kTwoHexagrams);
+  ASSERT_TRUE(store.ReadLineTexts("000000"));
+  expectLookedUp(store.lookedUp(), rowTexts("坤为地", "b"));
+  EXPECT_EQ(store.ReadJudgement("111111"), "Ja\r\n\r\nIa");
+  EXPECT_EQ(sink.reports, 0);
+  EXPECT_EQ(store.database().openRecordSetCount(), 0u);
+  // The looked-up texts stay until the next ReadLineTexts.
+  store.search("乾");
+  expectLookedUp(store.lookedUp(), rowTexts("坤为地", "b"));
+}
+
+TEST_F(TextStoreTest, CodeWithoutRowGivesEmptyTexts) {
+  connectedStoreWith(kTwoHexagrams);
+  ASSERT_TRUE(store.ReadLineTexts("111111"));
+  for (const std::string code : {"010101", "", "11111", "1111111", "' or '1'='1"}) {
+    ASSERT_TRUE(store.ReadLineTexts(code)) << code;
+    expectLookedUp(store.lookedUp(), LookedUpTexts{});
+    EXPECT_EQ(store.ReadJudgement(code), "\r\n\r\n") << code;
+  }
+  EXPECT_EQ(sink.reports, 0);
+}
+
+TEST_F(TextStoreTest, WithoutAnyConnectionLookupsGiveEmptyTexts) {
+  storeWith("");  // no file at all
+  EXPECT_TRUE(store.search("乾").connectionFailed);
+  ASSERT_TRUE(store.ReadLineTexts("111111"));
+  expectLookedUp(store.lookedUp(), LookedUpTexts{});
+  EXPECT_EQ(store.ReadJudgement("111111"), "\r\n\r\n");
+  EXPECT_EQ(sink.reports, 0);
+}
+
+TEST_F(TextStoreTest, NullAndEmptyTextsReadEmptyAndTheRestStillReads) {
+  connectedStoreWith(
+      hexagramTableSql() +
+      "INSERT INTO [卦象] VALUES (1, '乾为天', '111111', NULL, '', 'L1', NULL, 'L3', '', 'L5', 'L6');");
+  ASSERT_TRUE(store.ReadLineTexts("111111"));
+  expectLookedUp(store.lookedUp(), {"乾为天", "L6", "L5", "", "L3", "", "L1"});
+  EXPECT_EQ(store.ReadJudgement("111111"), "\r\n\r\n");
+  EXPECT_EQ(sink.reports, 0);
+}
+
+TEST_F(TextStoreTest, TwoRowsWithOneCodeUseTheFirstRow) {
+  connectedStoreWith(hexagramTableSql() +
+                                         hexagramRowSql(7, "第一", "101010", "first") +
+                                         hexagramRowSql(3, "第二", "101010", "second"));
+  ASSERT_TRUE(store.ReadLineTexts("101010"));
+  expectLookedUp(store.lookedUp(), rowTexts("第一", "first"));
+  EXPECT_EQ(store.ReadJudgement("101010"), "Jfirst\r\n\r\nIfirst");
+}
+
+TEST_F(TextStoreTest, NumberInAJudgementColumnIsATypeError) {
+  connectedStoreWith(hexagramTableSql("卦辞", "INTEGER") +
+                                         hexagramRowSql(1, "乾为天", "111111") +
+                                         "UPDATE [卦象] SET 卦辞 = 42;");
+  EXPECT_EQ(store.ReadJudgement("111111"), std::nullopt);
+  EXPECT_EQ(sink.reports, 1);
+  EXPECT_EQ(store.database().openRecordSetCount(), 0u);
+  // The line texts do not touch that column.
+  EXPECT_TRUE(store.ReadLineTexts("111111"));
+  EXPECT_EQ(sink.reports, 1);
+}
+
+TEST_F(TextStoreTest, NumberInALineColumnStopsReadLineTextsThere) {
+  connectedStoreWith(kTwoHexagrams);
+  ASSERT_TRUE(store.ReadLineTexts("000000"));  // old values: rowTexts("坤为地", "b")
+
+  // Make 三爻爻辞 a number column in a fresh file and reconnect.
+  std::filesystem::remove(path);
+  ASSERT_TRUE(makeDatabase(path, hexagramTableSql("三爻爻辞", "DOUBLE") +
+                                     hexagramRowSql(1, "乾为天", "111111", "a")));
+  ASSERT_FALSE(store.search("").connectionFailed);
+  EXPECT_FALSE(store.ReadLineTexts("111111"));
+  EXPECT_EQ(sink.reports, 1);
+  // 名称, 上, 五 and 四 were stored before 三 failed; 三, 二 and 初 keep their old values.
+  expectLookedUp(store.lookedUp(), {"乾为天", "L6a", "L5a", "L4a", "L3b", "L2b", "L1b"});
+  EXPECT_EQ(store.database().openRecordSetCount(), 0u);
+}
+
+TEST_F(TextStoreTest, FailedSecondOpenKeepsServingLookupsFromTheFirst) {
+  connectedStoreWith(kTwoHexagrams);
+  // The file goes away; the open connection still reads it.
+  std::filesystem::rename(path, dir.file("moved.mdb"));
+  const NameSearchResult failed = store.search("乾");
+  EXPECT_TRUE(failed.connectionFailed);
+  EXPECT_TRUE(failed.listVisible);
+  EXPECT_TRUE(failed.matches.empty());
+  EXPECT_EQ(failed.selectedIndex, -1);
+  ASSERT_TRUE(store.ReadLineTexts("111111"));
+  expectLookedUp(store.lookedUp(), rowTexts("乾为天", "a"));
+  EXPECT_EQ(store.ReadJudgement("000000"), "Jb\r\n\r\nIb");
+
+  store.CloseDatabase();
+  EXPECT_FALSE(store.database().isConnected());
+  EXPECT_EQ(store.ReadJudgement("000000"), "\r\n\r\n");
+}
+
+// Rows inserted out of id order; one NULL name, one empty name, one apostrophe,
+// one name holding 卦 and one full-width code.
+const std::string kSearchFixture =
+    hexagramTableSql() + hexagramRowSql(2, "坤为地", "000000") +
+    hexagramRowSql(1, "乾为天", "111111") + hexagramRowSql(3, "卦外卦", "010010") +
+    hexagramRowSql(4, "全角", "０００００１") +
+    "INSERT INTO [卦象] (id, 名称, 编码) VALUES (5, NULL, '110110');"
+    "INSERT INTO [卦象] (id, 名称, 编码) VALUES (6, '', '011011');"
+    "INSERT INTO [卦象] (id, 名称, 编码) VALUES (7, '风''雷', '100100');";
+
+struct SearchCase {
+  std::string text;
+  bool listVisible;
+  std::vector<Match> matches;
+};
+
+const std::vector<Match> kEveryNamed = {{"乾为天", 111111}, {"坤为地", 0},  {"卦外卦", 10010},
+                                        {"全角", 1},        {"", 11011},    {"风'雷", 100100}};
+const std::vector<Match> kEveryNonEmpty = {
+    {"乾为天", 111111}, {"坤为地", 0}, {"卦外卦", 10010}, {"全角", 1}, {"风'雷", 100100}};
+
+TEST_F(TextStoreTest, SearchTable) {
+  storeWith(kSearchFixture);
+  const SearchCase cases[] = {
+      {"", false, kEveryNamed},
+      {"请输入查询内容...", false, {}},
+      {"请输入卦名，例：\"乾\"或是\"乾卦\"", true, {}},
+      {"卦", true, kEveryNamed},
+      {"乾卦", true, {{"乾为天", 111111}}},
+      {"乾", true, {{"乾为天", 111111}}},
+      {"卦卦", true, {{"卦外卦", 10010}}},
+      {"外卦", true, {{"卦外卦", 10010}}},  // only the first 卦 goes: searched as 外卦
+      {"_", true, kEveryNonEmpty},
+      {"%", true, kEveryNamed},
+      {"'", true, {{"风'雷", 100100}}},
+      {"全角", true, {{"全角", 1}}},
+      {"无此名", true, {}},
+  };
+  for (const SearchCase& expected : cases) {
+    SCOPED_TRACE(expected.text);
+    const NameSearchResult result = store.search(expected.text);
+    EXPECT_FALSE(result.connectionFailed);
+    EXPECT_FALSE(result.typeError);
+    EXPECT_EQ(result.listVisible, expected.listVisible);
+    ASSERT_EQ(result.matches.size(), expected.matches.size());
+    for (std::size_t i = 0; i < expected.matches.size(); ++i) {
+      EXPECT_EQ(result.matches[i].name, expected.matches[i].name) << i;
+      EXPECT_EQ(result.matches[i].codeNumber, expected.matches[i].codeNumber) << i;
+    }
+    EXPECT_EQ(result.selectedIndex, expected.matches.empty() ? -1 : 0);
+    EXPECT_EQ(store.database().openRecordSetCount(), 0u);
+  }
+  EXPECT_EQ(sink.reports, 0);
+}
+
+TEST_F(TextStoreTest, SearchConnectsAnewEveryRun) {
+  storeWith(kTwoHexagrams);
+  EXPECT_EQ(store.search("乾").matches.size(), 1u);
+  // A new file under the same name is seen by the very next run.
+  std::filesystem::remove(path);
+  ASSERT_TRUE(makeDatabase(path, hexagramTableSql() + hexagramRowSql(1, "乾为天", "111111") +
+                                     hexagramRowSql(2, "乾乾", "111110")));
+  EXPECT_EQ(store.search("乾").matches.size(), 2u);
+}
+
+TEST_F(TextStoreTest, SearchWithMissingFileReportsTheFailedConnection) {
+  storeWith("");
+  for (const std::string text : {"", "乾"}) {
+    const NameSearchResult result = store.search(text);
+    EXPECT_TRUE(result.connectionFailed);
+    EXPECT_EQ(result.listVisible, !text.empty());
+    EXPECT_TRUE(result.matches.empty());
+    EXPECT_EQ(result.selectedIndex, -1);
+  }
+  EXPECT_FALSE(std::filesystem::exists(path));
+}
+
+TEST_F(TextStoreTest, SearchStopsAtACodeThatIsNotAText) {
+  storeWith(hexagramTableSql("编码", "INTEGER") +
+                                "INSERT INTO [卦象] (id, 名称, 编码) VALUES (1, '乾为天', 111111);");
+  const NameSearchResult result = store.search("乾");
+  EXPECT_TRUE(result.typeError);
+  EXPECT_EQ(sink.reports, 1);
+  EXPECT_TRUE(result.matches.empty());
+  EXPECT_EQ(result.selectedIndex, -1);
+  EXPECT_EQ(store.database().openRecordSetCount(), 0u);
+}
+
+TEST_F(TextStoreTest, SearchStopsAtANameThatIsNotAText) {
+  // Untyped name column: the stored number decides. The first row still counts.
+  storeWith(
+      "CREATE TABLE [卦象] (id INTEGER, 名称, 编码 TEXT);"
+      "INSERT INTO [卦象] VALUES (1, '乾为天', '111111'), (2, 2, '000000'), (3, '乾3', '000001');");
+  const NameSearchResult result = store.search("");
+  EXPECT_TRUE(result.typeError);
+  EXPECT_EQ(sink.reports, 1);
+  ASSERT_EQ(result.matches.size(), 1u);
+  EXPECT_EQ(result.matches[0].name, "乾为天");
+}
+
+}  // namespace
+}  // namespace orlenta

@@ -1,0 +1,99 @@
+#include "document_access.h"
+
+#include <QEventLoop>
+#include <QTimer>
+#include <QVariant>
+#include <QWebEnginePage>
+#include <QWebEngineScript>
+#include <QWebEngineView>
+
+#include "widget_search.h"
+
+namespace orlenta {
+namespace {
+
+constexpr int kScriptWaitMilliseconds = 1000;
+
+// Runs `script` in the page and waits for its text result in a local event
+// loop, at most kScriptWaitMilliseconds. A result that arrives later finds
+// only the shared record, never this function's stack.
+QString scriptText(QWebEnginePage& page, const QString& script) {
+  struct Pending {
+    QString text;
+    bool done = false;
+    QEventLoop* loop = nullptr;
+  };
+  auto pending = std::make_shared<Pending>();
+  page.runJavaScript(script, QWebEngineScript::ApplicationWorld, [pending](const QVariant& result) {
+    if (result.typeId() == QMetaType::QString) pending->text = result.toString();
+    pending->done = true;
+    if (pending->loop) pending->loop->quit();
+  });
+  if (!pending->done) {
+    QEventLoop loop;
+    QTimer timeout;
+    timeout.setSingleShot(true);
+    QObject::connect(&timeout, &QTimer::timeout, &loop, &QEventLoop::quit);
+    QObject::connect(&page, &QObject::destroyed, &loop, &QEventLoop::quit);
+    pending->loop = &loop;
+    timeout.start(kScriptWaitMilliseconds);
+    loop.exec();
+    pending->loop = nullptr;
+  }
+  return pending->done ? pending->text : QString();
+}
+
+// A JavaScript string literal for any text: every UTF-16 unit escaped.
+QString scriptLiteral(const QString& text) {
+  QString literal = QStringLiteral("'");
+  for (const QChar unit : text)
+    literal += QStringLiteral("\\u%1").arg(unit.unicode(), 4, 16, QLatin1Char('0'));
+  return literal + QLatin1Char('\'');
+}
+
+// Reads a text property of `object` ("document" or "document.documentElement").
+QString propertyScript(const QString& object, const QString& property) {
+  return QStringLiteral("(function(){var o=%1;var v=o?o[%2]:undefined;"
+                        "return typeof v==='string'?v:'';})()")
+      .arg(object, scriptLiteral(property));
+}
+
+}  // namespace
+
+DocumentAccess::~DocumentAccess() = default;
+
+std::unique_ptr<DocumentAccess> DocumentAccess::clone() const {
+  return std::unique_ptr<DocumentAccess>(new DocumentAccess(*this));
+}
+
+bool DocumentAccess::attach(QWidget* window) {
+  if (!window) return false;
+  return loadFromWindow(window);
+}
+
+bool DocumentAccess::loadFromWindow(QWidget* window) {
+  if (!window) return false;
+  auto* view = qobject_cast<QWebEngineView*>(window);
+  if (!view) view = findDocumentWindow(window);
+  if (!view) return false;
+  document_ = view->page();
+  return !document_.isNull();
+}
+
+QWebEngineView* DocumentAccess::findDocumentWindow(QWidget* parent) const {
+  if (!parent) return nullptr;
+  return qobject_cast<QWebEngineView*>(findWidgetDepthFirst(*parent, [](const QWidget& widget) {
+    return qobject_cast<const QWebEngineView*>(&widget) != nullptr;
+  }));
+}
+
+QString DocumentAccess::readProperty(const QString& name) const {
+  if (document_.isNull()) return {};
+  if (name == QLatin1String("outerHTML") || name == QLatin1String("innerText"))
+    return scriptText(*document_, propertyScript(QStringLiteral("document.documentElement"), name));
+  // The title as the browser shows it, without asking the page.
+  if (name == QLatin1String("title")) return document_->title();
+  return scriptText(*document_, propertyScript(QStringLiteral("document"), name));
+}
+
+}  // namespace orlenta

@@ -1,0 +1,51 @@
+#pragma once
+// Access to the HTML document shown by an embedded web view, by property name.
+// The object refers to one document (the view's page) or to none; reads from
+// none give the empty text. The page belongs to its view: the reference is a
+// guarded pointer that turns empty when the page goes away.
+
+#include <QPointer>
+#include <QString>
+#include <memory>
+
+class QWebEnginePage;
+class QWebEngineView;
+class QWidget;
+
+namespace orlenta {
+
+class DocumentAccess {
+ public:
+  DocumentAccess() = default;
+  // Releases the document reference.
+  virtual ~DocumentAccess();
+
+  // A second object referring to the same document.
+  virtual std::unique_ptr<DocumentAccess> clone() const;
+
+  // loadFromWindow(window); false when no window is given.
+  virtual bool attach(QWidget* window);
+
+  // Takes the document of the web view that is `window` itself or the first
+  // one below it (findDocumentWindow). True when a document was obtained;
+  // when no view is found, the reference is left as it was.
+  virtual bool loadFromWindow(QWidget* window);
+
+  // The first web view below `parent`, depth-first; nullptr for none.
+  virtual QWebEngineView* findDocumentWindow(QWidget* parent) const;
+
+  // "title": the document's title. "outerHTML" / "innerText": that property of
+  // the document element; any other name: that property of the document; both
+  // read by script, waiting at most 1000 ms. A property that is not a text,
+  // an empty reference or a failed read: the empty text.
+  virtual QString readProperty(const QString& name) const;
+
+ protected:
+  DocumentAccess(const DocumentAccess&) = default;
+  DocumentAccess& operator=(const DocumentAccess&) = default;
+
+ private:
+  QPointer<QWebEnginePage> document_;
+};
+
+}  // namespace orlenta

@@ -1,0 +1,143 @@
+#include "ini_file_writer.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <optional>
+#include <string_view>
+
+#include "ini_text_editing.h"
+
+namespace orlenta {
+namespace {
+
+std::optional<std::string> readWholeFile(const std::string& path) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return std::nullopt;
+  std::string content;
+  char buffer[4096];
+  for (;;) {
+    const ssize_t got = ::read(fd, buffer, sizeof buffer);
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) {
+      ::close(fd);
+      return std::nullopt;
+    }
+    if (got == 0) break;
+    content.append(buffer, static_cast<std::size_t>(got));
+  }
+  ::close(fd);
+  return content;
+}
+
+bool writeAll(int fd, std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t written = ::write(fd, bytes.data(), bytes.size());
+    if (written < 0 && errno == EINTR) continue;
+    if (written <= 0) return false;
+    bytes.remove_prefix(static_cast<std::size_t>(written));
+  }
+  return true;
+}
+
+std::string directoryOf(const std::string& path) {
+  const std::size_t slash = path.rfind('/');
+  if (slash == std::string::npos) return ".";
+  if (slash == 0) return "/";
+  return path.substr(0, slash);
+}
+
+std::string fileNameOf(const std::string& path) {
+  const std::size_t slash = path.rfind('/');
+  return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+// Opens a new, unused file beside `path` for the replacement text.
+int openTemporarySibling(const std::string& path, std::string& temporaryPath) {
+  const std::string stem =
+      directoryOf(path) + "/." + fileNameOf(path) + ".tmp" + std::to_string(::getpid()) + "-";
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    temporaryPath = stem + std::to_string(attempt);
+    const int fd = ::open(temporaryPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd >= 0 || errno != EEXIST) return fd;
+  }
+  return -1;
+}
+
+enum class ReplaceResult { replaced, failed, noTemporaryFile };
+
+// Writes the new text beside the file and renames it over the file, so that
+// a failed write never leaves the old file half rewritten.
+ReplaceResult replaceByRename(const std::string& path, const std::string& content,
+                              const struct stat* existing) {
+  std::string temporaryPath;
+  const int fd = openTemporarySibling(path, temporaryPath);
+  if (fd < 0) return ReplaceResult::noTemporaryFile;
+  bool ok = writeAll(fd, content);
+  if (ok && existing) {
+    ok = ::fchmod(fd, existing->st_mode & 07777) == 0;
+    if (ok && ::fchown(fd, existing->st_uid, existing->st_gid) != 0) {
+      // Only a privileged process may give the file away; keeping our own
+      // ownership is acceptable.
+    }
+  }
+  ok = ::fsync(fd) == 0 && ok;
+  ok = ::close(fd) == 0 && ok;
+  if (ok && ::rename(temporaryPath.c_str(), path.c_str()) == 0) return ReplaceResult::replaced;
+  ::unlink(temporaryPath.c_str());
+  return ReplaceResult::failed;
+}
+
+bool rewriteInPlace(const std::string& path, const std::string& content) {
+  const int fd = ::open(path.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
+  if (fd < 0) return false;
+  const bool ok = writeAll(fd, content);
+  return ::close(fd) == 0 && ok;
+}
+
+// Read-only in the Windows sense: no write permission bit at all, which holds
+// even for a privileged process, or no write access for this process.
+bool isReadOnly(const std::string& path, const struct stat& status) {
+  return (status.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 || ::access(path.c_str(), W_OK) != 0;
+}
+
+}  // namespace
+
+bool writeIniValue(const std::string& path, const std::string& section, const std::string& key,
+                   const std::string& value) {
+  struct stat linkStatus {};
+  const bool exists = ::lstat(path.c_str(), &linkStatus) == 0;
+  if (!exists && errno != ENOENT) return false;
+
+  struct stat status {};
+  std::string content;
+  if (exists) {
+    if (::stat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) return false;
+    if (isReadOnly(path, status)) return false;
+    auto current = readWholeFile(path);
+    if (!current) return false;
+    content = std::move(*current);
+  }
+
+  const std::string updated = withIniValue(content, section, key, value);
+  if (exists && updated == content) return true;
+
+  // A symbolic link is written through, so that the link itself stays.
+  if (exists && S_ISLNK(linkStatus.st_mode)) return rewriteInPlace(path, updated);
+
+  switch (replaceByRename(path, updated, exists ? &status : nullptr)) {
+    case ReplaceResult::replaced:
+      return true;
+    case ReplaceResult::failed:
+      return false;
+    case ReplaceResult::noTemporaryFile:
+      // The directory takes no new file; a writable existing file is then
+      // rewritten where it is.
+      return exists && rewriteInPlace(path, updated);
+  }
+  return false;
+}
+
+}  // namespace orlenta

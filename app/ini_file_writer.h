@@ -1,0 +1,24 @@
+#pragma once
+// A small private-profile ini writer: one call writes one key, the way the
+// Windows profile API does it. Texts are byte strings in the file's encoding
+// (GBK for the files this program writes); names are matched without regard
+// to ASCII case, double-byte characters compared exactly.
+
+#include <string>
+
+namespace orlenta {
+
+// Writes `key`=`value` into `section` of the ini file at `path`.
+// - A missing file is created holding the section and the key, lines ended by
+//   "\r\n".
+// - A missing section is appended at the end of the file; a missing key is
+//   added after the last non-blank line of its section.
+// - An existing key keeps its name and position; only its value changes.
+// - Every other byte of an existing file stays as it was, its line endings
+//   included.
+// Returns false, and leaves an existing file untouched, when the file is
+// read-only or cannot be read or written.
+bool writeIniValue(const std::string& path, const std::string& section,
+                   const std::string& key, const std::string& value);
+
+}  // namespace orlenta

@@ -1,0 +1,44 @@
+#pragma once
+// The side services of the main window's created step: "update.ini", the
+// advertisement worker and the update worker, and the panel's
+// navigation-complete handler, connected to the view's loadFinished.
+
+#include <QMetaObject>
+#include <QUrl>
+#include <string>
+
+#include "startup_services.h"
+
+class QWebEngineView;
+
+namespace orlenta {
+
+struct ProgramState;
+
+class SideServices final : public StartupServices {
+ public:
+  // `advertisementView` is the main window's panel view 超文本浏览框1; it and
+  // `state` must outlive this object.
+  SideServices(std::string programDirectory, ProgramState& state,
+               QWebEngineView& advertisementView, QUrl advertisementUrl,
+               std::string updateAddress);
+  ~SideServices() override;
+
+  SideServices(const SideServices&) = delete;
+  SideServices& operator=(const SideServices&) = delete;
+
+  // Writes "地址" and "版本号" into "update.ini"; failures are silent.
+  void writeUpdateSettings() override;
+  // The advertisement worker, then the update worker; neither is waited for.
+  void startWorkers() override;
+
+ private:
+  std::string programDirectory_;
+  ProgramState& state_;
+  QWebEngineView& advertisementView_;
+  QUrl advertisementUrl_;
+  std::string updateAddress_;
+  QMetaObject::Connection navigationComplete_;
+};
+
+}  // namespace orlenta

@@ -1,0 +1,82 @@
+#include "start_routine.h"
+
+#include <QApplication>
+#include <QPointer>
+#include <cstdlib>
+
+#include "fatal_type_error.h"
+#include "fonts.h"
+#include "life_cycle_steps.h"
+#include "main_window.h"
+#include "open_window.h"
+#include "program_directory.h"
+#include "program_state.h"
+#include "qt_setup.h"
+#include "service_addresses.h"
+#include "side_services.h"
+#include "text_store.h"
+#include "view_windows.h"
+
+namespace orlenta {
+
+ProgramSetup programSetup(std::string programDirectory, MessageBoxes& messageBoxes) {
+  ProgramSetup setup;
+  setup.programDirectory = std::move(programDirectory);
+  setup.messageBoxes = &messageBoxes;
+  setup.endProcess = [](int code) { std::_Exit(code); };
+  setup.makeHexagramChoice = [](ProgramContext& context) -> std::unique_ptr<HexagramChoice> {
+    return std::make_unique<ViewWindows>(context.state.hexagrams, context.state.windowFlags,
+                                         context.state.handlers, context.store);
+  };
+  setup.makeStartupServices = [](ProgramContext& context,
+                                 QWebEngineView& view) -> std::unique_ptr<StartupServices> {
+    return std::make_unique<SideServices>(context.programDirectory, context.state, view,
+                                          defaultAdvertisementUrl(), defaultUpdateAddress());
+  };
+  return setup;
+}
+
+int runProgram(int& argc, char** argv, const ProgramSetup& setup) {
+  const std::string& directory = setup.programDirectory;
+  makeWorkingDirectory(directory);
+
+  prepareQtBeforeApplication();
+  QApplication application(argc, argv);
+  registerFontSubstitutions();
+  // Only the exit step (or a fatal error) ends the program.
+  QApplication::setQuitOnLastWindowClosed(false);
+
+  // Program-wide state, released by its destructors once, when this routine
+  // returns; the line lists start as empty lists.
+  ProgramState state;
+  MessageBoxes& messageBoxes = *setup.messageBoxes;
+  FatalTypeErrorSink typeErrors(messageBoxes, state.handlers, setup.endProcess);
+  TextStore store(state.store, fileInDirectory(directory, "六十四.mdb"), typeErrors);
+  ProgramContext context{directory, state, store, messageBoxes};
+
+  std::unique_ptr<HexagramChoice> choice = setup.makeHexagramChoice(context);
+  QPointer<MainWindow> mainWindow = new MainWindow(
+      state.handlers, [&store](const std::string& text) { return store.search(text); },
+      messageBoxes, *choice);
+  std::unique_ptr<StartupServices> services =
+      setup.makeStartupServices(context, mainWindow->browser());
+
+  QObject::connect(mainWindow, &MainWindow::created, mainWindow,
+                   [&] { runCreatedStep(state, *services, *mainWindow); });
+  QObject::connect(mainWindow, &MainWindow::aboutToBeDestroyed, mainWindow,
+                   [&] { runExitStep(state, store, directory); });
+
+  QPointer<MainWindow> openSlot;
+  openWindow(openSlot, [&] { return mainWindow.data(); });
+  if (setup.whenRunning && mainWindow) setup.whenRunning(*mainWindow);
+  if (mainWindow) application.exec();
+
+  // Ending: windows that disappear now raise no events.
+  state.handlers.beginEnding();
+  services.reset();
+  delete mainWindow.data();
+  choice.reset();  // deletes the open view windows
+  return 0;
+}
+
+}  // namespace orlenta

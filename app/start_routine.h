@@ -1,0 +1,50 @@
+#pragma once
+// The program's start routine: from the program directory to the end of the
+// event loop. main() hands it the real parts; tests hand it their own.
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "hexagram_choice.h"
+#include "message_boxes.h"
+#include "startup_services.h"
+
+class QWebEngineView;
+
+namespace orlenta {
+
+class MainWindow;
+class TextStore;
+struct ProgramState;
+
+// What the program's parts are made from.
+struct ProgramContext {
+  const std::string& programDirectory;
+  ProgramState& state;
+  TextStore& store;
+  MessageBoxes& messageBoxes;
+};
+
+struct ProgramSetup {
+  std::string programDirectory;  // made the working directory
+  MessageBoxes* messageBoxes = nullptr;
+  // Ends the process at once after a fatal error (the program: std::_Exit).
+  std::function<void(int)> endProcess;
+  // The 本卦 fill behind the main window's choice.
+  std::function<std::unique_ptr<HexagramChoice>(ProgramContext&)> makeHexagramChoice;
+  // Update settings and workers; they need the main window's web view.
+  std::function<std::unique_ptr<StartupServices>(ProgramContext&, QWebEngineView&)>
+      makeStartupServices;
+  // Runs once the main window is open, before the event loop (tests drive
+  // the program from here).
+  std::function<void(MainWindow&)> whenRunning;
+};
+
+// The program's own parts, for the executable.
+ProgramSetup programSetup(std::string programDirectory, MessageBoxes& messageBoxes);
+
+// Returns 0 once the event loop has ended (normally through the exit step).
+int runProgram(int& argc, char** argv, const ProgramSetup& setup);
+
+}  // namespace orlenta

@@ -1,0 +1,112 @@
+#include "main_window.h"
+
+#include <QPushButton>
+#include <QWebEngineView>
+
+#include "fonts.h"
+#include "picture_resources.h"
+#include "ui_main_window.h"
+
+namespace orlenta {
+
+MainWindow::MainWindow(HandlerGate& gate, NameSearch search, MessageBoxes& messageBoxes,
+                       HexagramChoice& choice)
+    : TopLevelWindow(gate),
+      ui_(std::make_unique<Ui::MainWindow>()),
+      search_(std::move(search)),
+      messageBoxes_(messageBoxes),
+      choice_(choice) {
+  ui_->setupUi(this);
+  // Fixed single frame: minimise and close, no maximise; not resizable.
+  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                 Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                 Qt::WindowCloseButtonHint);
+  setFixedSize(480, 360);
+  QPalette white = palette();
+  white.setColor(QPalette::Window, Qt::white);
+  setPalette(white);
+  setAutoFillBackground(true);
+
+  // Pixel font sizes are set here: the layout file knows point sizes only.
+  ui_->编辑框1->setFont(songTiFont(14));
+  ui_->列表框1->setFont(songTiFont(14));
+  ui_->透明标签1->setFont(songTiFont(24, true));
+  QPalette red = ui_->透明标签1->palette();
+  red.setColor(QPalette::WindowText, QColor(255, 0, 0));
+  ui_->透明标签1->setPalette(red);
+  ui_->图片框1->setPixmap(taijiPixmap());
+
+  searchBox_ = new EditBoxEvents(*ui_->编辑框1, gate);
+  matchList_ = new ListBoxEvents(*ui_->列表框1, gate);
+  picture_ = new PressEvents(*ui_->图片框1, gate);
+
+  connect(searchBox_, &EditBoxEvents::textChanged, this, &MainWindow::runNameSearch);
+  connect(searchBox_, &EditBoxEvents::leftButtonPressed, this, &MainWindow::clearSearchBox);
+  connect(matchList_, &ListBoxEvents::itemSelected, this, &MainWindow::copySelectedMatch);
+  connect(matchList_, &ListBoxEvents::doubleClicked, this, &MainWindow::runChoice);
+  connect(ui_->按钮_确定, &QPushButton::clicked, this, [this, &gate] {
+    if (gate.isOpen()) runChoice();
+  });
+  connect(picture_, &PressEvents::leftButtonPressed, this, &MainWindow::showAbout);
+}
+
+MainWindow::~MainWindow() = default;
+
+QString MainWindow::promptText() { return QStringLiteral("请输入卦名，例：\"乾\"或是\"乾卦\""); }
+
+QString MainWindow::aboutText() {
+  return QStringLiteral(
+      "Orlenta 1.0.0.1\n\n"
+      "卦辞、象辞与爻辞为公有领域的《周易》原文，"
+      "取自 philosophia-antiqua 汇编（MIT 许可，© 2025 vivo）。");
+}
+
+void MainWindow::setUpSearchControls() {
+  ui_->列表框1->hide();
+  searchBox_->writeText(promptText());
+  ui_->编辑框1->setFocus();
+  ui_->编辑框1->selectAll();
+}
+
+QWebEngineView& MainWindow::browser() const { return *ui_->超文本浏览框1; }
+
+void MainWindow::runNameSearch() {
+  showSearchResult(search_(ui_->编辑框1->text().toStdString()));
+}
+
+void MainWindow::showSearchResult(const NameSearchResult& result) {
+  ui_->列表框1->setVisible(result.listVisible);
+  matchList_->clearItems();
+  if (result.connectionFailed) {
+    messageBoxes_.show(QStringLiteral("数据库连接失败，请检查！"), QStringLiteral("警告"),
+                       MessageStyle::Exclamation);
+    return;
+  }
+  for (const Match& match : result.matches) {
+    matchList_->appendItem(QString::fromStdString(match.name), match.codeNumber);
+  }
+  matchList_->selectIndex(result.selectedIndex);
+}
+
+void MainWindow::clearSearchBox() { searchBox_->writeText(QString()); }
+
+void MainWindow::copySelectedMatch() {
+  const int selected = matchList_->selectedIndex();
+  if (selected < 0) return;  // the user took the selection away (Ctrl+click)
+  searchBox_->writeText(matchList_->itemText(selected));
+}
+
+void MainWindow::runChoice() {
+  // With no selection (an empty list, say) there is nothing to open.
+  const int selected = matchList_->selectedIndex();
+  if (selected < 0) return;
+  ui_->列表框1->hide();
+  moveTo(0, 0);
+  choice_.chooseHexagram(matchList_->itemValue(selected));
+}
+
+void MainWindow::showAbout() {
+  messageBoxes_.show(aboutText(), QStringLiteral("关于："), MessageStyle::Information);
+}
+
+}  // namespace orlenta

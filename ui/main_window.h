@@ -1,0 +1,64 @@
+#pragma once
+// The main window: the search box 编辑框1 with its match list 列表框1, the OK
+// button, the banner, the Taiji picture that opens the About box, and the
+// advertisement panel 外形框1 with its web view 超文本浏览框1.
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "edit_box_events.h"
+#include "hexagram_choice.h"
+#include "list_box_events.h"
+#include "message_boxes.h"
+#include "name_search_result.h"
+#include "press_events.h"
+#include "top_level_window.h"
+
+class QWebEngineView;
+
+namespace Ui {
+class MainWindow;
+}
+
+namespace orlenta {
+
+// One run of the name search for a search text (the store's search).
+using NameSearch = std::function<NameSearchResult(const std::string& searchText)>;
+
+class MainWindow : public TopLevelWindow {
+  Q_OBJECT
+
+ public:
+  MainWindow(HandlerGate& gate, NameSearch search, MessageBoxes& messageBoxes,
+             HexagramChoice& choice);
+  ~MainWindow() override;
+
+  // Created step, search part: hide the match list, write the prompt (which
+  // runs the first search), focus the search box and select all of it.
+  void setUpSearchControls();
+
+  // The advertisement panel's web view.
+  QWebEngineView& browser() const;
+
+  static QString promptText();
+  static QString aboutText();
+
+ private:
+  void runNameSearch();
+  void showSearchResult(const NameSearchResult& result);
+  void clearSearchBox();
+  void copySelectedMatch();
+  void runChoice();
+  void showAbout();
+
+  std::unique_ptr<Ui::MainWindow> ui_;
+  NameSearch search_;
+  MessageBoxes& messageBoxes_;
+  HexagramChoice& choice_;
+  EditBoxEvents* searchBox_;
+  ListBoxEvents* matchList_;
+  PressEvents* picture_;
+};
+
+}  // namespace orlenta

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstring>
 #include <utility>
 
 #include "column_kind.h"
@@ -22,11 +23,19 @@ struct StatementFinalizer {
 };
 using StatementPtr = std::unique_ptr<sqlite3_stmt, StatementFinalizer>;
 
-// Reading the schema makes SQLite look at the file: a file that is not a
-// database fails here instead of at the first query.
+// A database file starts with this 16-byte header. Reading it through the
+// connection's own file handle costs one read and no lock, so a file that is
+// not a database (or an empty one) fails the open instead of the first query.
 bool looksLikeDatabase(sqlite3* db) {
-  return sqlite3_exec(db, "SELECT 1 FROM sqlite_master LIMIT 1", nullptr, nullptr, nullptr) ==
-         SQLITE_OK;
+  static constexpr char kHeader[16] = "SQLite format 3";  // with its closing zero
+  sqlite3_file* file = nullptr;
+  if (sqlite3_file_control(db, "main", SQLITE_FCNTL_FILE_POINTER, &file) != SQLITE_OK ||
+      file == nullptr || file->pMethods == nullptr) {
+    return false;
+  }
+  char header[sizeof kHeader] = {};
+  return file->pMethods->xRead(file, header, sizeof header, 0) == SQLITE_OK &&
+         std::memcmp(header, kHeader, sizeof header) == 0;
 }
 
 bool onlyBlanksAndSemicolons(std::string_view text) {

@@ -42,7 +42,8 @@ TEST_F(ExternalDatabase, MissingFileFailsAndIsNotCreated) {
 }
 
 TEST_F(ExternalDatabase, FileThatIsNoDatabaseFailsToOpen) {
-  for (const std::string& content : {std::string("not a database"), std::string(4096, 'x')}) {
+  for (const std::string& content :
+       {std::string(), std::string("not a database"), std::string(4096, 'x')}) {
     const std::string garbage = dir.file("garbage.mdb");
     std::ofstream(garbage, std::ios::binary | std::ios::trunc) << content;
     EXPECT_FALSE(db.OpenMdbDatabase(garbage, "", "", false, true)) << content.size();

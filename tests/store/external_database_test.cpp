@@ -38,6 +38,8 @@ TEST_F(ExternalDatabase, MissingFileFailsAndIsNotCreated) {
   EXPECT_FALSE(db.isConnected());
   EXPECT_FALSE(std::filesystem::exists(missing));
   EXPECT_FALSE(db.OpenMdbDatabase("", "", "", false, true));
+  EXPECT_FALSE(db.OpenMdbDatabase(dir.path().string(), "", "", false, true));  // a directory
+  EXPECT_FALSE(db.isConnected());
   EXPECT_EQ(db.OpenTable(kAllWords), kNoRecordSet);
 }
 

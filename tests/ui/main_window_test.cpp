@@ -1,0 +1,312 @@
+#include <gtest/gtest.h>
+
+#include <QInputMethodEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+#include <QWebEngineView>
+#include <vector>
+
+#include "main_window.h"
+#include "open_window.h"
+#include "text_store.h"
+
+namespace orlenta {
+namespace {
+
+struct ShownBox {
+  QString text;
+  QString title;
+  MessageStyle style;
+};
+
+class RecordingBoxes final : public MessageBoxes {
+ public:
+  void show(const QString& text, const QString& title, MessageStyle style) override {
+    shown.push_back({text, title, style});
+  }
+  std::vector<ShownBox> shown;
+};
+
+class RecordingChoice final : public HexagramChoice {
+ public:
+  void chooseHexagram(std::int32_t codeNumber) override { chosen.push_back(codeNumber); }
+  std::vector<std::int32_t> chosen;
+};
+
+class RecordingTypeErrors final : public TypeErrorSink {
+ public:
+  void reportTypeError() override { ++reported; }
+  int reported = 0;
+};
+
+// What a user's double-click delivers: press, release, double-click, release.
+// (QTest::mouseDClick alone sends only the double-click event.)
+void userDoubleClick(QWidget* widget, QPoint where) {
+  QTest::mousePress(widget, Qt::LeftButton, {}, where);
+  QTest::mouseRelease(widget, Qt::LeftButton, {}, where);
+  QTest::mouseDClick(widget, Qt::LeftButton, {}, where);
+  QTest::mouseRelease(widget, Qt::LeftButton, {}, where);
+}
+
+std::string builtDatabase() { return std::string(ORLENTA_RUNTIME_DIR) + "/六十四.mdb"; }
+
+// The main window over a real store, opened as the program opens it: the
+// created handler sets up the search controls before the window shows.
+class MainWindowTest : public ::testing::Test {
+ protected:
+  void open(const std::string& databasePath = builtDatabase()) {
+    store = std::make_unique<TextStore>(storeState, databasePath, typeErrors);
+    openWindow(slot, [this] {
+      auto* window = new MainWindow(
+          gate, [this](const std::string& text) { return store->search(text); }, boxes, choice);
+      QObject::connect(window, &MainWindow::created, window,
+                       [window] { window->setUpSearchControls(); });
+      return window;
+    });
+    QApplication::setActiveWindow(slot);
+    QCoreApplication::processEvents();
+  }
+
+  ~MainWindowTest() override { delete slot.data(); }
+
+  template <class Widget>
+  Widget* control(const char* name) {
+    auto* widget = slot->findChild<Widget*>(QString::fromUtf8(name));
+    EXPECT_NE(widget, nullptr) << name;
+    return widget;
+  }
+  QLineEdit* searchBox() { return control<QLineEdit>("编辑框1"); }
+  QListWidget* matchList() { return control<QListWidget>("列表框1"); }
+
+  // Types as a user with an input method: replaces the selection.
+  void type(const QString& text) {
+    QInputMethodEvent commit;
+    commit.setCommitString(text);
+    QApplication::sendEvent(searchBox(), &commit);
+  }
+  void replaceSearchText(const QString& text) {
+    searchBox()->selectAll();
+    type(text);
+  }
+
+  QStringList listed() {
+    QStringList names;
+    for (int row = 0; row < matchList()->count(); ++row) names << matchList()->item(row)->text();
+    return names;
+  }
+  QPoint centreOf(int row) { return matchList()->visualItemRect(matchList()->item(row)).center(); }
+  void clickItem(int row) {
+    QTest::mouseClick(matchList()->viewport(), Qt::LeftButton, {}, centreOf(row));
+    QCoreApplication::processEvents();
+  }
+  int selectedRow() {
+    const auto selected = matchList()->selectedItems();
+    return selected.isEmpty() ? -1 : matchList()->row(selected.first());
+  }
+
+  HandlerGate gate;
+  StoreState storeState;
+  RecordingTypeErrors typeErrors;
+  std::unique_ptr<TextStore> store;
+  RecordingBoxes boxes;
+  RecordingChoice choice;
+  QPointer<MainWindow> slot;
+};
+
+TEST_F(MainWindowTest, LayoutHasItsControlsWhereTheDesignPutsThem) {
+  open();
+  const struct {
+    const char* name;
+    QRect geometry;
+  } controls[] = {
+      {"编辑框1", {37, 111, 341, 20}}, {"列表框1", {37, 131, 341, 90}},
+      {"按钮_确定", {395, 108, 50, 24}}, {"图片框1", {55, 16, 90, 90}},
+      {"透明标签1", {160, 32, 264, 40}}, {"外形框1", {7, 244, 460, 80}},
+      {"超文本浏览框1", {-2, -2, 500, 95}},
+  };
+  for (const auto& c : controls) {
+    QWidget* widget = control<QWidget>(c.name);
+    ASSERT_NE(widget, nullptr);
+    EXPECT_EQ(widget->geometry(), c.geometry) << c.name;
+    EXPECT_TRUE(widget->isVisible()) << c.name;
+  }
+  EXPECT_EQ(slot->windowTitle(), " Orlenta");
+  EXPECT_EQ(slot->size(), QSize(480, 360));
+  EXPECT_EQ(slot->minimumSize(), slot->maximumSize());
+  EXPECT_FALSE(slot->windowFlags() & Qt::WindowMaximizeButtonHint);
+  EXPECT_TRUE(slot->windowFlags() & Qt::WindowMinimizeButtonHint);
+  EXPECT_EQ(slot->palette().color(QPalette::Window), QColor(255, 255, 255));
+
+  EXPECT_EQ(&slot->browser(), control<QWebEngineView>("超文本浏览框1"));
+  EXPECT_EQ(slot->browser().parentWidget(), control<QWidget>("外形框1"));
+  EXPECT_EQ(control<QPushButton>("按钮_确定")->text(), "确定");
+
+  auto* banner = control<QLabel>("透明标签1");
+  EXPECT_EQ(banner->text(), "Orlenta");
+  EXPECT_EQ(banner->font().pixelSize(), 24);
+  EXPECT_TRUE(banner->font().bold());
+  EXPECT_EQ(banner->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+
+  auto* picture = control<QLabel>("图片框1");
+  EXPECT_TRUE(picture->hasScaledContents());
+  EXPECT_FALSE(picture->pixmap().isNull());
+  EXPECT_EQ(picture->cursor().shape(), Qt::PointingHandCursor);
+
+  EXPECT_EQ(searchBox()->font().pixelSize(), 14);
+  EXPECT_EQ(searchBox()->font().family(), "宋体");
+  EXPECT_EQ(matchList()->font().pixelSize(), 14);
+  EXPECT_EQ(matchList()->selectionMode(), QAbstractItemView::SingleSelection);
+  EXPECT_FALSE(matchList()->isSortingEnabled());
+}
+
+TEST_F(MainWindowTest, RightAfterStartThePromptIsWhollySelectedAndFocused) {
+  open();
+  EXPECT_EQ(searchBox()->text(), "请输入卦名，例：\"乾\"或是\"乾卦\"");
+  EXPECT_EQ(searchBox()->selectedText(), searchBox()->text());
+  EXPECT_EQ(slot->focusWidget(), searchBox());
+  EXPECT_TRUE(matchList()->isVisible());
+  EXPECT_EQ(matchList()->count(), 0);
+  EXPECT_EQ(slot->pos(), QPoint((1920 - 480) / 2, (1080 - 360) / 2));
+  EXPECT_TRUE(boxes.shown.empty());
+}
+
+TEST_F(MainWindowTest, TypingAHexagramNameListsItsMatchesFirstSelected) {
+  open();
+  type("乾");  // replaces the selected prompt
+  EXPECT_EQ(searchBox()->text(), "乾");
+  EXPECT_EQ(listed(), QStringList{"乾为天"});
+  EXPECT_EQ(selectedRow(), 0);
+
+  replaceSearchText("天");
+  EXPECT_EQ(listed().size(), 15);
+  EXPECT_EQ(listed().first(), "乾为天");
+  EXPECT_EQ(listed().at(1), "水天需");
+  EXPECT_EQ(selectedRow(), 0);
+  EXPECT_TRUE(matchList()->isVisible());
+
+  replaceSearchText("天地卦");  // its first 卦 is dropped
+  EXPECT_EQ(listed(), QStringList{"天地否"});
+}
+
+TEST_F(MainWindowTest, ClickingAMatchCopiesItsNameAndSearchesAgain) {
+  open();
+  type("天");
+  clickItem(5);  // 地天泰
+  EXPECT_EQ(searchBox()->text(), "地天泰");
+  EXPECT_EQ(listed(), QStringList{"地天泰"});
+  EXPECT_EQ(selectedRow(), 0);
+  EXPECT_TRUE(choice.chosen.empty());
+}
+
+TEST_F(MainWindowTest, ArrowKeysInTheListSearchForEachNewlySelectedName) {
+  open();
+  type("天");
+  matchList()->setFocus();
+  QTest::keyClick(matchList(), Qt::Key_Down);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(searchBox()->text(), "水天需");
+  EXPECT_EQ(listed(), QStringList{"水天需"});
+}
+
+// Double-click on a match, or a click on it followed by OK: the same choice.
+TEST_F(MainWindowTest, DoubleClickAndOkChooseTheSameHexagram) {
+  const struct {
+    const char* way;
+    bool doubleClick;
+  } ways[] = {{"double-click", true}, {"OK", false}};
+  for (const auto& way : ways) {
+    SCOPED_TRACE(way.way);
+    open();
+    slot->moveTo(100, 200);
+    type("天");
+    if (way.doubleClick) {
+      userDoubleClick(matchList()->viewport(), centreOf(6));
+    } else {
+      clickItem(6);
+      QTest::mouseClick(control<QPushButton>("按钮_确定"), Qt::LeftButton);
+    }
+    QCoreApplication::processEvents();
+    EXPECT_EQ(choice.chosen, std::vector<std::int32_t>{111});  // 天地否, 000111
+    EXPECT_FALSE(matchList()->isVisible());
+    EXPECT_EQ(slot->pos(), QPoint(0, 0));
+    EXPECT_EQ(searchBox()->text(), "天地否");
+    delete slot.data();
+    choice.chosen.clear();
+  }
+}
+
+TEST_F(MainWindowTest, OkWithNothingSelectedDoesNothing) {
+  open();
+  const QPoint centred = slot->pos();
+  QTest::mouseClick(control<QPushButton>("按钮_确定"), Qt::LeftButton);
+  EXPECT_TRUE(choice.chosen.empty());
+  EXPECT_TRUE(matchList()->isVisible());
+  EXPECT_EQ(slot->pos(), centred);
+}
+
+TEST_F(MainWindowTest, PressInTheSearchBoxEmptiesItAndHidesTheList) {
+  open();
+  type("乾");
+  QTest::mouseClick(searchBox(), Qt::LeftButton, {}, QPoint(20, 10));
+  EXPECT_EQ(searchBox()->text(), "");
+  EXPECT_FALSE(matchList()->isVisible());
+  // The hidden list still holds every hexagram; OK opens the first.
+  EXPECT_EQ(matchList()->count(), 64);
+  QTest::mouseClick(control<QPushButton>("按钮_确定"), Qt::LeftButton);
+  EXPECT_EQ(choice.chosen, std::vector<std::int32_t>{111111});
+}
+
+TEST_F(MainWindowTest, MissingDatabaseWarnsOnEverySearchAndTheProgramGoesOn) {
+  open(std::string(ORLENTA_RUNTIME_DIR) + "/no-such-dir/六十四.mdb");
+  ASSERT_EQ(boxes.shown.size(), 1u);  // the start-up search
+  EXPECT_EQ(boxes.shown[0].text, "数据库连接失败，请检查！");
+  EXPECT_EQ(boxes.shown[0].title, "警告");
+  EXPECT_EQ(boxes.shown[0].style, MessageStyle::Exclamation);
+  EXPECT_EQ(static_cast<int>(boxes.shown[0].style), 48);
+  type("乾");
+  EXPECT_EQ(boxes.shown.size(), 2u);
+  EXPECT_EQ(matchList()->count(), 0);
+  EXPECT_TRUE(matchList()->isVisible());
+  QTest::mouseClick(control<QPushButton>("按钮_确定"), Qt::LeftButton);
+  EXPECT_TRUE(choice.chosen.empty());
+}
+
+TEST_F(MainWindowTest, PressOnTheTaijiPictureShowsTheAboutBox) {
+  open();
+  QTest::mouseClick(control<QLabel>("图片框1"), Qt::LeftButton, {}, QPoint(45, 45));
+  ASSERT_EQ(boxes.shown.size(), 1u);
+  EXPECT_EQ(boxes.shown[0].title, "关于：");
+  EXPECT_EQ(boxes.shown[0].style, MessageStyle::Information);
+  EXPECT_EQ(static_cast<int>(boxes.shown[0].style), 64);
+  EXPECT_TRUE(boxes.shown[0].text.contains("Orlenta"));
+  EXPECT_TRUE(boxes.shown[0].text.contains("1.0.0.1"));
+  EXPECT_TRUE(boxes.shown[0].text.contains("philosophia-antiqua"));
+  EXPECT_TRUE(boxes.shown[0].text.contains("MIT"));
+  EXPECT_TRUE(choice.chosen.empty());
+}
+
+TEST_F(MainWindowTest, BannerIsRedRaisedOverWhiteWithoutABackground) {
+  open();
+  QLabel* banner = control<QLabel>("透明标签1");
+  QImage image(banner->size(), QImage::Format_ARGB32);
+  image.fill(Qt::transparent);
+  banner->render(&image, {}, {}, QWidget::DrawChildren);
+  int red = 0, white = 0;
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) {
+      const QColor pixel = image.pixelColor(x, y);
+      if (pixel == QColor(255, 0, 0)) ++red;
+      if (pixel == QColor(255, 255, 255)) ++white;
+    }
+  }
+  EXPECT_GT(red, 0);
+  EXPECT_GT(white, 0);  // the white copy shows at the top-left edges
+  EXPECT_EQ(image.pixelColor(0, 0).alpha(), 0);  // no background of its own
+}
+
+}  // namespace
+}  // namespace orlenta

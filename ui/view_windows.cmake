@@ -8,3 +8,6 @@ target_sources(orlenta_ui PRIVATE
   view_windows.h view_windows.cpp
 )
 target_link_libraries(orlenta_ui PUBLIC orlenta_pictures)
+# Users of ViewWindow::ui() (the tests) need the generated ui_view_window.h.
+target_include_directories(orlenta_ui PUBLIC
+  $<BUILD_INTERFACE:${CMAKE_CURRENT_BINARY_DIR}/orlenta_ui_autogen/include>)

@@ -1,0 +1,100 @@
+#pragma once
+// A ViewWindows coordinator over real program state and a real text store,
+// reading the built 六十四.mdb or a small database made by the test.
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QTest>
+#include <QWidget>
+#include <QWindow>
+
+#include <filesystem>
+#include <ostream>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include "hexagram_choice.h"
+#include "program_state.h"
+#include "text_store.h"
+#include "type_error_sink.h"
+#include "view_windows.h"
+
+// Readable positions in failure messages.
+inline void PrintTo(const QPoint& point, std::ostream* out) { *out << "(" << point.x() << ", " << point.y() << ")"; }
+
+namespace orlenta::test {
+
+inline std::string builtDatabasePath() { return std::string(ORLENTA_RUNTIME_DIR) + "/六十四.mdb"; }
+
+class RecordingTypeErrors : public TypeErrorSink {
+ public:
+  void reportTypeError() override { ++reports; }
+  int reports = 0;
+};
+
+// A fresh directory for fixture databases, removed afterwards.
+class ScratchDirectory {
+ public:
+  ScratchDirectory();
+  ~ScratchDirectory();
+  ScratchDirectory(const ScratchDirectory&) = delete;
+  ScratchDirectory& operator=(const ScratchDirectory&) = delete;
+  std::string file(std::string_view name) const { return (path_ / name).string(); }
+
+ private:
+  std::filesystem::path path_;
+};
+
+// Creates a database file and runs the statements in it.
+void makeDatabase(const std::string& path, const std::string& sql);
+
+// The main window's side of a choice: it only knows the interface.
+inline void chooseInMainWindow(HexagramChoice& choice, std::int32_t codeNumber) {
+  choice.chooseHexagram(codeNumber);
+}
+
+struct ViewWindowsHarness {
+  explicit ViewWindowsHarness(const std::string& databasePath = builtDatabasePath())
+      : store(state.store, databasePath, typeErrors),
+        views(state.hexagrams, state.windowFlags, state.handlers, store) {
+    // The lookups use the connection that the first name search opened.
+    store.search("");
+  }
+
+  ViewWindow& open(ViewRole role) {
+    ViewWindow* window = views.window(role);
+    if (!window) throw std::runtime_error("view window not open");
+    return *window;
+  }
+
+  ProgramState state;
+  RecordingTypeErrors typeErrors;
+  TextStore store;
+  ViewWindows views;
+};
+
+// A left-button click on a real control, then whatever it posted.
+inline void click(QWidget* control) {
+  ASSERT_NE(control, nullptr);
+  ASSERT_TRUE(control->isVisible());
+  QTest::mouseClick(control, Qt::LeftButton, Qt::NoModifier, control->rect().center());
+  QCoreApplication::processEvents();
+}
+
+// The user closes a window; the event loop then deletes it.
+inline void closeByUser(QWidget* window) {
+  ASSERT_NE(window, nullptr);
+  window->close();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// The user drags a window: the window system reports the new frame position.
+inline void dragTo(QWidget* window, int left, int top) {
+  window->windowHandle()->setFramePosition(QPoint(left, top));
+  QCoreApplication::processEvents();
+}
+
+}  // namespace orlenta::test

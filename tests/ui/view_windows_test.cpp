@@ -1,0 +1,554 @@
+// The six view windows on a 1920 x 1080 screen: placement, following, the
+// refresh chains, the moving-line button, contents and failing lookups.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QImage>
+#include <QLabel>
+#include <QPixmap>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabWidget>
+
+#include <array>
+#include <vector>
+
+#include "picture_resources.h"
+#include "ui_view_window.h"
+#include "view_windows_harness.h"
+
+namespace orlenta::test {
+namespace {
+
+QPoint placeOf(const ViewWindow& window) { return {window.left(), window.top()}; }
+
+int countWindowsOf(ViewRole role) {
+  int count = 0;
+  for (QWidget* widget : QApplication::topLevelWidgets()) {
+    auto* window = qobject_cast<ViewWindow*>(widget);
+    if (window && window->role() == role && window->isVisible()) ++count;
+  }
+  return count;
+}
+
+std::array<bool, 6> visibleBoxes(ViewWindow& ben) {
+  std::array<bool, 6> visible{};
+  for (int position = 1; position <= 6; ++position) visible[position - 1] = ben.movingLineBox(position)->isVisible();
+  return visible;
+}
+
+std::array<bool, 6> tickedBoxes(ViewWindow& ben) {
+  std::array<bool, 6> ticked{};
+  for (int position = 1; position <= 6; ++position) ticked[position - 1] = ben.movingLineBox(position)->isChecked();
+  return ticked;
+}
+
+constexpr std::array<bool, 6> kAll = {true, true, true, true, true, true};
+constexpr std::array<bool, 6> kNone = {};
+
+class ViewWindowsTest : public testing::Test {
+ protected:
+  ViewWindow& ben() { return h.open(ViewRole::Ben); }
+  ViewWindow& bian() { return h.open(ViewRole::Bian); }
+
+  // 本卦 from the code number, then every derived window through its button;
+  // ticks: the 选择框 (1..6) to tick before 确定.
+  void openAllSix(std::int32_t codeNumber, std::vector<int> ticks = {}) {
+    chooseInMainWindow(h.views, codeNumber);
+    click(ben().ui().按钮_综卦);
+    click(ben().ui().按钮_错卦);
+    click(ben().ui().按钮_变卦);
+    Ui::ViewWindow& ui = ben().ui();
+    const std::array<QCheckBox*, 6> boxes = {ui.选择框1, ui.选择框2, ui.选择框3, ui.选择框4, ui.选择框5, ui.选择框6};
+    for (int box : ticks) click(boxes[box - 1]);
+    click(ben().ui().按钮_变卦);
+    click(bian().ui().按钮_变综);
+    click(bian().ui().按钮_变错);
+  }
+
+  ViewWindowsHarness h;
+};
+
+TEST_F(ViewWindowsTest, OpenInTheGridAndSetTheirOpenFlags) {
+  chooseInMainWindow(h.views, 111111);
+  EXPECT_EQ(placeOf(ben()), QPoint(775, 360));
+  EXPECT_TRUE(h.state.windowFlags.ben);
+
+  click(ben().ui().按钮_综卦);
+  EXPECT_EQ(placeOf(h.open(ViewRole::Zong)), QPoint(405, 360));
+  click(ben().ui().按钮_错卦);
+  EXPECT_EQ(placeOf(h.open(ViewRole::Cuo)), QPoint(1145, 360));
+
+  click(ben().ui().按钮_变卦);
+  EXPECT_EQ(h.views.window(ViewRole::Bian), nullptr) << "the first click only enters selection mode";
+  click(ben().ui().按钮_变卦);
+  EXPECT_EQ(placeOf(bian()), QPoint(775, 0));
+  click(bian().ui().按钮_变综);
+  EXPECT_EQ(placeOf(h.open(ViewRole::BianZong)), QPoint(405, 0));
+  click(bian().ui().按钮_变错);
+  EXPECT_EQ(placeOf(h.open(ViewRole::BianCuo)), QPoint(1145, 0));
+
+  const WindowOpenFlags& flags = h.state.windowFlags;
+  EXPECT_TRUE(flags.zong && flags.cuo && flags.bian && flags.bianZong && flags.bianCuo);
+}
+
+TEST_F(ViewWindowsTest, DerivedWindowsFollowTheirParentWhenItMoves) {
+  openAllSix(111111);
+  ViewWindow& zong = h.open(ViewRole::Zong);
+  ViewWindow& cuo = h.open(ViewRole::Cuo);
+  ViewWindow& bianZong = h.open(ViewRole::BianZong);
+  ViewWindow& bianCuo = h.open(ViewRole::BianCuo);
+
+  // Moved by the program.
+  ben().moveTo(100, 500);
+  EXPECT_EQ(placeOf(zong), QPoint(-270, 500));
+  EXPECT_EQ(placeOf(cuo), QPoint(470, 500));
+  EXPECT_EQ(placeOf(bian()), QPoint(775, 0)) << "the 变卦 window does not follow the 本卦 window";
+  EXPECT_EQ(placeOf(bianZong), QPoint(405, 0));
+
+  // Dragged by the user. (The offscreen platform shifts a window that is moved
+  // to a negative left edge inside a window-system event, so these drags keep
+  // the followers on the screen; negative edges are covered above.)
+  dragTo(&ben(), 500, 420);
+  EXPECT_EQ(placeOf(ben()), QPoint(500, 420));
+  EXPECT_EQ(placeOf(zong), QPoint(130, 420));
+  EXPECT_EQ(placeOf(cuo), QPoint(870, 420));
+
+  // A follower moved by hand moves nothing else and jumps back on the next move of its parent.
+  dragTo(&zong, 20, 30);
+  EXPECT_EQ(placeOf(zong), QPoint(20, 30));
+  EXPECT_EQ(placeOf(ben()), QPoint(500, 420));
+  EXPECT_EQ(placeOf(cuo), QPoint(870, 420));
+  dragTo(&ben(), 510, 420);
+  EXPECT_EQ(placeOf(zong), QPoint(140, 420));
+
+  dragTo(&bian(), 800, 50);
+  EXPECT_EQ(placeOf(bianZong), QPoint(430, 50));
+  EXPECT_EQ(placeOf(bianCuo), QPoint(1170, 50));
+  EXPECT_EQ(placeOf(ben()), QPoint(510, 420));
+  bian().moveTo(0, 700);
+  EXPECT_EQ(placeOf(bianZong), QPoint(-370, 700));
+  EXPECT_EQ(placeOf(bianCuo), QPoint(370, 700));
+  EXPECT_EQ(placeOf(zong), QPoint(140, 420));
+}
+
+struct AboveCase {
+  int benTop;
+  int bianTop;
+};
+
+void PrintTo(const AboveCase& c, std::ostream* out) { *out << "本卦 top " << c.benTop; }
+
+class BianWindowPlacement : public ViewWindowsTest, public testing::WithParamInterface<AboveCase> {};
+
+TEST_P(BianWindowPlacement, OpensAboveTheBenWindowOrAtTheTopEdge) {
+  chooseInMainWindow(h.views, 0);
+  dragTo(&ben(), 600, GetParam().benTop);
+  click(ben().ui().按钮_变卦);
+  click(ben().ui().按钮_变卦);
+  EXPECT_EQ(placeOf(bian()), QPoint(600, GetParam().bianTop));
+}
+
+INSTANTIATE_TEST_SUITE_P(DraggedBenWindow, BianWindowPlacement,
+                         testing::Values(AboveCase{200, 0}, AboveCase{500, 140}, AboveCase{360, 0},
+                                         AboveCase{361, 1}, AboveCase{-20, 0}),
+                         [](const testing::TestParamInfo<AboveCase>& info) {
+                           const int top = info.param.benTop;
+                           return (top < 0 ? "minus" + std::to_string(-top) : std::to_string(top));
+                         });
+
+TEST_F(ViewWindowsTest, NewChoiceRefillsEveryOpenWindowInChainOrder) {
+  // 坤 with the top line moving: 变卦 剥 (000001).
+  openAllSix(0, {1});
+  EXPECT_EQ(bian().windowTitle(), "变卦：山地剥");
+
+  std::vector<ViewRole> filled;
+  for (ViewRole role : kAllViewRoles) {
+    QObject::connect(&h.open(role), &QWidget::windowTitleChanged, [&filled, role] { filled.push_back(role); });
+  }
+  chooseInMainWindow(h.views, 111111);
+  QCoreApplication::processEvents();
+
+  EXPECT_EQ(filled, std::vector<ViewRole>(kAllViewRoles.begin(), kAllViewRoles.end()));
+  EXPECT_EQ(ben().windowTitle(), "本卦：乾为天");
+  EXPECT_EQ(h.open(ViewRole::Zong).windowTitle(), "综卦：乾为天");
+  EXPECT_EQ(h.open(ViewRole::Cuo).windowTitle(), "错卦：坤为地");
+  EXPECT_EQ(bian().windowTitle(), "变卦：泽天夬") << "the tick on the top line still holds";
+  EXPECT_EQ(h.open(ViewRole::BianZong).windowTitle(), "变卦的综卦：天风姤");
+  EXPECT_EQ(h.open(ViewRole::BianCuo).windowTitle(), "变卦的错卦：山地剥");
+  EXPECT_EQ(QApplication::activeWindow(), &h.open(ViewRole::BianCuo));
+  EXPECT_EQ(ben().ui().按钮_变卦->text(), "确定");
+}
+
+TEST_F(ViewWindowsTest, MovingLineButtonEntersSelectionModeAndDerivesFromTheTicks) {
+  chooseInMainWindow(h.views, 0);
+  Ui::ViewWindow& ui = ben().ui();
+  EXPECT_EQ(ui.按钮_变卦->text(), "动爻");
+  EXPECT_EQ(visibleBoxes(ben()), kNone);
+
+  click(ui.按钮_变卦);
+  EXPECT_EQ(ui.按钮_变卦->text(), "确定");
+  EXPECT_EQ(visibleBoxes(ben()), kAll);
+  EXPECT_EQ(tickedBoxes(ben()), kNone);
+  EXPECT_EQ(h.views.window(ViewRole::Bian), nullptr);
+
+  // No tick: the 本卦 itself.
+  click(ui.按钮_变卦);
+  EXPECT_EQ(bian().windowTitle(), "变卦：坤为地");
+  EXPECT_EQ(h.state.hexagrams.bianCode, "000000");
+
+  // 选择框1 stands beside the top line: position 6.
+  click(ui.选择框1);
+  EXPECT_EQ(tickedBoxes(ben()), (std::array<bool, 6>{false, false, false, false, false, true}));
+  click(ui.按钮_变卦);
+  EXPECT_EQ(bian().windowTitle(), "变卦：山地剥");
+  click(bian().ui().按钮_变综);
+  click(bian().ui().按钮_变错);
+  EXPECT_EQ(h.state.hexagrams.bianZongCode, "100000");
+  EXPECT_EQ(h.state.hexagrams.bianCuoCode, "111110");
+
+  // All six ticked: the 错卦; the open 变综 and 变错 windows follow the new 变卦.
+  for (QCheckBox* box : {ui.选择框2, ui.选择框3, ui.选择框4, ui.选择框5, ui.选择框6}) click(box);
+  click(ui.按钮_变卦);
+  EXPECT_EQ(bian().windowTitle(), "变卦：乾为天");
+  EXPECT_EQ(h.open(ViewRole::BianZong).windowTitle(), "变卦的综卦：乾为天");
+  EXPECT_EQ(h.open(ViewRole::BianCuo).windowTitle(), "变卦的错卦：坤为地");
+  EXPECT_EQ(ui.按钮_变卦->text(), "确定");
+  EXPECT_EQ(visibleBoxes(ben()), kAll);
+  EXPECT_EQ(tickedBoxes(ben()), kAll);
+  EXPECT_EQ(countWindowsOf(ViewRole::Bian), 1);
+
+  // Ticks changed without 确定: 变综 still comes from the last 变卦.
+  click(ui.选择框1);
+  click(bian().ui().按钮_变综);
+  EXPECT_EQ(h.open(ViewRole::BianZong).windowTitle(), "变卦的综卦：乾为天");
+}
+
+TEST_F(ViewWindowsTest, SelectionModeWithoutBianWindowSurvivesANewChoice) {
+  chooseInMainWindow(h.views, 0);
+  click(ben().ui().按钮_变卦);
+  click(ben().ui().选择框2);
+  chooseInMainWindow(h.views, 111111);
+  EXPECT_EQ(ben().windowTitle(), "本卦：乾为天");
+  EXPECT_EQ(ben().ui().按钮_变卦->text(), "确定");
+  EXPECT_EQ(visibleBoxes(ben()), kAll);
+  EXPECT_TRUE(ben().ui().选择框2->isChecked());
+  EXPECT_EQ(h.views.window(ViewRole::Bian), nullptr);
+  EXPECT_FALSE(h.state.windowFlags.bian);
+}
+
+TEST_F(ViewWindowsTest, ClosingTheBianWindowPutsTheMovingLineButtonBackToRest) {
+  openAllSix(0, {1, 4});
+  ViewWindow& bianZong = h.open(ViewRole::BianZong);
+  closeByUser(&bian());
+
+  Ui::ViewWindow& ui = ben().ui();
+  EXPECT_EQ(ui.按钮_变卦->text(), "动爻");
+  EXPECT_EQ(visibleBoxes(ben()), kNone);
+  EXPECT_EQ(tickedBoxes(ben()), kNone);
+  EXPECT_FALSE(h.state.windowFlags.bian);
+  EXPECT_TRUE(h.state.windowFlags.bianZong) << "the 变综 window stays open";
+  EXPECT_TRUE(bianZong.isVisible());
+
+  click(ui.按钮_变卦);
+  EXPECT_EQ(visibleBoxes(ben()), kAll);
+  EXPECT_EQ(h.views.window(ViewRole::Bian), nullptr);
+  click(ui.按钮_变卦);
+  EXPECT_EQ(placeOf(bian()), QPoint(775, 0)) << "a new 变卦 window, placed anew";
+  EXPECT_EQ(bianZong.windowTitle(), "变卦的综卦：坤为地") << "refreshed by the new 变卦";
+  dragTo(&bian(), 700, 10);
+  EXPECT_EQ(placeOf(bianZong), QPoint(330, 10));
+}
+
+TEST_F(ViewWindowsTest, ClosingTheBenWindowLeavesDerivedWindowsAndANewOneStartsAtRest) {
+  chooseInMainWindow(h.views, 0);
+  click(ben().ui().按钮_综卦);
+  click(ben().ui().按钮_变卦);
+  click(ben().ui().选择框1);
+  click(ben().ui().按钮_变卦);
+  ViewWindow& zong = h.open(ViewRole::Zong);
+  ViewWindow& oldBian = bian();
+
+  dragTo(&ben(), 600, 100);
+  closeByUser(&ben());
+  EXPECT_FALSE(h.state.windowFlags.ben);
+  EXPECT_TRUE(h.state.windowFlags.zong && h.state.windowFlags.bian);
+  EXPECT_TRUE(zong.isVisible() && oldBian.isVisible());
+  EXPECT_EQ(placeOf(zong), QPoint(230, 100));
+
+  // The new 本卦 window starts centred at top 360; its placing move drags the 综卦 window.
+  chooseInMainWindow(h.views, 111111);
+  EXPECT_EQ(placeOf(ben()), QPoint(775, 360));
+  EXPECT_EQ(placeOf(zong), QPoint(405, 360));
+  EXPECT_EQ(zong.windowTitle(), "综卦：乾为天");
+  // The chain's click on the button at rest only enters selection mode.
+  EXPECT_EQ(ben().ui().按钮_变卦->text(), "确定");
+  EXPECT_EQ(visibleBoxes(ben()), kAll);
+  EXPECT_EQ(tickedBoxes(ben()), kNone);
+  EXPECT_EQ(oldBian.windowTitle(), "变卦：山地剥");
+  EXPECT_EQ(h.views.window(ViewRole::Bian), &oldBian);
+}
+
+TEST_F(ViewWindowsTest, ClosingTheBenWindowThenTheBianWindowOnlyClearsTheBianFlag) {
+  chooseInMainWindow(h.views, 0);
+  click(ben().ui().按钮_综卦);
+  click(ben().ui().按钮_变卦);
+  click(ben().ui().按钮_变卦);
+  closeByUser(&ben());
+  const WindowOpenFlags before = h.state.windowFlags;
+  closeByUser(&bian());
+  EXPECT_FALSE(h.state.windowFlags.bian);
+  EXPECT_EQ(h.state.windowFlags.zong, before.zong);
+  EXPECT_EQ(h.state.windowFlags.ben, before.ben);
+  EXPECT_TRUE(h.open(ViewRole::Zong).isVisible());
+}
+
+TEST_F(ViewWindowsTest, EveryRoleHasOneWindowHoweverOftenItIsFilled) {
+  chooseInMainWindow(h.views, 111111);
+  ben().ui().高级选择夹1->setCurrentIndex(3);
+  click(ben().ui().按钮_综卦);
+  dragTo(&h.open(ViewRole::Zong), 50, 60);
+  click(ben().ui().按钮_综卦);
+  click(ben().ui().按钮_综卦);
+  chooseInMainWindow(h.views, 0);
+  chooseInMainWindow(h.views, 1);
+
+  EXPECT_EQ(countWindowsOf(ViewRole::Ben), 1);
+  EXPECT_EQ(countWindowsOf(ViewRole::Zong), 1);
+  EXPECT_EQ(placeOf(h.open(ViewRole::Zong)), QPoint(50, 60)) << "refilled where it stands";
+  EXPECT_EQ(h.open(ViewRole::Zong).windowTitle(), "综卦：地雷复");
+  EXPECT_EQ(ben().ui().高级选择夹1->currentIndex(), 3) << "a refill keeps the current page";
+}
+
+// What a fill shows, rows top line first (透明标签1, 图片框1, page 1, 编辑框6).
+struct ContentCase {
+  std::int32_t codeNumber;
+  const char* title;
+  std::array<const char*, 6> names;
+  std::array<bool, 6> yang;
+  const char* upperNature;
+  const char* lowerNature;
+  std::array<const char*, 6> lineTexts;
+  const char* judgement;
+};
+
+void PrintTo(const ContentCase& c, std::ostream* out) { *out << "code number " << c.codeNumber; }
+
+class ViewWindowContents : public ViewWindowsTest, public testing::WithParamInterface<ContentCase> {};
+
+TEST_P(ViewWindowContents, ShowLinesNaturesAndTexts) {
+  const ContentCase& c = GetParam();
+  chooseInMainWindow(h.views, c.codeNumber);
+  Ui::ViewWindow& ui = ben().ui();
+  EXPECT_EQ(ben().windowTitle(), c.title);
+
+  const std::array<QLabel*, 6> names = {ui.透明标签1, ui.透明标签2, ui.透明标签3, ui.透明标签4, ui.透明标签5, ui.透明标签6};
+  const std::array<QLabel*, 6> pictures = {ui.图片框1, ui.图片框2, ui.图片框3, ui.图片框4, ui.图片框5, ui.图片框6};
+  const std::array<QPlainTextEdit*, 6> texts = {ui.编辑框6, ui.编辑框5, ui.编辑框4, ui.编辑框3, ui.编辑框2, ui.编辑框1};
+  const QImage yangImage = QPixmap(linePictureResource(LinePicture::Yang)).toImage();
+  const QImage yinImage = QPixmap(linePictureResource(LinePicture::Yin)).toImage();
+  ASSERT_FALSE(yangImage.isNull());
+  EXPECT_EQ(ui.高级选择夹1->tabText(0), "卦辞");
+  for (std::size_t row = 0; row < 6; ++row) {
+    SCOPED_TRACE(row + 1);
+    EXPECT_EQ(names[row]->text(), c.names[row]);
+    EXPECT_EQ(ui.高级选择夹1->tabText(static_cast<int>(row) + 1), c.names[row]);
+    EXPECT_EQ(pictures[row]->pixmap().toImage(), c.yang[row] ? yangImage : yinImage);
+    EXPECT_EQ(texts[row]->toPlainText(), QString("爻辞：") + c.lineTexts[row]);
+  }
+  EXPECT_EQ(ui.编辑框7->toPlainText(), QString("卦辞：") + c.judgement);
+  EXPECT_EQ(ui.透明标签7->text(), c.upperNature);
+  EXPECT_EQ(ui.透明标签9->text(), c.lowerNature);
+  EXPECT_EQ(ui.高级选择夹1->currentIndex(), 0);
+  EXPECT_EQ(h.typeErrors.reports, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    BuiltDatabase, ViewWindowContents,
+    testing::Values(
+        ContentCase{111111,
+                    "本卦：乾为天",
+                    {"上九", "九五", "九四", "九三", "九二", "初九"},
+                    {true, true, true, true, true, true},
+                    "天",
+                    "天",
+                    {"亢龙有悔。", "飞龙在天，利见大人。", "或跃在渊，无咎。", "君子终日乾乾，夕惕若厉，无咎。",
+                     "见龙在田，利见大人。", "潜龙勿用。"},
+                    "元亨，利贞。\n\n天行健，君子以自强不息。"},
+        ContentCase{1,
+                    "本卦：山地剥",
+                    {"上九", "六五", "六四", "六三", "六二", "初六"},
+                    {true, false, false, false, false, false},
+                    "山",
+                    "地",
+                    {"硕果不食，君子得舆，小人剥庐。", "贯鱼，以宫人宠，无不利。", "剥床以肤，凶。", "剥之，无咎。",
+                     "剥床以辨，蔑贞凶。", "剥床以足，蔑贞凶。"},
+                    "不利有攸往。\n\n山附于地，剥。上以厚下安宅。"}),
+    [](const testing::TestParamInfo<ContentCase>& info) { return "code" + std::to_string(info.param.codeNumber); });
+
+TEST_F(ViewWindowsTest, ACodeWithoutARowShowsEmptyTexts) {
+  // -1 gives the code 0000-1: no row, and its upper trigram names no nature.
+  chooseInMainWindow(h.views, -1);
+  Ui::ViewWindow& ui = ben().ui();
+  EXPECT_EQ(ben().windowTitle(), "本卦：");
+  EXPECT_EQ(ui.编辑框6->toPlainText(), "爻辞：");
+  EXPECT_EQ(ui.编辑框1->toPlainText(), "爻辞：");
+  EXPECT_EQ(ui.编辑框7->toPlainText(), "卦辞：\n\n");
+  EXPECT_EQ(ui.透明标签9->text(), "地");
+  EXPECT_EQ(ui.透明标签7->text(), "");
+  EXPECT_EQ(ui.透明标签1->text(), "上九");
+  EXPECT_EQ(h.typeErrors.reports, 0);
+}
+
+// A one-row table whose column has another declared type.
+std::string fixtureSql(const std::string& column, const std::string& type) {
+  std::string sql = "CREATE TABLE [卦象] (id INTEGER, 名称 TEXT, 编码 TEXT";
+  for (const char* name : {"卦辞", "卦象", "初爻爻辞", "二爻爻辞", "三爻爻辞", "四爻爻辞", "五爻爻辞", "上爻爻辞"})
+    sql += std::string(", ") + name + " " + (name == column ? type : "TEXT");
+  sql += ");\n";
+  sql += "INSERT INTO [卦象] VALUES (1, '乾', '111111', 'J', 'I', 'L1', 'L2', 'L3', 'L4', 'L5', 'L6');\n";
+  return sql;
+}
+
+TEST(ViewWindowFill, StopsAtATypeErrorInTheLineTexts) {
+  ScratchDirectory directory;
+  const std::string path = directory.file("六十四.mdb");
+  makeDatabase(path, fixtureSql("四爻爻辞", "INTEGER"));
+  ViewWindowsHarness h(path);
+
+  chooseInMainWindow(h.views, 111111);
+  EXPECT_EQ(h.typeErrors.reports, 1);
+  Ui::ViewWindow& ui = h.open(ViewRole::Ben).ui();
+  // Opened and drawn, nothing more.
+  EXPECT_EQ(ui.透明标签1->text(), "上九");
+  EXPECT_EQ(ui.高级选择夹1->tabText(6), "初九");
+  EXPECT_FALSE(ui.图片框6->pixmap().isNull());
+  EXPECT_EQ(h.open(ViewRole::Ben).windowTitle(), " 本卦");
+  EXPECT_EQ(ui.编辑框6->toPlainText(), "");
+  EXPECT_EQ(ui.编辑框7->toPlainText(), "");
+  EXPECT_EQ(ui.透明标签7->text(), "透");
+  EXPECT_EQ(ui.透明标签9->text(), "透");
+}
+
+TEST(ViewWindowFill, StopsAtATypeErrorInTheJudgement) {
+  ScratchDirectory directory;
+  const std::string path = directory.file("六十四.mdb");
+  makeDatabase(path, fixtureSql("卦象", "INTEGER"));
+  ViewWindowsHarness h(path);
+
+  chooseInMainWindow(h.views, 111111);
+  EXPECT_EQ(h.typeErrors.reports, 1);
+  ViewWindow& ben = h.open(ViewRole::Ben);
+  EXPECT_EQ(ben.windowTitle(), "本卦：乾");
+  EXPECT_EQ(ben.ui().编辑框6->toPlainText(), "爻辞：L6");
+  EXPECT_EQ(ben.ui().编辑框1->toPlainText(), "爻辞：L1");
+  EXPECT_EQ(ben.ui().编辑框7->toPlainText(), "");
+  EXPECT_EQ(ben.ui().透明标签7->text(), "透");
+}
+
+TEST(ViewWindowFill, ATypeErrorInTheBenFillStopsTheRefreshChain) {
+  ScratchDirectory directory;
+  const std::string path = directory.file("六十四.mdb");
+  // No declared type for the fourth line: 坤's number there is not a text, 乾's text is.
+  makeDatabase(path, fixtureSql("四爻爻辞", "") +
+                         "INSERT INTO [卦象] VALUES (2, '坤', '000000', 'J', 'I', 'L1', 'L2', 'L3', 4, 'L5', 'L6');\n");
+  ViewWindowsHarness h(path);
+  chooseInMainWindow(h.views, 111111);
+  click(h.open(ViewRole::Ben).ui().按钮_综卦);
+  EXPECT_EQ(h.open(ViewRole::Zong).windowTitle(), "综卦：乾");
+  EXPECT_EQ(h.typeErrors.reports, 0);
+
+  chooseInMainWindow(h.views, 0);
+  EXPECT_EQ(h.typeErrors.reports, 1);
+  EXPECT_EQ(h.open(ViewRole::Zong).windowTitle(), "综卦：乾");
+  EXPECT_EQ(h.state.hexagrams.zongCode, "111111");
+}
+
+TEST(ViewWindowLayout, EveryRoleStartsFromTheSharedLayout) {
+  HandlerGate gate;
+  for (ViewRole role : kAllViewRoles) {
+    SCOPED_TRACE(layoutTitle(role).toStdString());
+    ViewWindow window(role, gate);
+    window.show();
+    QCoreApplication::processEvents();
+    Ui::ViewWindow& ui = window.ui();
+
+    EXPECT_EQ(window.windowTitle(), layoutTitle(role));
+    EXPECT_EQ(window.minimumSize(), QSize(370, 360));
+    EXPECT_EQ(window.maximumSize(), QSize(370, 360));
+    EXPECT_FALSE(window.windowFlags() & Qt::WindowMaximizeButtonHint);
+    EXPECT_TRUE(window.windowFlags() & Qt::WindowMinimizeButtonHint);
+    EXPECT_TRUE(window.windowFlags() & Qt::WindowCloseButtonHint);
+    EXPECT_EQ(window.palette().color(QPalette::Window), QColor(Qt::white));
+
+    EXPECT_EQ(ui.透明标签1->text(), "标签");
+    EXPECT_EQ(ui.透明标签1->geometry(), QRect(51, 12, 30, 16));
+    EXPECT_EQ(ui.透明标签6->geometry(), QRect(51, 90, 30, 16));
+    EXPECT_EQ(ui.透明标签7->text(), "透");
+    EXPECT_EQ(ui.透明标签7->geometry(), QRect(89, 12, 24, 48));
+    EXPECT_EQ(ui.透明标签9->geometry(), QRect(89, 60, 24, 48));
+    EXPECT_EQ(ui.透明标签7->font().pixelSize(), 19);
+    EXPECT_TRUE(ui.透明标签9->font().bold());
+    EXPECT_EQ(ui.透明标签7->font().family(), "宋体");
+    EXPECT_EQ(ui.透明标签8->text(), "{");
+    EXPECT_EQ(ui.透明标签10->geometry(), QRect(106, 60, 18, 48));
+    EXPECT_EQ(ui.透明标签8->font().pixelSize(), 40);
+    EXPECT_FALSE(ui.透明标签8->font().bold());
+
+    const int pictureLeft = role == ViewRole::Zong ? 128 : 127;
+    const int pictureTop = role == ViewRole::Zong ? 15 : 16;
+    const std::array<QLabel*, 6> pictures = {ui.图片框1, ui.图片框2, ui.图片框3, ui.图片框4, ui.图片框5, ui.图片框6};
+    for (int row = 0; row < 6; ++row) {
+      EXPECT_EQ(pictures[row]->geometry(), QRect(pictureLeft, pictureTop + 16 * row, 60, 10));
+      EXPECT_TRUE(pictures[row]->pixmap().isNull());
+    }
+
+    QTabWidget* tabs = ui.高级选择夹1;
+    EXPECT_EQ(tabs->geometry(), QRect(6, 125, 352, 200));
+    ASSERT_EQ(tabs->count(), 7);
+    EXPECT_EQ(tabs->currentIndex(), 0);
+    EXPECT_EQ(tabs->tabText(0), "卦辞");
+    for (int page = 1; page < 7; ++page) EXPECT_EQ(tabs->tabText(page), "");
+    EXPECT_EQ(tabs->font().pixelSize(), 12);
+    const std::array<QPlainTextEdit*, 7> edits = {ui.编辑框7, ui.编辑框6, ui.编辑框5, ui.编辑框4, ui.编辑框3, ui.编辑框2, ui.编辑框1};
+    for (int page = 0; page < 7; ++page) {
+      EXPECT_EQ(edits[page]->parentWidget(), tabs->widget(page));
+      EXPECT_EQ(edits[page]->size(), QSize(332, 160));
+      EXPECT_EQ(edits[page]->font().pixelSize(), 14);
+      EXPECT_TRUE(edits[page]->toPlainText().isEmpty());
+      EXPECT_FALSE(edits[page]->isReadOnly());
+    }
+    EXPECT_EQ(ui.编辑框7->mapTo(tabs, QPoint(0, 0)), QPoint(11, 32));
+    tabs->setCurrentIndex(4);
+    EXPECT_EQ(ui.编辑框3->mapTo(tabs, QPoint(0, 0)), QPoint(11, 32));
+
+    const bool isBen = role == ViewRole::Ben;
+    const bool isBian = role == ViewRole::Bian;
+    EXPECT_EQ(ui.按钮_变卦 != nullptr, isBen);
+    EXPECT_EQ(ui.按钮_综卦 != nullptr, isBen);
+    EXPECT_EQ(ui.按钮_错卦 != nullptr, isBen);
+    EXPECT_EQ(ui.选择框1 != nullptr, isBen);
+    EXPECT_EQ(ui.按钮_变综 != nullptr, isBian);
+    EXPECT_EQ(ui.按钮_变错 != nullptr, isBian);
+    if (isBen) {
+      EXPECT_EQ(ui.按钮_变卦->text(), "动爻");
+      EXPECT_EQ(ui.按钮_变卦->geometry(), QRect(232, 16, 50, 24));
+      EXPECT_EQ(ui.按钮_综卦->text(), "综卦");
+      EXPECT_EQ(ui.按钮_错卦->geometry(), QRect(232, 80, 50, 24));
+      EXPECT_EQ(ui.选择框1->geometry(), QRect(192, 13, 16, 16));
+      EXPECT_EQ(ui.选择框6->geometry(), QRect(192, 93, 16, 16));
+      EXPECT_EQ(visibleBoxes(window), kNone);
+      EXPECT_EQ(tickedBoxes(window), kNone);
+    }
+    if (isBian) {
+      EXPECT_EQ(ui.按钮_变综->text(), "综卦");
+      EXPECT_EQ(ui.按钮_变综->geometry(), QRect(232, 32, 50, 24));
+      EXPECT_EQ(ui.按钮_变错->text(), "错卦");
+      EXPECT_EQ(ui.按钮_变错->geometry(), QRect(232, 64, 50, 24));
+    }
+  }
+}
+
+}  // namespace
+}  // namespace orlenta::test

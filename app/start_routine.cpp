@@ -68,7 +68,7 @@ int runProgram(int& argc, char** argv, const ProgramSetup& setup) {
 
   QPointer<MainWindow> openSlot;
   openWindow(openSlot, [&] { return mainWindow.data(); });
-  if (setup.whenRunning && mainWindow) setup.whenRunning(*mainWindow);
+  if (setup.whenRunning && mainWindow) setup.whenRunning(*mainWindow, state);
   if (mainWindow) application.exec();
 
   // Ending: windows that disappear now raise no events.

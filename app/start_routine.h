@@ -38,7 +38,7 @@ struct ProgramSetup {
       makeStartupServices;
   // Runs once the main window is open, before the event loop (tests drive
   // the program from here).
-  std::function<void(MainWindow&)> whenRunning;
+  std::function<void(MainWindow&, ProgramState&)> whenRunning;
 };
 
 // The program's own parts, for the executable.

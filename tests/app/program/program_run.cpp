@@ -1,0 +1,88 @@
+#include "program_run.h"
+
+#include <QApplication>
+#include <QInputMethodEvent>
+#include <QLineEdit>
+#include <cstdio>
+#include <cstdlib>
+
+#include "main_window.h"
+#include "program_state.h"
+#include "start_routine.h"
+
+namespace orlenta {
+namespace {
+
+QString escaped(QString text) {
+  return text.replace("\r", "\\r").replace("\n", "\\n");
+}
+
+class PrintingBoxes final : public MessageBoxes {
+ public:
+  void show(const QString& text, const QString& title, MessageStyle style) override {
+    std::fprintf(stderr, "box [%s] [%s] style %d\n", qPrintable(title), qPrintable(escaped(text)),
+                 static_cast<int>(style));
+    std::fflush(stderr);
+  }
+};
+
+// Records the created step's calls and what the program looked like then.
+class RecordingServices final : public StartupServices {
+ public:
+  explicit RecordingServices(ProgramState& state) : state_(state) {}
+  void writeUpdateSettings() override {
+    std::fprintf(stderr, "writeUpdateSettings counter=%d\n", state_.browserEventCounter);
+  }
+  void startWorkers() override {
+    std::fprintf(stderr, "startWorkers counter=%d\n", state_.browserEventCounter);
+  }
+
+ private:
+  ProgramState& state_;
+};
+
+class RecordingChoice final : public HexagramChoice {
+ public:
+  void chooseHexagram(std::int32_t codeNumber) override {
+    std::fprintf(stderr, "chosen %d\n", codeNumber);
+  }
+};
+
+}  // namespace
+
+void require(bool condition, const char* what) {
+  if (condition) return;
+  std::fprintf(stderr, "check failed: %s\n", what);
+  std::fflush(stderr);
+  std::_Exit(3);
+}
+
+void typeIntoSearchBox(MainWindow& window, const QString& text) {
+  auto* box = window.findChild<QLineEdit*>(QStringLiteral("编辑框1"));
+  require(box != nullptr, "search box exists");
+  box->selectAll();
+  QInputMethodEvent commit;
+  commit.setCommitString(text);
+  QApplication::sendEvent(box, &commit);
+}
+
+void runProgramForTest(const std::string& programDirectory, TestDriver driver,
+                       bool realViewWindows) {
+  static PrintingBoxes boxes;
+  ProgramSetup setup = programSetup(programDirectory, boxes);
+  if (!realViewWindows) {
+    setup.makeHexagramChoice = [](ProgramContext&) { return std::make_unique<RecordingChoice>(); };
+  }
+  setup.makeStartupServices = [](ProgramContext& context, QWebEngineView&) {
+    return std::make_unique<RecordingServices>(context.state);
+  };
+  setup.whenRunning = std::move(driver);
+  static int argc = 1;
+  static char name[] = "program_tests";
+  static char* argv[] = {name, nullptr};
+  const int code = runProgram(argc, argv, setup);
+  std::fflush(stderr);
+  std::exit(code);
+}
+
+}  // namespace orlenta

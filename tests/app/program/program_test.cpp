@@ -1,0 +1,171 @@
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <unistd.h>
+
+#include <QDir>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <filesystem>
+#include <fstream>
+
+#include "fatal_type_error.h"
+#include "main_window.h"
+#include "program_run.h"
+#include "program_state.h"
+
+namespace orlenta {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string regexQuote(const std::string& text) {
+  std::string quoted;
+  for (const char c : text) {
+    if (std::string_view("\\.[](){}*+?|^$").find(c) != std::string_view::npos) quoted += '\\';
+    quoted += c;
+  }
+  return quoted;
+}
+
+// The line that the test's boxes print for a box.
+std::string boxLine(const QString& title, QString text, MessageStyle style) {
+  text.replace("\r", "\\r").replace("\n", "\\n");
+  return regexQuote(QStringLiteral("box [%1] [%2] style %3")
+                        .arg(title, text)
+                        .arg(static_cast<int>(style))
+                        .toStdString());
+}
+
+void closeSoon(MainWindow& window) {
+  QTimer::singleShot(0, &window, [&window] { window.close(); });
+}
+
+// A program directory of the test's own, with the built 六十四.mdb in it.
+class ProgramTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string pattern = (fs::temp_directory_path() / "orlenta-program-XXXXXX").string();
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    directory = pattern;
+    fs::copy_file(std::string(ORLENTA_RUNTIME_DIR) + "/六十四.mdb", directory / "六十四.mdb");
+  }
+  void TearDown() override { fs::remove_all(directory); }
+
+  void putKlxdShe() { std::ofstream(directory / "klxd.she") << "x"; }
+  bool klxdSheExists() const { return fs::exists(directory / "klxd.she"); }
+
+  // Replaces 六十四.mdb by one row of 乾为天 whose given column is declared
+  // INTEGER: a value that is not a text.
+  void useDatabaseWithIntegerColumn(const std::string& column) {
+    fs::remove(directory / "六十四.mdb");
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open((directory / "六十四.mdb").c_str(), &db), SQLITE_OK);
+    auto type = [&](const char* name) { return column == name ? "INTEGER" : "TEXT"; };
+    const std::string sql = std::string("create table [卦象] (id INTEGER PRIMARY KEY, 名称 ") +
+                            type("名称") + ", 编码 " + type("编码") +
+                            ", 卦辞 TEXT, 卦象 TEXT, 初爻爻辞 TEXT, 二爻爻辞 TEXT, 三爻爻辞 TEXT,"
+                            " 四爻爻辞 TEXT, 五爻爻辞 TEXT, 上爻爻辞 TEXT);"
+                            "insert into [卦象] values (1, '乾为天', '111111', '元亨利贞', '天行健',"
+                            " 'a', 'b', 'c', 'd', 'e', 'f');";
+    ASSERT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(db);
+  }
+
+  fs::path directory;
+};
+
+TEST_F(ProgramTest, StartsWithThePromptSelectedAndEndsWithZeroWhenClosed) {
+  const std::string dir = directory.string();
+  EXPECT_EXIT(runProgramForTest(dir,
+                                [dir](MainWindow& window, ProgramState& state) {
+                                  require(QDir::currentPath().toStdString() == dir,
+                                          "program directory is the working directory");
+                                  auto* box = window.findChild<QLineEdit*>("编辑框1");
+                                  auto* list = window.findChild<QListWidget*>("列表框1");
+                                  require(box->text() == MainWindow::promptText(), "prompt");
+                                  require(box->selectedText() == box->text(), "prompt selected");
+                                  require(window.focusWidget() == box, "search box focused");
+                                  require(list->isVisible() && list->count() == 0,
+                                          "match list visible and empty");
+                                  require(window.isVisible(), "main window shown");
+                                  require(state.browserEventCounter == 1, "counter is 1");
+                                  const WindowOpenFlags& flags = state.windowFlags;
+                                  require(!flags.zong && !flags.cuo && !flags.bian &&
+                                              !flags.bianZong && !flags.bianCuo,
+                                          "derived-window flags cleared");
+                                  require(state.hexagrams.benLines.empty() &&
+                                              state.hexagrams.bianLines.empty(),
+                                          "line lists empty");
+                                  std::fprintf(stderr, "start state ok\n");
+                                  closeSoon(window);
+                                }),
+              ::testing::ExitedWithCode(0),
+              "writeUpdateSettings counter=0\nstartWorkers counter=1\n.*start state ok");
+}
+
+TEST_F(ProgramTest, ClosingTheMainWindowDeletesKlxdSheAndEndsWithZero) {
+  for (const bool present : {true, false}) {
+    SCOPED_TRACE(present ? "klxd.she present" : "klxd.she absent");
+    if (present) putKlxdShe();
+    EXPECT_EXIT(runProgramForTest(directory.string(),
+                                  [](MainWindow& window, ProgramState&) { closeSoon(window); }),
+                ::testing::ExitedWithCode(0), "");
+    EXPECT_FALSE(klxdSheExists());
+  }
+}
+
+TEST_F(ProgramTest, OpenViewWindowsDoNotKeepTheProgramAlive) {
+  putKlxdShe();
+  EXPECT_EXIT(runProgramForTest(
+                  directory.string(),
+                  [](MainWindow& window, ProgramState& state) {
+                    typeIntoSearchBox(window, "乾");
+                    QTest::mouseClick(window.findChild<QPushButton*>("按钮_确定"), Qt::LeftButton);
+                    require(state.windowFlags.ben, "本卦 window open");
+                    require(state.hexagrams.benCode == "111111", "乾为天 chosen");
+                    require(window.pos() == QPoint(0, 0), "main window in the corner");
+                    std::fprintf(stderr, "view window open\n");
+                    closeSoon(window);
+                  },
+                  true),
+              ::testing::ExitedWithCode(0), "view window open");
+  EXPECT_FALSE(klxdSheExists());
+}
+
+TEST_F(ProgramTest, MissingDatabaseIsReportedAndTheProgramGoesOn) {
+  fs::remove(directory / "六十四.mdb");
+  EXPECT_EXIT(runProgramForTest(directory.string(),
+                                [](MainWindow& window, ProgramState&) {
+                                  typeIntoSearchBox(window, "乾");
+                                  std::fprintf(stderr, "still running\n");
+                                  closeSoon(window);
+                                }),
+              ::testing::ExitedWithCode(0),
+              boxLine("警告", "数据库连接失败，请检查！", MessageStyle::Exclamation) + "\n.*" +
+                  boxLine("警告", "数据库连接失败，请检查！", MessageStyle::Exclamation) +
+                  "\nstill running");
+}
+
+// A search that reads a value that is not a text: the error box, then the
+// process ends with -1 at once; the exit step does not run.
+TEST_F(ProgramTest, TypeErrorShowsTheErrorBoxAndEndsWithMinusOne) {
+  for (const char* column : {"编码", "名称"}) {
+    SCOPED_TRACE(column);
+    useDatabaseWithIntegerColumn(column);
+    putKlxdShe();
+    EXPECT_EXIT(runProgramForTest(directory.string(),
+                                  [](MainWindow& window, ProgramState&) {
+                                    typeIntoSearchBox(window, "乾");
+                                    std::fprintf(stderr, "search returned\n");
+                                  }),
+                ::testing::ExitedWithCode(255),
+                boxLine("错误", typeErrorText(), MessageStyle::Error) + "\n$");
+    EXPECT_TRUE(klxdSheExists());
+  }
+}
+
+}  // namespace
+}  // namespace orlenta

@@ -67,15 +67,17 @@ void typeIntoSearchBox(MainWindow& window, const QString& text) {
 }
 
 void runProgramForTest(const std::string& programDirectory, TestDriver driver,
-                       bool realViewWindows) {
+                       RealParts real) {
   static PrintingBoxes boxes;
   ProgramSetup setup = programSetup(programDirectory, boxes);
-  if (!realViewWindows) {
+  if (!real.viewWindows) {
     setup.makeHexagramChoice = [](ProgramContext&) { return std::make_unique<RecordingChoice>(); };
   }
-  setup.makeStartupServices = [](ProgramContext& context, QWebEngineView&) {
-    return std::make_unique<RecordingServices>(context.state);
-  };
+  if (!real.sideServices) {
+    setup.makeStartupServices = [](ProgramContext& context, QWebEngineView&) {
+      return std::make_unique<RecordingServices>(context.state);
+    };
+  }
   setup.whenRunning = std::move(driver);
   static int argc = 1;
   static char name[] = "program_tests";

@@ -16,11 +16,17 @@ struct ProgramState;
 // Steps that drive the running program; they print what they check.
 using TestDriver = std::function<void(MainWindow&, ProgramState&)>;
 
-// Runs the program in `programDirectory` with the test's own boxes and
-// services (or the program's own 本卦 fill when `realViewWindows`), then
-// ends the process with the start routine's result.
+// Which of the program's own parts a run uses instead of the test's.
+struct RealParts {
+  bool viewWindows = false;    // the 本卦 fill and the view windows
+  bool sideServices = false;   // update.ini, update worker, advertisement panel
+};
+
+// Runs the program in `programDirectory` with the test's own boxes (and the
+// test's choice and services unless `real` says otherwise), then ends the
+// process with the start routine's result.
 [[noreturn]] void runProgramForTest(const std::string& programDirectory, TestDriver driver,
-                                    bool realViewWindows = false);
+                                    RealParts real = {});
 
 // A check inside the child: prints the failure and ends with exit code 3.
 void require(bool condition, const char* what);

@@ -130,9 +130,24 @@ TEST_F(ProgramTest, OpenViewWindowsDoNotKeepTheProgramAlive) {
                     std::fprintf(stderr, "view window open\n");
                     closeSoon(window);
                   },
-                  true),
+                  RealParts{.viewWindows = true}),
               ::testing::ExitedWithCode(0), "view window open");
   EXPECT_FALSE(klxdSheExists());
+}
+
+// The program's own parts: no "update.exe", no reachable advertisement page.
+TEST_F(ProgramTest, StartsAndEndsWithTheProgramsOwnParts) {
+  putKlxdShe();
+  EXPECT_EXIT(runProgramForTest(
+                  directory.string(),
+                  [](MainWindow& window, ProgramState& state) {
+                    require(state.browserEventCounter >= 1, "counter set");
+                    QTimer::singleShot(300, &window, [&window] { window.close(); });
+                  },
+                  RealParts{.viewWindows = true, .sideServices = true}),
+              ::testing::ExitedWithCode(0), "");
+  EXPECT_FALSE(klxdSheExists());
+  EXPECT_TRUE(fs::exists(directory / "update.ini"));
 }
 
 TEST_F(ProgramTest, MissingDatabaseIsReportedAndTheProgramGoesOn) {

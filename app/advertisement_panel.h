@@ -10,7 +10,7 @@ namespace orlenta {
 struct ProgramState;
 
 // Title test: true exactly when the title of the document shown in `view` is
-// "广告" (no trimming, no case folding). No document: false.
+// "广告" (no trimming here, no case folding). No document: false.
 bool advertisementTitleMatches(QWebEngineView& view);
 
 // Navigation-complete handler: counts the notification in

@@ -91,7 +91,9 @@ QString DocumentAccess::readProperty(const QString& name) const {
   if (document_.isNull()) return {};
   if (name == QLatin1String("outerHTML") || name == QLatin1String("innerText"))
     return scriptText(*document_, propertyScript(QStringLiteral("document.documentElement"), name));
-  // The title as the browser shows it, without asking the page.
+  // The title as the browser reports it, at once: a script's answer could not
+  // arrive while a notification of the browser (loadFinished) is being
+  // handled, which is where the title is needed.
   if (name == QLatin1String("title")) return document_->title();
   return scriptText(*document_, propertyScript(QStringLiteral("document"), name));
 }

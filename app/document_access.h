@@ -34,10 +34,13 @@ class DocumentAccess {
   // The first web view below `parent`, depth-first; nullptr for none.
   virtual QWebEngineView* findDocumentWindow(QWidget* parent) const;
 
-  // "title": the document's title. "outerHTML" / "innerText": that property of
-  // the document element; any other name: that property of the document; both
-  // read by script, waiting at most 1000 ms. A property that is not a text,
-  // an empty reference or a failed read: the empty text.
+  // "title": the page's title as the browser reports it (Chromium trims
+  // blanks, U+00A0 included, at both ends). "outerHTML" / "innerText": that
+  // property of the document element; any other name: that property of the
+  // document; these are read by script in a local event loop, waiting at most
+  // 1000 ms (inside a browser notification the answer cannot arrive, so they
+  // read empty there). A property that is not a text, an empty reference or a
+  // failed read: the empty text.
   virtual QString readProperty(const QString& name) const;
 
  protected:

@@ -1,0 +1,181 @@
+// The advertisement panel on a real Qt WebEngine view, with pages from a
+// local server: the first completed navigation decides, by the title "广告".
+#include <gtest/gtest.h>
+
+#include <QSignalSpy>
+#include <QTest>
+#include <QWebEnginePage>
+#include <QWebEngineView>
+#include <QWidget>
+#include <memory>
+
+#include "document_access.h"
+#include "program_state.h"
+#include "side_services.h"
+#include "test_directory.h"
+#include "tiny_http_server.h"
+
+namespace orlenta {
+namespace {
+
+constexpr int kLoadWaitMilliseconds = 60000;  // generous: Chromium starts slowly on a busy machine
+
+const QString kAdvertisementTitle = QStringLiteral("广告");
+
+class AdvertisementPanelFixture : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(directory.isValid());
+    ASSERT_TRUE(server.start());
+    server.addPage(QStringLiteral("/gg"), kAdvertisementTitle, QStringLiteral("今日广告"));
+    server.addPage(QStringLiteral("/longer"), QStringLiteral("广告牌"));
+    server.addPage(QStringLiteral("/blank"), kAdvertisementTitle + QChar(0x00A0));
+    server.addPage(QStringLiteral("/other"), QStringLiteral("别的页面"));
+    server.addPage(QStringLiteral("/untitled"), QString());
+    // The panel 外形框1 with the view 超文本浏览框1 inside, as in the main window.
+    panel.resize(460, 80);
+    view = new QWebEngineView(&panel);
+    view->setGeometry(-2, -2, 500, 95);
+    panel.show();
+  }
+
+  // The created step's part: update.ini, counter 1, then the workers.
+  void startServicesWith(const QUrl& advertisementUrl) {
+    services = std::make_unique<SideServices>(directory.path(), state, *view, advertisementUrl,
+                                              "http://u.example/update/");
+    services->writeUpdateSettings();
+    state.browserEventCounter = 1;
+    services->startWorkers();
+  }
+
+  bool waitForNotifications(int counter) {
+    return QTest::qWaitFor([&] { return state.browserEventCounter >= counter; },
+                           kLoadWaitMilliseconds);
+  }
+
+  // Navigates as a user following a link would and waits until it completed.
+  bool browseTo(const QUrl& url) {
+    QSignalSpy finished(view, &QWebEngineView::loadFinished);
+    view->load(url);
+    return QTest::qWaitFor(
+        [&] {
+          for (const QList<QVariant>& arguments : finished)
+            if (arguments.value(0).toBool() && view->url() == url) return true;
+          return false;
+        },
+        kLoadWaitMilliseconds);
+  }
+
+  ProgramState state;
+  testing::TestDirectory directory;  // the program directory: no update.exe in it
+  testing::TinyHttpServer server;
+  QWidget panel;
+  QWebEngineView* view = nullptr;
+  std::unique_ptr<SideServices> services;
+};
+
+struct FirstPage {
+  const char* what;
+  const char* path;        // served page, or nullptr for a refused connection
+  bool staysVisible;
+  const char* laterPath;   // a page the user opens afterwards
+};
+
+class FirstNavigation : public AdvertisementPanelFixture,
+                        public ::testing::WithParamInterface<FirstPage> {};
+
+TEST_P(FirstNavigation, DecidesVisibilityOnceForTheWholeRun) {
+  const FirstPage& page = GetParam();
+  const QUrl url = page.path ? server.url(QString::fromLatin1(page.path))
+                             : testing::TinyHttpServer::refusedUrl(QStringLiteral("/gg"));
+  startServicesWith(url);
+  // Start-up does not wait for the page: nothing has happened yet.
+  EXPECT_EQ(state.browserEventCounter, 1);
+  EXPECT_FALSE(view->isHidden());
+  EXPECT_TRUE(testing::fileExists(directory.file("update.ini")));
+
+  ASSERT_TRUE(waitForNotifications(2)) << page.what;
+  EXPECT_EQ(view->isHidden(), !page.staysVisible) << page.what << ", title " << view->title().toStdString();
+  EXPECT_TRUE(panel.isVisible());
+
+  ASSERT_TRUE(browseTo(server.url(QString::fromLatin1(page.laterPath))));
+  EXPECT_GE(state.browserEventCounter, 3);
+  EXPECT_EQ(view->isHidden(), !page.staysVisible) << "later navigations change nothing";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pages, FirstNavigation,
+    ::testing::Values(FirstPage{"title 广告", "/gg", true, "/other"},
+                      FirstPage{"longer title", "/longer", false, "/gg"},
+                      FirstPage{"page without a title", "/untitled", false, "/gg"},
+                      FirstPage{"refused connection", nullptr, false, "/gg"}));
+
+// The title test runs inside loadFinished: the new page's title must be there.
+// Blanks at the ends of a title never reach the program: the browser trims
+// them, U+00A0 included.
+TEST_F(AdvertisementPanelFixture, TitleIsTheNewPagesWhenLoadFinishes) {
+  QStringList titlesAtFinish;
+  QObject::connect(view, &QWebEngineView::loadFinished, view, [&](bool) {
+    DocumentAccess document;
+    document.attach(view);
+    titlesAtFinish << document.readProperty(QStringLiteral("title"));
+  });
+  ASSERT_TRUE(browseTo(server.url(QStringLiteral("/longer"))));
+  ASSERT_TRUE(browseTo(server.url(QStringLiteral("/gg"))));
+  ASSERT_TRUE(browseTo(server.url(QStringLiteral("/other"))));
+  ASSERT_TRUE(browseTo(server.url(QStringLiteral("/blank"))));
+  EXPECT_EQ(titlesAtFinish, (QStringList{QStringLiteral("广告牌"), kAdvertisementTitle,
+                                         QStringLiteral("别的页面"), kAdvertisementTitle}));
+}
+
+TEST_F(AdvertisementPanelFixture, SecondNotificationForTheSamePageChangesNothing) {
+  startServicesWith(server.url(QStringLiteral("/longer")));
+  ASSERT_TRUE(waitForNotifications(2));
+  ASSERT_TRUE(view->isHidden());
+  emit view->loadFinished(true);  // as a frame of the same page would report
+  EXPECT_EQ(state.browserEventCounter, 3);
+  EXPECT_TRUE(view->isHidden());
+}
+
+TEST_F(AdvertisementPanelFixture, DocumentAccessReadsTheShownDocument) {
+  ASSERT_TRUE(browseTo(server.url(QStringLiteral("/gg"))));
+
+  DocumentAccess document;
+  EXPECT_TRUE(document.attach(&panel)) << "the view is found below the panel";
+  EXPECT_EQ(document.readProperty(QStringLiteral("title")), kAdvertisementTitle);
+  EXPECT_EQ(document.readProperty(QStringLiteral("innerText")), QStringLiteral("今日广告"));
+  EXPECT_TRUE(document.readProperty(QStringLiteral("outerHTML"))
+                  .contains(QStringLiteral("<title>广告</title>")));
+  EXPECT_EQ(document.readProperty(QStringLiteral("URL")), server.url(QStringLiteral("/gg")).toString());
+  EXPECT_EQ(document.readProperty(QStringLiteral("noSuchProperty")), QString());
+
+  const std::unique_ptr<DocumentAccess> copy = document.clone();
+  EXPECT_EQ(copy->readProperty(QStringLiteral("title")), kAdvertisementTitle);
+
+  DocumentAccess empty;
+  EXPECT_FALSE(empty.attach(nullptr));
+  QWidget noView;
+  EXPECT_FALSE(empty.attach(&noView));
+  EXPECT_EQ(empty.readProperty(QStringLiteral("title")), QString());
+  EXPECT_EQ(empty.readProperty(QStringLiteral("innerText")), QString());
+}
+
+TEST_F(AdvertisementPanelFixture, ScriptReadGivesUpOnABusyPageAndSurvivesTheLateAnswer) {
+  ASSERT_TRUE(browseTo(server.url(QStringLiteral("/gg"))));
+  DocumentAccess document;
+  ASSERT_TRUE(document.attach(view));
+
+  // Keep the page's thread busy for longer than the read may wait.
+  view->page()->runJavaScript(
+      QStringLiteral("(function(){var t=Date.now();while(Date.now()-t<5000){}})()"));
+  EXPECT_EQ(document.readProperty(QStringLiteral("innerText")), QString());
+
+  // The late answer of the abandoned read arrives before this one.
+  bool answered = false;
+  view->page()->runJavaScript(QStringLiteral("1"), [&](const QVariant&) { answered = true; });
+  EXPECT_TRUE(QTest::qWaitFor([&] { return answered; }, kLoadWaitMilliseconds));
+  EXPECT_EQ(document.readProperty(QStringLiteral("innerText")), QStringLiteral("今日广告"));
+}
+
+}  // namespace
+}  // namespace orlenta

@@ -8,6 +8,7 @@
 #include <QWebEngineView>
 #include <QWidget>
 #include <memory>
+#include <ostream>
 
 #include "document_access.h"
 #include "program_state.h"
@@ -81,6 +82,8 @@ struct FirstPage {
   const char* laterPath;   // a page the user opens afterwards
 };
 
+void PrintTo(const FirstPage& page, std::ostream* out) { *out << page.what; }
+
 class FirstNavigation : public AdvertisementPanelFixture,
                         public ::testing::WithParamInterface<FirstPage> {};
 
@@ -105,7 +108,7 @@ TEST_P(FirstNavigation, DecidesVisibilityOnceForTheWholeRun) {
 
 INSTANTIATE_TEST_SUITE_P(
     Pages, FirstNavigation,
-    ::testing::Values(FirstPage{"title 广告", "/gg", true, "/other"},
+    ::testing::Values(FirstPage{"the advertisement title", "/gg", true, "/other"},
                       FirstPage{"longer title", "/longer", false, "/gg"},
                       FirstPage{"page without a title", "/untitled", false, "/gg"},
                       FirstPage{"refused connection", nullptr, false, "/gg"}));

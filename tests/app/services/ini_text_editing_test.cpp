@@ -1,6 +1,7 @@
 // The ini writer's text rules: where a key goes, what stays byte for byte.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "ini_text_editing.h"
@@ -16,6 +17,8 @@ struct IniEdit {
   std::string value;
   std::string after;
 };
+
+void PrintTo(const IniEdit& edit, std::ostream* out) { *out << edit.what; }
 
 class IniTextEditing : public ::testing::TestWithParam<IniEdit> {};
 
@@ -54,7 +57,7 @@ INSTANTIATE_TEST_SUITE_P(
         IniEdit{"GBK second byte that looks like a capital is not folded",
                 "[\x81\x61]\r\nk=1\r\n", "\x81\x41", "k", "v",
                 "[\x81\x61]\r\nk=1\r\n[\x81\x41]\r\nk=v\r\n"},
-        IniEdit{"GBK second byte that looks like ']' stays inside the name",
+        IniEdit{"GBK second byte that looks like a closing bracket stays inside the name",
                 "[\x81\x5D]\r\nk=1\r\n", "\x81\x5D", "k", "v", "[\x81\x5D]\r\nk=v\r\n"}));
 
 }  // namespace

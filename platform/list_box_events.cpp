@@ -21,11 +21,11 @@ class ListBoxEvents::ProgramChange {
 };
 
 ListBoxEvents::ListBoxEvents(QListWidget& list, const HandlerGate& gate)
-    : QObject(&list), list_(list), gate_(gate) {
+    : QObject(&list), list_(list), viewport_(list.viewport()), gate_(gate) {
   connect(&list_, &QListWidget::currentRowChanged, this, [this] {
     if (programChangeDepth_ == 0) userChangedSelection();
   });
-  list_.viewport()->installEventFilter(this);
+  viewport_->installEventFilter(this);
 }
 
 void ListBoxEvents::clearItems() {
@@ -78,10 +78,12 @@ void ListBoxEvents::deliverUserSelection(std::uint64_t request) {
 }
 
 bool ListBoxEvents::eventFilter(QObject* watched, QEvent* event) {
-  if (watched != list_.viewport()) return false;
+  // Only the type is looked at first: the list may be half destroyed when its
+  // viewport receives its last events.
   if (event->type() != QEvent::MouseButtonPress && event->type() != QEvent::MouseButtonDblClick) {
     return false;
   }
+  if (watched != viewport_) return false;
   const auto* mouse = static_cast<QMouseEvent*>(event);
   if (mouse->button() != Qt::LeftButton) return false;
 

@@ -25,6 +25,7 @@
 #include "handler_gate.h"
 
 class QListWidget;
+class QWidget;
 
 namespace orlenta {
 
@@ -59,6 +60,7 @@ class ListBoxEvents : public QObject {
   void deliverUserSelection(std::uint64_t request);
 
   QListWidget& list_;
+  QWidget* viewport_;  // where the mouse events arrive
   const HandlerGate& gate_;
   int programChangeDepth_ = 0;
   std::uint64_t programGeneration_ = 0;  // counts program changes of the list

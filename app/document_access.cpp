@@ -43,6 +43,27 @@ QString scriptText(QWebEnginePage& page, const QString& script) {
   return pending->done ? pending->text : QString();
 }
 
+// Runs `script` and hands its text result to `done`, or the empty text when
+// none has come after kScriptWaitMilliseconds; whichever comes first wins.
+void scriptTextLater(QWebEnginePage& page, const QString& script, QObject* context,
+                     std::function<void(const QString&)> done) {
+  struct Pending {
+    std::function<void(const QString&)> done;
+    QPointer<QObject> context;
+    void finish(const QString& text) {
+      if (!done) return;
+      auto call = std::move(done);
+      done = nullptr;
+      if (context) call(text);
+    }
+  };
+  auto pending = std::make_shared<Pending>(Pending{std::move(done), context});
+  page.runJavaScript(script, QWebEngineScript::ApplicationWorld, [pending](const QVariant& result) {
+    pending->finish(result.typeId() == QMetaType::QString ? result.toString() : QString());
+  });
+  QTimer::singleShot(kScriptWaitMilliseconds, context, [pending] { pending->finish(QString()); });
+}
+
 // A JavaScript string literal for any text: every UTF-16 unit escaped.
 QString scriptLiteral(const QString& text) {
   QString literal = QStringLiteral("'");
@@ -56,6 +77,12 @@ QString propertyScript(const QString& object, const QString& property) {
   return QStringLiteral("(function(){var o=%1;var v=o?o[%2]:undefined;"
                         "return typeof v==='string'?v:'';})()")
       .arg(object, scriptLiteral(property));
+}
+
+QString scriptOwner(const QString& name) {
+  return name == QLatin1String("outerHTML") || name == QLatin1String("innerText")
+             ? QStringLiteral("document.documentElement")
+             : QStringLiteral("document");
 }
 
 }  // namespace
@@ -90,12 +117,22 @@ QWebEngineView* DocumentAccess::findDocumentWindow(QWidget* parent) const {
 QString DocumentAccess::readProperty(const QString& name) const {
   if (document_.isNull()) return {};
   if (name == QLatin1String("outerHTML") || name == QLatin1String("innerText"))
-    return scriptText(*document_, propertyScript(QStringLiteral("document.documentElement"), name));
+    return scriptText(*document_, propertyScript(scriptOwner(name), name));
   // The title as the browser reports it, at once: a script's answer could not
   // arrive while a notification of the browser (loadFinished) is being
   // handled, which is where the title is needed.
   if (name == QLatin1String("title")) return document_->title();
   return scriptText(*document_, propertyScript(QStringLiteral("document"), name));
+}
+
+void DocumentAccess::readPropertyLater(const QString& name, QObject* context,
+                                       std::function<void(const QString&)> done) const {
+  if (!context || !done) return;
+  if (document_.isNull()) {
+    done(QString());
+    return;
+  }
+  scriptTextLater(*document_, propertyScript(scriptOwner(name), name), context, std::move(done));
 }
 
 }  // namespace orlenta

@@ -6,6 +6,7 @@
 
 #include <QPointer>
 #include <QString>
+#include <functional>
 #include <memory>
 
 class QWebEnginePage;
@@ -42,6 +43,14 @@ class DocumentAccess {
   // read empty there). A property that is not a text, an empty reference or a
   // failed read: the empty text.
   virtual QString readProperty(const QString& name) const;
+
+  // The same property read by script without waiting here ("title" too, so
+  // the document's own title, untrimmed): `done` gets the text when the page
+  // answers, or the empty text after 1000 ms, always exactly once and on this
+  // thread, unless `context` is gone by then. Works inside a notification of
+  // the browser, where readProperty cannot wait for a script.
+  void readPropertyLater(const QString& name, QObject* context,
+                         std::function<void(const QString&)> done) const;
 
  protected:
   DocumentAccess(const DocumentAccess&) = default;

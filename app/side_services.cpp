@@ -19,11 +19,16 @@ SideServices::SideServices(std::string programDirectory, ProgramState& state,
       updateAddress_(std::move(updateAddress)) {
   navigationComplete_ = QObject::connect(&advertisementView_, &QWebEngineView::loadFinished,
                                          &advertisementView_, [this](bool) {
-                                           handleNavigationComplete(state_, advertisementView_);
+                                           handleNavigationComplete(state_, advertisementView_,
+                                                                    advertisementDecided_);
                                          });
 }
 
 SideServices::~SideServices() { QObject::disconnect(navigationComplete_); }
+
+void SideServices::setAdvertisementDecidedObserver(std::function<void(bool visible)> observer) {
+  advertisementDecided_ = std::move(observer);
+}
 
 void SideServices::writeUpdateSettings() {
   writeUpdateSettingsFile(programDirectory_, updateAddress_);

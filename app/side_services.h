@@ -5,6 +5,7 @@
 
 #include <QMetaObject>
 #include <QUrl>
+#include <functional>
 #include <string>
 
 #include "startup_services.h"
@@ -32,12 +33,16 @@ class SideServices final : public StartupServices {
   // The advertisement worker, then the update worker; neither is waited for.
   void startWorkers() override;
 
+  // Told whether the panel stays visible, once that has been decided.
+  void setAdvertisementDecidedObserver(std::function<void(bool visible)> observer);
+
  private:
   std::string programDirectory_;
   ProgramState& state_;
   QWebEngineView& advertisementView_;
   QUrl advertisementUrl_;
   std::string updateAddress_;
+  std::function<void(bool visible)> advertisementDecided_;
   QMetaObject::Connection navigationComplete_;
 };
 

@@ -2,6 +2,7 @@
 // local server: the first completed navigation decides, by the title "广告".
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QSignalSpy>
 #include <QTest>
 #include <QWebEnginePage>
@@ -9,7 +10,9 @@
 #include <QWidget>
 #include <memory>
 #include <ostream>
+#include <vector>
 
+#include "advertisement_panel.h"
 #include "document_access.h"
 #include "program_state.h"
 #include "side_services.h"
@@ -44,6 +47,7 @@ class AdvertisementPanelFixture : public ::testing::Test {
   void startServicesWith(const QUrl& advertisementUrl) {
     services = std::make_unique<SideServices>(directory.path(), state, *view, advertisementUrl,
                                               "http://u.example/update/");
+    services->setAdvertisementDecidedObserver([this](bool visible) { decisions.push_back(visible); });
     services->writeUpdateSettings();
     state.browserEventCounter = 1;
     services->startWorkers();
@@ -52,6 +56,10 @@ class AdvertisementPanelFixture : public ::testing::Test {
   bool waitForNotifications(int counter) {
     return QTest::qWaitFor([&] { return state.browserEventCounter >= counter; },
                            kLoadWaitMilliseconds);
+  }
+
+  bool waitForDecision() {
+    return QTest::qWaitFor([&] { return !decisions.empty(); }, kLoadWaitMilliseconds);
   }
 
   // Navigates as a user following a link would and waits until it completed.
@@ -73,6 +81,7 @@ class AdvertisementPanelFixture : public ::testing::Test {
   QWidget panel;
   QWebEngineView* view = nullptr;
   std::unique_ptr<SideServices> services;
+  std::vector<bool> decisions;  // what the panel decided, in order
 };
 
 struct FirstPage {
@@ -98,24 +107,27 @@ TEST_P(FirstNavigation, DecidesVisibilityOnceForTheWholeRun) {
   EXPECT_TRUE(testing::fileExists(directory.file("update.ini")));
 
   ASSERT_TRUE(waitForNotifications(2)) << page.what;
+  ASSERT_TRUE(waitForDecision()) << page.what;
+  EXPECT_EQ(decisions, std::vector<bool>{page.staysVisible}) << page.what;
   EXPECT_EQ(view->isHidden(), !page.staysVisible) << page.what << ", title " << view->title().toStdString();
   EXPECT_TRUE(panel.isVisible());
 
   ASSERT_TRUE(browseTo(server.url(QString::fromLatin1(page.laterPath))));
   EXPECT_GE(state.browserEventCounter, 3);
   EXPECT_EQ(view->isHidden(), !page.staysVisible) << "later navigations change nothing";
+  EXPECT_EQ(decisions.size(), 1u) << "decided once";
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Pages, FirstNavigation,
     ::testing::Values(FirstPage{"the advertisement title", "/gg", true, "/other"},
                       FirstPage{"longer title", "/longer", false, "/gg"},
+                      FirstPage{"title with a trailing no-break space", "/blank", false, "/gg"},
                       FirstPage{"page without a title", "/untitled", false, "/gg"},
                       FirstPage{"refused connection", nullptr, false, "/gg"}));
 
-// The title test runs inside loadFinished: the new page's title must be there.
-// Blanks at the ends of a title never reach the program: the browser trims
-// them, U+00A0 included.
+// The title test starts inside loadFinished: the new page's title must be
+// there. The title the browser reports is trimmed, U+00A0 included.
 TEST_F(AdvertisementPanelFixture, TitleIsTheNewPagesWhenLoadFinishes) {
   QStringList titlesAtFinish;
   QObject::connect(view, &QWebEngineView::loadFinished, view, [&](bool) {
@@ -131,13 +143,38 @@ TEST_F(AdvertisementPanelFixture, TitleIsTheNewPagesWhenLoadFinishes) {
                                          QStringLiteral("别的页面"), kAdvertisementTitle}));
 }
 
+// The document's own title, read by script, keeps blanks at its ends; the
+// title test goes by it, also when started inside loadFinished.
+TEST_F(AdvertisementPanelFixture, TitleTestGoesByTheDocumentsUntrimmedTitle) {
+  std::vector<bool> outcomes;
+  QObject::connect(view, &QWebEngineView::loadFinished, view, [&](bool) {
+    testAdvertisementTitle(*view, [&](bool matches) { outcomes.push_back(matches); });
+  });
+  ASSERT_TRUE(browseTo(server.url(QStringLiteral("/blank"))));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return outcomes.size() == 1; }, kLoadWaitMilliseconds));
+  ASSERT_TRUE(browseTo(server.url(QStringLiteral("/gg"))));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return outcomes.size() == 2; }, kLoadWaitMilliseconds));
+  EXPECT_EQ(outcomes, (std::vector<bool>{false, true}));
+
+  DocumentAccess document;
+  ASSERT_TRUE(document.attach(view));
+  ASSERT_TRUE(browseTo(server.url(QStringLiteral("/blank"))));
+  QString title = QStringLiteral("unread");
+  document.readPropertyLater(QStringLiteral("title"), view, [&](const QString& text) { title = text; });
+  ASSERT_TRUE(QTest::qWaitFor([&] { return title != QStringLiteral("unread"); }, kLoadWaitMilliseconds));
+  EXPECT_EQ(title, kAdvertisementTitle + QChar(0x00A0));
+}
+
 TEST_F(AdvertisementPanelFixture, SecondNotificationForTheSamePageChangesNothing) {
   startServicesWith(server.url(QStringLiteral("/longer")));
   ASSERT_TRUE(waitForNotifications(2));
+  ASSERT_TRUE(waitForDecision());
   ASSERT_TRUE(view->isHidden());
   emit view->loadFinished(true);  // as a frame of the same page would report
   EXPECT_EQ(state.browserEventCounter, 3);
+  QCoreApplication::processEvents();
   EXPECT_TRUE(view->isHidden());
+  EXPECT_EQ(decisions.size(), 1u);
 }
 
 TEST_F(AdvertisementPanelFixture, DocumentAccessReadsTheShownDocument) {
@@ -172,12 +209,19 @@ TEST_F(AdvertisementPanelFixture, ScriptReadGivesUpOnABusyPageAndSurvivesTheLate
   view->page()->runJavaScript(
       QStringLiteral("(function(){var t=Date.now();while(Date.now()-t<5000){}})()"));
   EXPECT_EQ(document.readProperty(QStringLiteral("innerText")), QString());
+  // The read that does not wait gives up the same way, with one answer only.
+  QStringList laterAnswers;
+  document.readPropertyLater(QStringLiteral("title"), view,
+                             [&](const QString& text) { laterAnswers << text; });
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !laterAnswers.isEmpty(); }, kLoadWaitMilliseconds));
+  EXPECT_EQ(laterAnswers, QStringList{QString()});
 
   // The late answer of the abandoned read arrives before this one.
   bool answered = false;
   view->page()->runJavaScript(QStringLiteral("1"), [&](const QVariant&) { answered = true; });
   EXPECT_TRUE(QTest::qWaitFor([&] { return answered; }, kLoadWaitMilliseconds));
   EXPECT_EQ(document.readProperty(QStringLiteral("innerText")), QStringLiteral("今日广告"));
+  EXPECT_EQ(laterAnswers, QStringList{QString()}) << "the late answer is not delivered again";
 }
 
 }  // namespace

@@ -3,7 +3,6 @@
 find_package(Qt6 REQUIRED COMPONENTS Network)
 orlenta_add_test(services_tests
   SOURCES
-    services/services_test_main.cpp
     services/test_directory.cpp services/test_directory.h
     services/tiny_http_server.cpp services/tiny_http_server.h
     services/ini_text_editing_test.cpp
@@ -11,4 +10,4 @@ orlenta_add_test(services_tests
     services/update_launcher_test.cpp
     services/widget_search_test.cpp
     services/advertisement_panel_test.cpp
-  LIBS orlenta_app Qt6::Test Qt6::Network)
+  LIBS orlenta_app orlenta_widget_test_main Qt6::Test Qt6::Network)

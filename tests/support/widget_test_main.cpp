@@ -1,6 +1,6 @@
-// The main window holds a Qt WebEngine view: Qt is prepared for it before the
-// application object exists. Without a platform chosen (test discovery at
-// build time) the tests run offscreen.
+// GoogleTest over real Qt widgets: one QApplication for the whole run, set up
+// the way the program sets it up (Qt WebEngine prepared, 宋体 substituted).
+// Run outside ctest (test discovery, by hand), the widgets go offscreen.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -11,7 +11,7 @@
 int main(int argc, char* argv[]) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   orlenta::prepareQtBeforeApplication();
-  QApplication app(argc, argv);
+  QApplication application(argc, argv);
   orlenta::registerFontSubstitutions();
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();

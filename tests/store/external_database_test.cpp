@@ -7,7 +7,7 @@
 #include <string>
 
 #include "external_database.h"
-#include "store_fixtures.h"
+#include "fixture_database.h"
 
 namespace orlenta {
 namespace {

@@ -9,7 +9,7 @@
 
 #include "external_database.h"
 #include "hexagram_code.h"
-#include "store_fixtures.h"
+#include "fixture_database.h"
 #include "text_store.h"
 
 namespace orlenta {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "store_fixtures.h"
+#include "fixture_database.h"
 #include "text_store.h"
 
 namespace orlenta {

@@ -10,6 +10,7 @@
 #include <QWebEngineView>
 #include <vector>
 
+#include "fixture_database.h"
 #include "main_window.h"
 #include "open_window.h"
 #include "text_store.h"
@@ -35,12 +36,6 @@ class RecordingChoice final : public HexagramChoice {
  public:
   void chooseHexagram(std::int32_t codeNumber) override { chosen.push_back(codeNumber); }
   std::vector<std::int32_t> chosen;
-};
-
-class RecordingTypeErrors final : public TypeErrorSink {
- public:
-  void reportTypeError() override { ++reported; }
-  int reported = 0;
 };
 
 // What a user's double-click delivers: press, release, double-click, release.
@@ -110,7 +105,7 @@ class MainWindowTest : public ::testing::Test {
 
   HandlerGate gate;
   StoreState storeState;
-  RecordingTypeErrors typeErrors;
+  test::RecordingTypeErrorSink typeErrors;
   std::unique_ptr<TextStore> store;
   RecordingBoxes boxes;
   RecordingChoice choice;

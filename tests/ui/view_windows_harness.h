@@ -10,16 +10,15 @@
 #include <QWidget>
 #include <QWindow>
 
-#include <filesystem>
 #include <ostream>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 
+#include "fixture_database.h"
 #include "hexagram_choice.h"
 #include "program_state.h"
 #include "text_store.h"
-#include "type_error_sink.h"
 #include "view_windows.h"
 
 // Readable positions in failure messages.
@@ -28,28 +27,6 @@ inline void PrintTo(const QPoint& point, std::ostream* out) { *out << "(" << poi
 namespace orlenta::test {
 
 inline std::string builtDatabasePath() { return std::string(ORLENTA_RUNTIME_DIR) + "/六十四.mdb"; }
-
-class RecordingTypeErrors : public TypeErrorSink {
- public:
-  void reportTypeError() override { ++reports; }
-  int reports = 0;
-};
-
-// A fresh directory for fixture databases, removed afterwards.
-class ScratchDirectory {
- public:
-  ScratchDirectory();
-  ~ScratchDirectory();
-  ScratchDirectory(const ScratchDirectory&) = delete;
-  ScratchDirectory& operator=(const ScratchDirectory&) = delete;
-  std::string file(std::string_view name) const { return (path_ / name).string(); }
-
- private:
-  std::filesystem::path path_;
-};
-
-// Creates a database file and runs the statements in it.
-void makeDatabase(const std::string& path, const std::string& sql);
 
 // The main window's side of a choice: it only knows the interface.
 inline void chooseInMainWindow(HexagramChoice& choice, std::int32_t codeNumber) {
@@ -71,7 +48,7 @@ struct ViewWindowsHarness {
   }
 
   ProgramState state;
-  RecordingTypeErrors typeErrors;
+  RecordingTypeErrorSink typeErrors;
   TextStore store;
   ViewWindows views;
 };

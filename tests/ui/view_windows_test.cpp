@@ -401,20 +401,15 @@ TEST_F(ViewWindowsTest, ACodeWithoutARowShowsEmptyTexts) {
   EXPECT_EQ(h.typeErrors.reports, 0);
 }
 
-// A one-row table whose column has another declared type.
+// A one-row table (乾) whose column has another declared type.
 std::string fixtureSql(const std::string& column, const std::string& type) {
-  std::string sql = "CREATE TABLE [卦象] (id INTEGER, 名称 TEXT, 编码 TEXT";
-  for (const char* name : {"卦辞", "卦象", "初爻爻辞", "二爻爻辞", "三爻爻辞", "四爻爻辞", "五爻爻辞", "上爻爻辞"})
-    sql += std::string(", ") + name + " " + (name == column ? type : "TEXT");
-  sql += ");\n";
-  sql += "INSERT INTO [卦象] VALUES (1, '乾', '111111', 'J', 'I', 'L1', 'L2', 'L3', 'L4', 'L5', 'L6');\n";
-  return sql;
+  return hexagramTableSql(column, type) + hexagramRowSql(1, "乾", "111111");
 }
 
 TEST(ViewWindowFill, StopsAtATypeErrorInTheLineTexts) {
-  ScratchDirectory directory;
+  TemporaryDirectory directory;
   const std::string path = directory.file("六十四.mdb");
-  makeDatabase(path, fixtureSql("四爻爻辞", "INTEGER"));
+  ASSERT_TRUE(makeDatabase(path, fixtureSql("四爻爻辞", "INTEGER")));
   ViewWindowsHarness h(path);
 
   chooseInMainWindow(h.views, 111111);
@@ -432,9 +427,9 @@ TEST(ViewWindowFill, StopsAtATypeErrorInTheLineTexts) {
 }
 
 TEST(ViewWindowFill, StopsAtATypeErrorInTheJudgement) {
-  ScratchDirectory directory;
+  TemporaryDirectory directory;
   const std::string path = directory.file("六十四.mdb");
-  makeDatabase(path, fixtureSql("卦象", "INTEGER"));
+  ASSERT_TRUE(makeDatabase(path, fixtureSql("卦象", "INTEGER")));
   ViewWindowsHarness h(path);
 
   chooseInMainWindow(h.views, 111111);
@@ -448,11 +443,11 @@ TEST(ViewWindowFill, StopsAtATypeErrorInTheJudgement) {
 }
 
 TEST(ViewWindowFill, ATypeErrorInTheBenFillStopsTheRefreshChain) {
-  ScratchDirectory directory;
+  TemporaryDirectory directory;
   const std::string path = directory.file("六十四.mdb");
   // No declared type for the fourth line: 坤's number there is not a text, 乾's text is.
-  makeDatabase(path, fixtureSql("四爻爻辞", "") +
-                         "INSERT INTO [卦象] VALUES (2, '坤', '000000', 'J', 'I', 'L1', 'L2', 'L3', 4, 'L5', 'L6');\n");
+  ASSERT_TRUE(makeDatabase(path, fixtureSql("四爻爻辞", "") +
+                         "INSERT INTO [卦象] VALUES (2, '坤', '000000', 'J', 'I', 'L1', 'L2', 'L3', 4, 'L5', 'L6');\n"));
   ViewWindowsHarness h(path);
   chooseInMainWindow(h.views, 111111);
   click(h.open(ViewRole::Ben).ui().按钮_综卦);

@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 #include <unistd.h>
 
 #include <QDir>
@@ -8,10 +7,12 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 
 #include "fatal_type_error.h"
+#include "fixture_database.h"
 #include "main_window.h"
 #include "program_run.h"
 #include "program_state.h"
@@ -30,7 +31,8 @@ std::string regexQuote(const std::string& text) {
   return quoted;
 }
 
-// The line that the test's boxes print for a box.
+// The line that the test's boxes print for a box. Expected output allows other
+// lines in between: Qt WebEngine may log from its own threads at any time.
 std::string boxLine(const QString& title, QString text, MessageStyle style) {
   text.replace("\r", "\\r").replace("\n", "\\n");
   return regexQuote(QStringLiteral("box [%1] [%2] style %3")
@@ -47,38 +49,26 @@ void closeSoon(MainWindow& window) {
 class ProgramTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "orlenta-program-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    directory = pattern;
-    fs::copy_file(std::string(ORLENTA_RUNTIME_DIR) + "/六十四.mdb", directory / "六十四.mdb");
+    fs::copy_file(std::string(ORLENTA_RUNTIME_DIR) + "/六十四.mdb", directory.path() / "六十四.mdb");
   }
-  void TearDown() override { fs::remove_all(directory); }
 
-  void putKlxdShe() { std::ofstream(directory / "klxd.she") << "x"; }
-  bool klxdSheExists() const { return fs::exists(directory / "klxd.she"); }
+  void putKlxdShe() { std::ofstream(directory.path() / "klxd.she") << "x"; }
+  bool klxdSheExists() const { return fs::exists(directory.path() / "klxd.she"); }
 
   // Replaces 六十四.mdb by one row of 乾为天 whose given column is declared
   // INTEGER: a value that is not a text.
   void useDatabaseWithIntegerColumn(const std::string& column) {
-    fs::remove(directory / "六十四.mdb");
-    sqlite3* db = nullptr;
-    ASSERT_EQ(sqlite3_open((directory / "六十四.mdb").c_str(), &db), SQLITE_OK);
-    auto type = [&](const char* name) { return column == name ? "INTEGER" : "TEXT"; };
-    const std::string sql = std::string("create table [卦象] (id INTEGER PRIMARY KEY, 名称 ") +
-                            type("名称") + ", 编码 " + type("编码") +
-                            ", 卦辞 TEXT, 卦象 TEXT, 初爻爻辞 TEXT, 二爻爻辞 TEXT, 三爻爻辞 TEXT,"
-                            " 四爻爻辞 TEXT, 五爻爻辞 TEXT, 上爻爻辞 TEXT);"
-                            "insert into [卦象] values (1, '乾为天', '111111', '元亨利贞', '天行健',"
-                            " 'a', 'b', 'c', 'd', 'e', 'f');";
-    ASSERT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
-    sqlite3_close(db);
+    fs::remove(directory.path() / "六十四.mdb");
+    ASSERT_TRUE(test::makeDatabase(directory.file("六十四.mdb"),
+                                   test::hexagramTableSql(column, "INTEGER") +
+                                       test::hexagramRowSql(1, "乾为天", "111111")));
   }
 
-  fs::path directory;
+  test::TemporaryDirectory directory;
 };
 
 TEST_F(ProgramTest, StartsWithThePromptSelectedAndEndsWithZeroWhenClosed) {
-  const std::string dir = directory.string();
+  const std::string dir = directory.path().string();
   EXPECT_EXIT(runProgramForTest(dir,
                                 [dir](MainWindow& window, ProgramState& state) {
                                   require(QDir::currentPath().toStdString() == dir,
@@ -103,14 +93,14 @@ TEST_F(ProgramTest, StartsWithThePromptSelectedAndEndsWithZeroWhenClosed) {
                                   closeSoon(window);
                                 }),
               ::testing::ExitedWithCode(0),
-              "writeUpdateSettings counter=0\nstartWorkers counter=1\n.*start state ok");
+              "writeUpdateSettings counter=0\n.*startWorkers counter=1\n.*start state ok");
 }
 
 TEST_F(ProgramTest, ClosingTheMainWindowDeletesKlxdSheAndEndsWithZero) {
   for (const bool present : {true, false}) {
     SCOPED_TRACE(present ? "klxd.she present" : "klxd.she absent");
     if (present) putKlxdShe();
-    EXPECT_EXIT(runProgramForTest(directory.string(),
+    EXPECT_EXIT(runProgramForTest(directory.path().string(),
                                   [](MainWindow& window, ProgramState&) { closeSoon(window); }),
                 ::testing::ExitedWithCode(0), "");
     EXPECT_FALSE(klxdSheExists());
@@ -120,7 +110,7 @@ TEST_F(ProgramTest, ClosingTheMainWindowDeletesKlxdSheAndEndsWithZero) {
 TEST_F(ProgramTest, OpenViewWindowsDoNotKeepTheProgramAlive) {
   putKlxdShe();
   EXPECT_EXIT(runProgramForTest(
-                  directory.string(),
+                  directory.path().string(),
                   [](MainWindow& window, ProgramState& state) {
                     typeIntoSearchBox(window, "乾");
                     QTest::mouseClick(window.findChild<QPushButton*>("按钮_确定"), Qt::LeftButton);
@@ -139,7 +129,7 @@ TEST_F(ProgramTest, OpenViewWindowsDoNotKeepTheProgramAlive) {
 TEST_F(ProgramTest, StartsAndEndsWithTheProgramsOwnParts) {
   putKlxdShe();
   EXPECT_EXIT(runProgramForTest(
-                  directory.string(),
+                  directory.path().string(),
                   [](MainWindow& window, ProgramState& state) {
                     require(state.browserEventCounter >= 1, "counter set");
                     QTimer::singleShot(300, &window, [&window] { window.close(); });
@@ -147,12 +137,12 @@ TEST_F(ProgramTest, StartsAndEndsWithTheProgramsOwnParts) {
                   RealParts{.viewWindows = true, .sideServices = true}),
               ::testing::ExitedWithCode(0), "");
   EXPECT_FALSE(klxdSheExists());
-  EXPECT_TRUE(fs::exists(directory / "update.ini"));
+  EXPECT_TRUE(fs::exists(directory.path() / "update.ini"));
 }
 
 TEST_F(ProgramTest, MissingDatabaseIsReportedAndTheProgramGoesOn) {
-  fs::remove(directory / "六十四.mdb");
-  EXPECT_EXIT(runProgramForTest(directory.string(),
+  fs::remove(directory.path() / "六十四.mdb");
+  EXPECT_EXIT(runProgramForTest(directory.path().string(),
                                 [](MainWindow& window, ProgramState&) {
                                   typeIntoSearchBox(window, "乾");
                                   std::fprintf(stderr, "still running\n");
@@ -161,7 +151,7 @@ TEST_F(ProgramTest, MissingDatabaseIsReportedAndTheProgramGoesOn) {
               ::testing::ExitedWithCode(0),
               boxLine("警告", "数据库连接失败，请检查！", MessageStyle::Exclamation) + "\n.*" +
                   boxLine("警告", "数据库连接失败，请检查！", MessageStyle::Exclamation) +
-                  "\nstill running");
+                  "\n.*still running");
 }
 
 // A search that reads a value that is not a text: the error box, then the
@@ -171,13 +161,14 @@ TEST_F(ProgramTest, TypeErrorShowsTheErrorBoxAndEndsWithMinusOne) {
     SCOPED_TRACE(column);
     useDatabaseWithIntegerColumn(column);
     putKlxdShe();
-    EXPECT_EXIT(runProgramForTest(directory.string(),
+    EXPECT_EXIT(runProgramForTest(directory.path().string(),
                                   [](MainWindow& window, ProgramState&) {
                                     typeIntoSearchBox(window, "乾");
-                                    std::fprintf(stderr, "search returned\n");
+                                    // Reached only when the error did not end the run.
+                                    std::_Exit(3);
                                   }),
                 ::testing::ExitedWithCode(255),
-                boxLine("错误", typeErrorText(), MessageStyle::Error) + "\n$");
+                boxLine("错误", typeErrorText(), MessageStyle::Error));
     EXPECT_TRUE(klxdSheExists());
   }
 }

@@ -1,6 +1,7 @@
 #pragma once
 // Small database files made by the tests themselves, each in a fresh
-// temporary directory that disappears with the test.
+// temporary directory that disappears with the test, and a type-error sink
+// that only counts.
 
 #include <filesystem>
 #include <string>

@@ -1,4 +1,4 @@
-#include "store_fixtures.h"
+#include "fixture_database.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -10,7 +10,7 @@
 namespace orlenta::test {
 
 TemporaryDirectory::TemporaryDirectory() {
-  std::string pattern = (std::filesystem::temp_directory_path() / "orlenta-store-XXXXXX").string();
+  std::string pattern = (std::filesystem::temp_directory_path() / "orlenta-test-XXXXXX").string();
   if (mkdtemp(pattern.data()) == nullptr) ADD_FAILURE() << "mkdtemp failed";
   path_ = pattern;
 }

@@ -1,5 +1,6 @@
 #include "view_window.h"
 
+
 #include <QCheckBox>
 #include <QFont>
 #include <QLabel>
@@ -8,19 +9,12 @@
 #include <QPushButton>
 #include <QTabWidget>
 
+#include "fonts.h"
 #include "ui_view_window.h"
 
 namespace orlenta {
 
 namespace {
-
-// The layout stores point sizes; the window shows these pixel sizes.
-QFont songti(int pixelSize, bool bold = false) {
-  QFont font(QStringLiteral("宋体"));
-  font.setPixelSize(pixelSize);
-  font.setBold(bold);
-  return font;
-}
 
 // Where each edit box sits, relative to the tab control.
 constexpr QPoint kEditBoxInTabControl(11, 32);
@@ -30,6 +24,12 @@ constexpr QPoint kEditBoxInTabControl(11, 32);
 ViewWindow::ViewWindow(ViewRole role, HandlerGate& gate)
     : TopLevelWindow(gate), role_(role), ui_(std::make_unique<Ui::ViewWindow>()) {
   ui_->setupUi(this);
+  // The controls of each line position, bottom (position 1) first.
+  lineNameLabels_ = {ui_->透明标签6, ui_->透明标签5, ui_->透明标签4,
+                     ui_->透明标签3, ui_->透明标签2, ui_->透明标签1};
+  linePictureBoxes_ = {ui_->图片框6, ui_->图片框5, ui_->图片框4, ui_->图片框3, ui_->图片框2, ui_->图片框1};
+  lineTextBoxes_ = {ui_->编辑框1, ui_->编辑框2, ui_->编辑框3, ui_->编辑框4, ui_->编辑框5, ui_->编辑框6};
+  movingLineBoxes_ = {ui_->选择框6, ui_->选择框5, ui_->选择框4, ui_->选择框3, ui_->选择框2, ui_->选择框1};
   // Fixed single frame: title bar, minimise and close, no maximise.
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
@@ -52,14 +52,14 @@ ViewWindow::ViewWindow(ViewRole role, HandlerGate& gate)
 ViewWindow::~ViewWindow() = default;
 
 void ViewWindow::applyFonts() {
-  ui_->透明标签7->setFont(songti(19, true));
-  ui_->透明标签9->setFont(songti(19, true));
-  ui_->透明标签8->setFont(songti(40));
-  ui_->透明标签10->setFont(songti(40));
+  ui_->透明标签7->setFont(songTiFont(19, true));
+  ui_->透明标签9->setFont(songTiFont(19, true));
+  ui_->透明标签8->setFont(songTiFont(40));
+  ui_->透明标签10->setFont(songTiFont(40));
   // The tab control's font gives the page captions; the edit boxes have their own.
-  ui_->高级选择夹1->setFont(songti(12));
-  for (int position = 1; position <= 6; ++position) lineTextBox(position)->setFont(songti(14));
-  ui_->编辑框7->setFont(songti(14));
+  ui_->高级选择夹1->setFont(songTiFont(12));
+  for (int position = 1; position <= 6; ++position) lineTextBox(position)->setFont(songTiFont(14));
+  ui_->编辑框7->setFont(songTiFont(14));
 }
 
 void ViewWindow::keepControlsOfRole() {
@@ -77,6 +77,7 @@ void ViewWindow::keepControlsOfRole() {
     remove(ui_->按钮_变卦);
     remove(ui_->按钮_综卦);
     remove(ui_->按钮_错卦);
+    movingLineBoxes_.fill(nullptr);
   } else {
     for (int position = 1; position <= 6; ++position) {
       movingLineBox(position)->setChecked(false);
@@ -96,53 +97,20 @@ void ViewWindow::keepControlsOfRole() {
   }
 }
 
-QLabel* ViewWindow::lineNameLabel(int position) const {
-  switch (position) {
-    case 1: return ui_->透明标签6;
-    case 2: return ui_->透明标签5;
-    case 3: return ui_->透明标签4;
-    case 4: return ui_->透明标签3;
-    case 5: return ui_->透明标签2;
-    case 6: return ui_->透明标签1;
-  }
-  return nullptr;
+namespace {
+template <class Control>
+Control* atPosition(const std::array<Control*, 6>& controls, int position) {
+  return position >= 1 && position <= 6 ? controls[static_cast<std::size_t>(position - 1)] : nullptr;
 }
+}  // namespace
 
-QLabel* ViewWindow::linePictureBox(int position) const {
-  switch (position) {
-    case 1: return ui_->图片框6;
-    case 2: return ui_->图片框5;
-    case 3: return ui_->图片框4;
-    case 4: return ui_->图片框3;
-    case 5: return ui_->图片框2;
-    case 6: return ui_->图片框1;
-  }
-  return nullptr;
-}
+QLabel* ViewWindow::lineNameLabel(int position) const { return atPosition(lineNameLabels_, position); }
 
-QPlainTextEdit* ViewWindow::lineTextBox(int position) const {
-  switch (position) {
-    case 1: return ui_->编辑框1;
-    case 2: return ui_->编辑框2;
-    case 3: return ui_->编辑框3;
-    case 4: return ui_->编辑框4;
-    case 5: return ui_->编辑框5;
-    case 6: return ui_->编辑框6;
-  }
-  return nullptr;
-}
+QLabel* ViewWindow::linePictureBox(int position) const { return atPosition(linePictureBoxes_, position); }
 
-QCheckBox* ViewWindow::movingLineBox(int position) const {
-  switch (position) {
-    case 1: return ui_->选择框6;
-    case 2: return ui_->选择框5;
-    case 3: return ui_->选择框4;
-    case 4: return ui_->选择框3;
-    case 5: return ui_->选择框2;
-    case 6: return ui_->选择框1;
-  }
-  return nullptr;
-}
+QPlainTextEdit* ViewWindow::lineTextBox(int position) const { return atPosition(lineTextBoxes_, position); }
+
+QCheckBox* ViewWindow::movingLineBox(int position) const { return atPosition(movingLineBoxes_, position); }
 
 void ViewWindow::showEvent(QShowEvent* event) {
   TopLevelWindow::showEvent(event);

@@ -4,6 +4,7 @@
 // only in the 本卦 window, the 变综 / 变错 buttons only in the 变卦 window
 // (the pointers of removed controls are null).
 
+#include <array>
 #include <memory>
 
 #include "top_level_window.h"
@@ -49,6 +50,10 @@ class ViewWindow : public TopLevelWindow {
 
   ViewRole role_;
   std::unique_ptr<Ui::ViewWindow> ui_;
+  std::array<QLabel*, 6> lineNameLabels_{};
+  std::array<QLabel*, 6> linePictureBoxes_{};
+  std::array<QPlainTextEdit*, 6> lineTextBoxes_{};
+  std::array<QCheckBox*, 6> movingLineBoxes_{};  // all null outside the 本卦 window
   bool editBoxesPlaced_ = false;
 };
 

@@ -1,6 +1,5 @@
 #include "view_window.h"
 
-
 #include <QCheckBox>
 #include <QFont>
 #include <QLabel>

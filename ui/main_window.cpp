@@ -5,6 +5,7 @@
 
 #include "fonts.h"
 #include "picture_resources.h"
+#include "selection_hidden_without_focus.h"
 #include "ui_main_window.h"
 
 namespace orlenta {
@@ -37,6 +38,7 @@ MainWindow::MainWindow(HandlerGate& gate, NameSearch search, MessageBoxes& messa
   ui_->图片框1->setPixmap(taijiPixmap());
 
   searchBox_ = new EditBoxEvents(*ui_->编辑框1, gate);
+  new SelectionHiddenWithoutFocus(*ui_->编辑框1);
   matchList_ = new ListBoxEvents(*ui_->列表框1, gate);
   picture_ = new PressEvents(*ui_->图片框1, gate);
 

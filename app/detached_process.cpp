@@ -43,11 +43,18 @@ void closeDescriptorsOnExec(int descriptorLimit) {
   for (int fd = 3; fd < descriptorLimit; ++fd) ::fcntl(fd, F_SETFD, FD_CLOEXEC);
 }
 
+// The program gets no stdio of ours: a pipe we were given stays ours alone.
+void detachStdio(int nullFd) {
+  if (nullFd < 0) return;
+  for (int fd = 0; fd <= 2; ++fd) ::dup2(nullFd, fd);
+}
+
 [[noreturn]] void runAsGrandchild(const char* path, char* const argv[], const char* directory,
-                                  int descriptorLimit, int reportFd) {
+                                  int descriptorLimit, int reportFd, int nullFd) {
   ::setsid();
   resetSignals();
   if (::chdir(directory) != 0) failInChild(reportFd);
+  detachStdio(nullFd);
   closeDescriptorsOnExec(descriptorLimit);
   ::execve(path, argv, environ);
   failInChild(reportFd);
@@ -71,11 +78,13 @@ bool startDetachedProcess(const std::string& programPath, const std::string& wor
   // an errno written into it means the start failed.
   int report[2];
   if (::pipe2(report, O_CLOEXEC) != 0) return false;
+  const int nullFd = ::open("/dev/null", O_RDWR | O_CLOEXEC);
 
   const pid_t child = ::fork();
   if (child < 0) {
     ::close(report[0]);
     ::close(report[1]);
+    if (nullFd >= 0) ::close(nullFd);
     return false;
   }
   if (child == 0) {
@@ -83,10 +92,11 @@ bool startDetachedProcess(const std::string& programPath, const std::string& wor
     const pid_t grandchild = ::fork();
     if (grandchild < 0) failInChild(report[1]);
     if (grandchild > 0) ::_exit(0);
-    runAsGrandchild(path.c_str(), argv, workingDirectory.c_str(), limit, report[1]);
+    runAsGrandchild(path.c_str(), argv, workingDirectory.c_str(), limit, report[1], nullFd);
   }
 
   ::close(report[1]);
+  if (nullFd >= 0) ::close(nullFd);
   int childStatus = 0;
   while (::waitpid(child, &childStatus, 0) < 0 && errno == EINTR) {
   }

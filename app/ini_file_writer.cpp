@@ -83,7 +83,6 @@ ReplaceResult replaceByRename(const std::string& path, const std::string& conten
       // ownership is acceptable.
     }
   }
-  ok = ::fsync(fd) == 0 && ok;
   ok = ::close(fd) == 0 && ok;
   if (ok && ::rename(temporaryPath.c_str(), path.c_str()) == 0) return ReplaceResult::replaced;
   ::unlink(temporaryPath.c_str());

@@ -29,6 +29,7 @@ constexpr int kProbeDescriptor = 200;
 // finished.txt.
 const char* const kUpdateScript = R"script(#!/bin/sh
 dir=$(dirname "$0")
+stdout=$(readlink /proc/$$/fd/1)
 {
   echo "program=$0"
   echo "count=$#"
@@ -36,6 +37,7 @@ dir=$(dirname "$0")
   echo "pwd=$(pwd)"
   echo "mark=$ORLENTA_TEST_MARK"
   if [ -e /proc/$$/fd/200 ]; then echo "probe=open"; else echo "probe=closed"; fi
+  echo "stdout=$stdout"
   echo "pid=$$"
 } > "$dir/record.part"
 mv "$dir/record.part" "$dir/record.txt"
@@ -116,6 +118,7 @@ TEST_F(UpdateLauncher, StartsExactlyTheProgramWithoutArgumentsInItsDirectory) {
   EXPECT_EQ(fields["pwd"], directory.path());
   EXPECT_EQ(fields["mark"], "inherited");
   EXPECT_EQ(fields["probe"], "closed");
+  EXPECT_EQ(fields["stdout"], "/dev/null") << "our stdio is not passed on";
 }
 
 TEST_F(UpdateLauncher, DoesNotWaitForTheProgramAndLeavesNoZombie) {

@@ -85,7 +85,9 @@ bool ListBoxEvents::eventFilter(QObject* watched, QEvent* event) {
   }
   if (watched != viewport_) return false;
   const auto* mouse = static_cast<QMouseEvent*>(event);
-  if (mouse->button() != Qt::LeftButton) return false;
+  // Only the left button picks an item; Qt's list would also select on the
+  // others.
+  if (mouse->button() != Qt::LeftButton) return true;
 
   if (event->type() == QEvent::MouseButtonPress) {
     lastPressHitItem_ = list_.itemAt(mouse->position().toPoint()) != nullptr;

@@ -5,7 +5,7 @@
 //   press on an item (also on the item that is already selected: to the user
 //   that is picking it) or a change of the current item by keyboard or mouse.
 //   Program changes through clearItems, appendItem and selectIndex raise
-//   nothing.
+//   nothing. Presses of the other mouse buttons select nothing.
 // - The user's itemSelected runs right after Qt has finished handling the
 //   input event that caused it (a queued call, at most one pending), so that
 //   its handler may empty and refill the list without pulling the items from

@@ -1,9 +1,11 @@
 #include "main_window.h"
 
 #include <QPushButton>
+#include <limits>
 #include <QWebEngineView>
 
 #include "fonts.h"
+#include "match_list_item_delegate.h"
 #include "picture_resources.h"
 #include "selection_hidden_without_focus.h"
 #include "ui_main_window.h"
@@ -31,6 +33,8 @@ MainWindow::MainWindow(HandlerGate& gate, NameSearch search, MessageBoxes& messa
   // Pixel font sizes are set here: the layout file knows point sizes only.
   ui_->编辑框1->setFont(songTiFont(14));
   ui_->列表框1->setFont(songTiFont(14));
+  ui_->列表框1->setItemDelegate(new MatchListItemDelegate(ui_->列表框1));
+  ui_->编辑框1->setMaxLength(std::numeric_limits<int>::max());  // no length limit
   ui_->透明标签1->setFont(songTiFont(24, true));
   QPalette red = ui_->透明标签1->palette();
   red.setColor(QPalette::WindowText, QColor(255, 0, 0));

@@ -79,6 +79,16 @@ TEST_F(ListBoxEventsTest, ClickOnTheEmptyAreaSelectsNothing) {
   EXPECT_TRUE(log.isEmpty());
 }
 
+TEST_F(ListBoxEventsTest, OtherMouseButtonsSelectNothing) {
+  for (const Qt::MouseButton button : {Qt::RightButton, Qt::MiddleButton}) {
+    QTest::mouseClick(list.viewport(), button, {}, centreOf(2));
+    QTest::mouseDClick(list.viewport(), button, {}, centreOf(2));
+    settle();
+  }
+  EXPECT_TRUE(log.isEmpty());
+  EXPECT_EQ(events.selectedIndex(), 0);
+}
+
 TEST_F(ListBoxEventsTest, EachArrowKeyThatMovesTheSelectionRaisesOneEvent) {
   list.setFocus();
   QTest::keyClick(&list, Qt::Key_Down);

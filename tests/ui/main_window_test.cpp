@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QFontMetrics>
 #include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -8,6 +9,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QWebEngineView>
+#include <limits>
 #include <vector>
 
 #include "fixture_database.h"
@@ -152,6 +154,7 @@ TEST_F(MainWindowTest, LayoutHasItsControlsWhereTheDesignPutsThem) {
   EXPECT_EQ(picture->cursor().shape(), Qt::PointingHandCursor);
 
   EXPECT_EQ(searchBox()->font().pixelSize(), 14);
+  EXPECT_EQ(searchBox()->maxLength(), std::numeric_limits<int>::max()) << "no length limit";
   EXPECT_EQ(searchBox()->font().family(), "宋体");
   EXPECT_EQ(matchList()->font().pixelSize(), 14);
   EXPECT_EQ(matchList()->selectionMode(), QAbstractItemView::SingleSelection);
@@ -182,6 +185,9 @@ TEST_F(MainWindowTest, TypingAHexagramNameListsItsMatchesFirstSelected) {
   EXPECT_EQ(listed().at(1), "水天需");
   EXPECT_EQ(selectedRow(), 0);
   EXPECT_TRUE(matchList()->isVisible());
+  // Each item is one line of the list's font high, plus one pixel.
+  EXPECT_EQ(matchList()->visualItemRect(matchList()->item(1)).height(),
+            QFontMetrics(matchList()->font()).height() + 1);
 
   replaceSearchText("天地卦");  // its first 卦 is dropped
   EXPECT_EQ(listed(), QStringList{"天地否"});

@@ -2,12 +2,14 @@
 
 namespace orlenta {
 
-void centreOnScreen(QWidget& window) {
+void centreOnScreen(TopLevelWindow& window) {
   const QScreen* screen = QGuiApplication::primaryScreen();
   if (!screen) return;
   const QRect area = screen->geometry();
-  window.move(area.x() + (area.width() - window.width()) / 2,
-              area.y() + (area.height() - window.height()) / 2);
+  // The window's outer size, frame included.
+  const QSize outer = window.outerSize().isValid() ? window.outerSize() : window.frameGeometry().size();
+  window.move(area.x() + (area.width() - outer.width()) / 2,
+              area.y() + (area.height() - outer.height()) / 2);
 }
 
 void bringForward(QWidget& window) {

@@ -12,7 +12,7 @@
 
 namespace orlenta {
 
-void centreOnScreen(QWidget& window);
+void centreOnScreen(TopLevelWindow& window);
 void bringForward(QWidget& window);
 
 template <class Window, class Factory>

@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QMoveEvent>
+#include <QWindow>
 
 namespace orlenta {
 
@@ -27,8 +28,35 @@ void TopLevelWindow::raiseCreated() {
   if (gate_.isOpen()) emit created();
 }
 
+void TopLevelWindow::setFixedOuterSize(QSize outer) {
+  outerSize_ = outer;
+  fitClientIntoOuterSize();
+}
+
+// The frame is known once the window system has framed the shown window;
+// until then the client area takes the whole outer size.
+void TopLevelWindow::fitClientIntoOuterSize() {
+  if (!outerSize_.isValid()) return;
+  const QMargins frame =
+      windowHandle() && isVisible() ? windowHandle()->frameMargins() : QMargins();
+  const QSize client = outerSize_.shrunkBy(frame);
+  if (client.isValid() && (client != size() || minimumSize() != maximumSize())) setFixedSize(client);
+}
+
+void TopLevelWindow::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  fitClientIntoOuterSize();
+}
+
+void TopLevelWindow::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  fitClientIntoOuterSize();
+}
+
 void TopLevelWindow::moveEvent(QMoveEvent* event) {
   QWidget::moveEvent(event);
+  // The frame often becomes known with a move reported by the window system.
+  fitClientIntoOuterSize();
   const QPoint now = pos();
   if (now == lastReported_) return;
   lastReported_ = now;

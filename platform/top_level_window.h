@@ -9,6 +9,7 @@
 // No signal is raised once the handler gate has closed.
 
 #include <QPoint>
+#include <QSize>
 #include <QWidget>
 
 #include "handler_gate.h"
@@ -31,6 +32,11 @@ class TopLevelWindow : public QWidget {
   // Used by openWindow: runs the created handlers.
   void raiseCreated();
 
+  // Fixes the window's outer size (frame included): the client area is what
+  // the frame leaves of it, adjusted once the window system reports the frame.
+  void setFixedOuterSize(QSize outer);
+  QSize outerSize() const { return outerSize_; }
+
  signals:
   void created();
   void positionChanged();
@@ -38,11 +44,16 @@ class TopLevelWindow : public QWidget {
 
  protected:
   void moveEvent(QMoveEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void showEvent(QShowEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
 
  private:
+  void fitClientIntoOuterSize();
+
   HandlerGate& gate_;
   QPoint lastReported_;
+  QSize outerSize_;
 };
 
 }  // namespace orlenta

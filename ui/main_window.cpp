@@ -24,7 +24,7 @@ MainWindow::MainWindow(HandlerGate& gate, NameSearch search, MessageBoxes& messa
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                  Qt::WindowCloseButtonHint);
-  setFixedSize(480, 360);
+  setFixedOuterSize(QSize(480, 360));
   QPalette white = palette();
   white.setColor(QPalette::Window, Qt::white);
   setPalette(white);

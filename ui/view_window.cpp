@@ -32,7 +32,7 @@ ViewWindow::ViewWindow(ViewRole role, HandlerGate& gate)
   // Fixed single frame: title bar, minimise and close, no maximise.
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-  setFixedSize(kWidth, kHeight);
+  setFixedOuterSize(QSize(kWidth, kHeight));
   setWindowTitle(layoutTitle(role));
 
   QPalette colours = palette();

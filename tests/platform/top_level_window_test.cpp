@@ -31,6 +31,24 @@ class TopLevelWindowTest : public ::testing::Test {
   QList<bool> createdWhileVisible;
 };
 
+// The size given is the outer size; the client area is what the frame leaves
+// (the offscreen platform draws a 2-pixel frame).
+TEST_F(TopLevelWindowTest, FixedOuterSizeIncludesTheFrame) {
+  TopLevelWindow* window = openWindow(slot, [this] {
+    TopLevelWindow* made = make();
+    made->setFixedOuterSize(QSize(370, 360));
+    return made;
+  });
+  QCoreApplication::processEvents();
+  const QMargins frame = window->windowHandle()->frameMargins();
+  ASSERT_FALSE(frame.isNull()) << "the platform should draw a frame here";
+  EXPECT_EQ(window->frameGeometry().size(), QSize(370, 360));
+  EXPECT_EQ(window->size(), QSize(370, 360).shrunkBy(frame));
+  EXPECT_EQ(window->minimumSize(), window->maximumSize());
+  EXPECT_EQ(window->left(), (1920 - 370) / 2) << "centred by its outer size";
+  EXPECT_EQ(window->top(), (1080 - 360) / 2);
+}
+
 TEST_F(TopLevelWindowTest, OpenCentresRunsCreatedBeforeShowingThenShows) {
   TopLevelWindow* window = openWindow(slot, [this] { return make(); });
   ASSERT_EQ(window, slot.data());

@@ -132,7 +132,7 @@ TEST_F(MainWindowTest, LayoutHasItsControlsWhereTheDesignPutsThem) {
     EXPECT_TRUE(widget->isVisible()) << c.name;
   }
   EXPECT_EQ(slot->windowTitle(), " Orlenta");
-  EXPECT_EQ(slot->size(), QSize(480, 360));
+  EXPECT_EQ(slot->frameGeometry().size(), QSize(480, 360)) << "outer size, frame included";
   EXPECT_EQ(slot->minimumSize(), slot->maximumSize());
   EXPECT_FALSE(slot->windowFlags() & Qt::WindowMaximizeButtonHint);
   EXPECT_TRUE(slot->windowFlags() & Qt::WindowMinimizeButtonHint);

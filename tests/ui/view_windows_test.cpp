@@ -107,9 +107,10 @@ TEST_F(ViewWindowsTest, DerivedWindowsFollowTheirParentWhenItMoves) {
   EXPECT_EQ(placeOf(bian()), QPoint(775, 0)) << "the 变卦 window does not follow the 本卦 window";
   EXPECT_EQ(placeOf(bianZong), QPoint(405, 0));
 
-  // Dragged by the user. (The offscreen platform shifts a window that is moved
-  // to a negative left edge inside a window-system event, so these drags keep
-  // the followers on the screen; negative edges are covered above.)
+  // Dragged by the user, also so far that a follower leaves the screen.
+  dragTo(&ben(), 200, 430);
+  EXPECT_EQ(placeOf(zong), QPoint(-170, 430));
+  EXPECT_EQ(placeOf(cuo), QPoint(570, 430));
   dragTo(&ben(), 500, 420);
   EXPECT_EQ(placeOf(ben()), QPoint(500, 420));
   EXPECT_EQ(placeOf(zong), QPoint(130, 420));
@@ -470,8 +471,9 @@ TEST(ViewWindowLayout, EveryRoleStartsFromTheSharedLayout) {
     Ui::ViewWindow& ui = window.ui();
 
     EXPECT_EQ(window.windowTitle(), layoutTitle(role));
-    EXPECT_EQ(window.minimumSize(), QSize(370, 360));
-    EXPECT_EQ(window.maximumSize(), QSize(370, 360));
+    // 370 x 360 outside, frame included; not resizable.
+    EXPECT_EQ(window.frameGeometry().size(), QSize(370, 360));
+    EXPECT_EQ(window.minimumSize(), window.maximumSize());
     EXPECT_FALSE(window.windowFlags() & Qt::WindowMaximizeButtonHint);
     EXPECT_TRUE(window.windowFlags() & Qt::WindowMinimizeButtonHint);
     EXPECT_TRUE(window.windowFlags() & Qt::WindowCloseButtonHint);

@@ -1,7 +1,8 @@
 #include "edit_box_events.h"
 
 #include <QLineEdit>
-#include <QMouseEvent>
+
+#include "press_events.h"
 
 namespace orlenta {
 
@@ -10,7 +11,8 @@ EditBoxEvents::EditBoxEvents(QLineEdit& box, const HandlerGate& gate)
   // textEdited is Qt's signal for user changes only; program writes come
   // through writeText, so QLineEdit::textChanged is not used at all.
   connect(&box_, &QLineEdit::textEdited, this, &EditBoxEvents::raiseTextChanged);
-  box_.installEventFilter(this);
+  auto* presses = new PressEvents(box_, gate_);
+  connect(presses, &PressEvents::leftButtonPressed, this, &EditBoxEvents::leftButtonPressed);
 }
 
 void EditBoxEvents::writeText(const QString& text) {
@@ -20,14 +22,6 @@ void EditBoxEvents::writeText(const QString& text) {
 
 void EditBoxEvents::raiseTextChanged() {
   if (gate_.isOpen()) emit textChanged();
-}
-
-bool EditBoxEvents::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == &box_ && event->type() == QEvent::MouseButtonPress &&
-      static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton && gate_.isOpen()) {
-    emit leftButtonPressed();
-  }
-  return false;
 }
 
 }  // namespace orlenta

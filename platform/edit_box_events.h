@@ -31,9 +31,6 @@ class EditBoxEvents : public QObject {
   void textChanged();
   void leftButtonPressed();
 
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override;
-
  private:
   void raiseTextChanged();
 

@@ -1,10 +1,10 @@
-#include "advertisement_panel.h"
+#include "app/advertisement_panel.h"
 
 #include <QPointer>
 #include <QWebEngineView>
 
-#include "document_access.h"
-#include "program_state.h"
+#include "app/document_access.h"
+#include "app/program_state.h"
 
 namespace orlenta {
 

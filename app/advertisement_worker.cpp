@@ -1,4 +1,4 @@
-#include "advertisement_worker.h"
+#include "app/advertisement_worker.h"
 
 #include <QCoreApplication>
 #include <QMetaObject>

@@ -1,4 +1,4 @@
-#include "detached_process.h"
+#include "app/detached_process.h"
 
 #include <fcntl.h>
 #include <signal.h>

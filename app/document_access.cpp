@@ -1,4 +1,4 @@
-#include "document_access.h"
+#include "app/document_access.h"
 
 #include <QEventLoop>
 #include <QTimer>
@@ -7,7 +7,7 @@
 #include <QWebEngineScript>
 #include <QWebEngineView>
 
-#include "widget_search.h"
+#include "app/widget_search.h"
 
 namespace orlenta {
 namespace {

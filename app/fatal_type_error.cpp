@@ -1,4 +1,4 @@
-#include "fatal_type_error.h"
+#include "app/fatal_type_error.h"
 
 #include <utility>
 

@@ -5,9 +5,9 @@
 
 #include <functional>
 
-#include "handler_gate.h"
-#include "message_boxes.h"
-#include "type_error_sink.h"
+#include "platform/handler_gate.h"
+#include "platform/message_boxes.h"
+#include "store/type_error_sink.h"
 
 namespace orlenta {
 

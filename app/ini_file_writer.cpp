@@ -1,4 +1,4 @@
-#include "ini_file_writer.h"
+#include "app/ini_file_writer.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -8,7 +8,7 @@
 #include <optional>
 #include <string_view>
 
-#include "ini_text_editing.h"
+#include "app/ini_text_editing.h"
 
 namespace orlenta {
 namespace {

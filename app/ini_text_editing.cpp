@@ -1,4 +1,4 @@
-#include "ini_text_editing.h"
+#include "app/ini_text_editing.h"
 
 #include <optional>
 #include <string_view>

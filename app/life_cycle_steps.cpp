@@ -1,14 +1,14 @@
-#include "life_cycle_steps.h"
+#include "app/life_cycle_steps.h"
 
 #include <unistd.h>
 
 #include <QCoreApplication>
 
-#include "main_window.h"
-#include "program_directory.h"
-#include "program_state.h"
-#include "startup_services.h"
-#include "text_store.h"
+#include "app/program_state.h"
+#include "platform/program_directory.h"
+#include "store/text_store.h"
+#include "ui/main_window.h"
+#include "ui/startup_services.h"
 
 namespace orlenta {
 

@@ -1,8 +1,8 @@
 // Orlenta: the hexagrams of the Book of Changes.
 
-#include "message_boxes.h"
-#include "program_directory.h"
-#include "start_routine.h"
+#include "app/start_routine.h"
+#include "platform/message_boxes.h"
+#include "platform/program_directory.h"
 
 int main(int argc, char** argv) {
   orlenta::QtMessageBoxes messageBoxes;

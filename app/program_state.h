@@ -4,10 +4,10 @@
 
 #include <cstdint>
 
-#include "handler_gate.h"
-#include "hexagram_state.h"
-#include "store_state.h"
-#include "window_open_flags.h"
+#include "model/hexagram_state.h"
+#include "platform/handler_gate.h"
+#include "store/store_state.h"
+#include "ui/window_open_flags.h"
 
 namespace orlenta {
 

@@ -1,4 +1,4 @@
-#include "service_addresses.h"
+#include "app/service_addresses.h"
 
 namespace orlenta {
 

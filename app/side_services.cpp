@@ -1,11 +1,11 @@
-#include "side_services.h"
+#include "app/side_services.h"
 
 #include <QWebEngineView>
 
-#include "advertisement_panel.h"
-#include "advertisement_worker.h"
-#include "update_launcher.h"
-#include "update_settings.h"
+#include "app/advertisement_panel.h"
+#include "app/advertisement_worker.h"
+#include "app/update_launcher.h"
+#include "app/update_settings.h"
 
 namespace orlenta {
 

@@ -8,7 +8,7 @@
 #include <functional>
 #include <string>
 
-#include "startup_services.h"
+#include "ui/startup_services.h"
 
 class QWebEngineView;
 

@@ -1,21 +1,21 @@
-#include "start_routine.h"
+#include "app/start_routine.h"
 
 #include <QApplication>
 #include <QPointer>
 #include <cstdlib>
 
-#include "fatal_type_error.h"
-#include "fonts.h"
-#include "life_cycle_steps.h"
-#include "main_window.h"
-#include "open_window.h"
-#include "program_directory.h"
-#include "program_state.h"
-#include "qt_setup.h"
-#include "service_addresses.h"
-#include "side_services.h"
-#include "text_store.h"
-#include "view_windows.h"
+#include "app/fatal_type_error.h"
+#include "app/life_cycle_steps.h"
+#include "app/program_state.h"
+#include "app/service_addresses.h"
+#include "app/side_services.h"
+#include "platform/fonts.h"
+#include "platform/open_window.h"
+#include "platform/program_directory.h"
+#include "platform/qt_setup.h"
+#include "store/text_store.h"
+#include "ui/main_window.h"
+#include "ui/view_windows.h"
 
 namespace orlenta {
 

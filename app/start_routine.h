@@ -6,9 +6,9 @@
 #include <memory>
 #include <string>
 
-#include "hexagram_choice.h"
-#include "message_boxes.h"
-#include "startup_services.h"
+#include "platform/message_boxes.h"
+#include "ui/hexagram_choice.h"
+#include "ui/startup_services.h"
 
 class QWebEngineView;
 

@@ -1,9 +1,9 @@
-#include "update_launcher.h"
+#include "app/update_launcher.h"
 
 #include <system_error>
 #include <thread>
 
-#include "detached_process.h"
+#include "app/detached_process.h"
 
 namespace orlenta {
 

@@ -1,7 +1,7 @@
-#include "update_settings.h"
+#include "app/update_settings.h"
 
-#include "gbk_text.h"
-#include "ini_file_writer.h"
+#include "app/gbk_text.h"
+#include "app/ini_file_writer.h"
 
 namespace orlenta {
 namespace {

@@ -1,4 +1,4 @@
-#include "widget_search.h"
+#include "app/widget_search.h"
 
 #include <QWidget>
 

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "code_number.h"
-#include "text_store.h"
+#include "store/code_number.h"
+#include "store/text_store.h"
 
 namespace orlenta {
 namespace {

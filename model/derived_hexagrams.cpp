@@ -1,4 +1,4 @@
-#include "derived_hexagrams.h"
+#include "model/derived_hexagrams.h"
 
 namespace orlenta {
 

@@ -5,7 +5,7 @@
 #include <array>
 #include <string>
 
-#include "hexagram_code.h"
+#include "model/hexagram_code.h"
 
 namespace orlenta {
 

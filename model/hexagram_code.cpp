@@ -1,4 +1,4 @@
-#include "hexagram_code.h"
+#include "model/hexagram_code.h"
 
 #include <array>
 #include <utility>

@@ -1,4 +1,4 @@
-#include "hexagram_state.h"
+#include "model/hexagram_state.h"
 
 namespace orlenta {
 

@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <string>
 
-#include "derived_hexagrams.h"
-#include "hexagram_code.h"
+#include "model/derived_hexagrams.h"
+#include "model/hexagram_code.h"
 
 namespace orlenta {
 

@@ -1,8 +1,8 @@
-#include "edit_box_events.h"
+#include "platform/edit_box_events.h"
 
 #include <QLineEdit>
 
-#include "press_events.h"
+#include "platform/press_events.h"
 
 namespace orlenta {
 

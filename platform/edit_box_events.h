@@ -10,7 +10,7 @@
 #include <QObject>
 #include <QString>
 
-#include "handler_gate.h"
+#include "platform/handler_gate.h"
 
 class QLineEdit;
 

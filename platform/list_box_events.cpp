@@ -1,4 +1,4 @@
-#include "list_box_events.h"
+#include "platform/list_box_events.h"
 
 #include <QListWidget>
 #include <QMouseEvent>

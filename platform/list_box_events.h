@@ -22,7 +22,7 @@
 #include <QString>
 #include <cstdint>
 
-#include "handler_gate.h"
+#include "platform/handler_gate.h"
 
 class QListWidget;
 class QWidget;

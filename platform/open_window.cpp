@@ -1,4 +1,4 @@
-#include "open_window.h"
+#include "platform/open_window.h"
 
 namespace orlenta {
 

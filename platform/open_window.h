@@ -8,7 +8,7 @@
 #include <QPointer>
 #include <QScreen>
 
-#include "top_level_window.h"
+#include "platform/top_level_window.h"
 
 namespace orlenta {
 

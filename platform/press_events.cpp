@@ -1,4 +1,4 @@
-#include "press_events.h"
+#include "platform/press_events.h"
 
 #include <QMouseEvent>
 #include <QWidget>

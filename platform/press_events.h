@@ -5,7 +5,7 @@
 
 #include <QObject>
 
-#include "handler_gate.h"
+#include "platform/handler_gate.h"
 
 class QWidget;
 

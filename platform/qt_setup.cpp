@@ -1,4 +1,4 @@
-#include "qt_setup.h"
+#include "platform/qt_setup.h"
 
 #include <unistd.h>
 

@@ -1,4 +1,4 @@
-#include "selection_hidden_without_focus.h"
+#include "platform/selection_hidden_without_focus.h"
 
 #include <QEvent>
 #include <QLineEdit>

@@ -1,4 +1,4 @@
-#include "top_level_window.h"
+#include "platform/top_level_window.h"
 
 #include <QCloseEvent>
 #include <QMoveEvent>

@@ -12,7 +12,7 @@
 #include <QSize>
 #include <QWidget>
 
-#include "handler_gate.h"
+#include "platform/handler_gate.h"
 
 namespace orlenta {
 

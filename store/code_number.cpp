@@ -1,4 +1,4 @@
-#include "code_number.h"
+#include "store/code_number.h"
 
 #include <charconv>
 #include <cmath>

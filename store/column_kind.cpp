@@ -1,4 +1,4 @@
-#include "column_kind.h"
+#include "store/column_kind.h"
 
 #include <array>
 #include <string>

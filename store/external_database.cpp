@@ -1,4 +1,4 @@
-#include "external_database.h"
+#include "store/external_database.h"
 
 #include <sqlite3.h>
 
@@ -7,7 +7,7 @@
 #include <cstring>
 #include <utility>
 
-#include "column_kind.h"
+#include "store/column_kind.h"
 
 namespace orlenta {
 

@@ -10,8 +10,8 @@
 #include <string_view>
 #include <vector>
 
-#include "database_value.h"
-#include "store_state.h"
+#include "store/database_value.h"
+#include "store/store_state.h"
 
 namespace orlenta {
 

@@ -1,4 +1,4 @@
-#include "search_text.h"
+#include "store/search_text.h"
 
 namespace orlenta {
 

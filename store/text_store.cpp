@@ -1,10 +1,10 @@
-#include "text_store.h"
+#include "store/text_store.h"
 
 #include <array>
 #include <utility>
 
-#include "code_number.h"
-#include "search_text.h"
+#include "store/code_number.h"
+#include "store/search_text.h"
 
 namespace orlenta {
 

@@ -5,10 +5,10 @@
 #include <optional>
 #include <string>
 
-#include "external_database.h"
-#include "name_search_result.h"
-#include "store_state.h"
-#include "type_error_sink.h"
+#include "store/external_database.h"
+#include "store/name_search_result.h"
+#include "store/store_state.h"
+#include "store/type_error_sink.h"
 
 namespace orlenta {
 

@@ -1,13 +1,13 @@
-#include "main_window.h"
+#include "ui/main_window.h"
 
 #include <QPushButton>
 #include <limits>
 #include <QWebEngineView>
 
-#include "fonts.h"
-#include "match_list_item_delegate.h"
-#include "picture_resources.h"
-#include "selection_hidden_without_focus.h"
+#include "data/pictures/picture_resources.h"
+#include "platform/fonts.h"
+#include "platform/selection_hidden_without_focus.h"
+#include "ui/match_list_item_delegate.h"
 #include "ui_main_window.h"
 
 namespace orlenta {

@@ -7,13 +7,13 @@
 #include <memory>
 #include <string>
 
-#include "edit_box_events.h"
-#include "hexagram_choice.h"
-#include "list_box_events.h"
-#include "message_boxes.h"
-#include "name_search_result.h"
-#include "press_events.h"
-#include "top_level_window.h"
+#include "platform/edit_box_events.h"
+#include "platform/list_box_events.h"
+#include "platform/message_boxes.h"
+#include "platform/press_events.h"
+#include "platform/top_level_window.h"
+#include "store/name_search_result.h"
+#include "ui/hexagram_choice.h"
 
 class QWebEngineView;
 

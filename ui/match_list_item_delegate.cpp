@@ -1,4 +1,4 @@
-#include "match_list_item_delegate.h"
+#include "ui/match_list_item_delegate.h"
 
 #include <QFontMetrics>
 

@@ -1,4 +1,4 @@
-#include "raised_banner_label.h"
+#include "ui/raised_banner_label.h"
 
 #include <QPainter>
 

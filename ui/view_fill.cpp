@@ -1,15 +1,15 @@
-#include "view_fill.h"
+#include "ui/view_fill.h"
 
 #include <QLabel>
 #include <QPixmap>
 #include <QPlainTextEdit>
 #include <QTabWidget>
 
-#include "hexagram_code.h"
-#include "picture_resources.h"
-#include "text_store.h"
+#include "data/pictures/picture_resources.h"
+#include "model/hexagram_code.h"
+#include "store/text_store.h"
+#include "ui/view_window.h"
 #include "ui_view_window.h"
-#include "view_window.h"
 
 namespace orlenta {
 

@@ -1,4 +1,4 @@
-#include "view_placement.h"
+#include "ui/view_placement.h"
 
 namespace orlenta {
 

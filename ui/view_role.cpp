@@ -1,4 +1,4 @@
-#include "view_role.h"
+#include "ui/view_role.h"
 
 namespace orlenta {
 

@@ -1,4 +1,4 @@
-#include "view_window.h"
+#include "ui/view_window.h"
 
 #include <QCheckBox>
 #include <QFont>
@@ -8,7 +8,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 
-#include "fonts.h"
+#include "platform/fonts.h"
 #include "ui_view_window.h"
 
 namespace orlenta {

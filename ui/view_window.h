@@ -7,8 +7,8 @@
 #include <array>
 #include <memory>
 
-#include "top_level_window.h"
-#include "view_role.h"
+#include "platform/top_level_window.h"
+#include "ui/view_role.h"
 
 class QCheckBox;
 class QLabel;

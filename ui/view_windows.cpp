@@ -1,15 +1,15 @@
-#include "view_windows.h"
+#include "ui/view_windows.h"
 
 #include <QCheckBox>
 #include <QPushButton>
 
-#include "handler_gate.h"
-#include "hexagram_state.h"
-#include "open_window.h"
+#include "model/hexagram_state.h"
+#include "platform/handler_gate.h"
+#include "platform/open_window.h"
+#include "ui/view_fill.h"
+#include "ui/view_placement.h"
+#include "ui/window_open_flags.h"
 #include "ui_view_window.h"
-#include "view_fill.h"
-#include "view_placement.h"
-#include "window_open_flags.h"
 
 namespace orlenta {
 

@@ -10,9 +10,9 @@
 
 #include <QPointer>
 
-#include "hexagram_choice.h"
-#include "view_role.h"
-#include "view_window.h"
+#include "ui/hexagram_choice.h"
+#include "ui/view_role.h"
+#include "ui/view_window.h"
 
 namespace orlenta {
 

@@ -1,4 +1,4 @@
-#include "picture_resources.h"
+#include "data/pictures/picture_resources.h"
 
 namespace orlenta {
 

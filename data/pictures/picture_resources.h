@@ -5,7 +5,7 @@
 #include <QPixmap>
 #include <QString>
 
-#include "hexagram_code.h"
+#include "model/hexagram_code.h"
 
 namespace orlenta {
 

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "derived_hexagrams.h"
-#include "hexagram_state.h"
+#include "model/derived_hexagrams.h"
+#include "model/hexagram_state.h"
 
 namespace orlenta {
 namespace {

@@ -8,8 +8,8 @@
 #include <optional>
 #include <ostream>
 
-#include "picture_resources.h"
-#include "picture_samples.h"
+#include "data/pictures/picture_resources.h"
+#include "tests/pictures/picture_samples.h"
 
 namespace orlenta {
 namespace {

@@ -5,8 +5,8 @@
 #include <QColor>
 #include <QImage>
 
-#include "picture_resources.h"
-#include "picture_samples.h"
+#include "data/pictures/picture_resources.h"
+#include "tests/pictures/picture_samples.h"
 
 namespace orlenta {
 namespace {

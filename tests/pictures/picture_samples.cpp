@@ -1,4 +1,4 @@
-#include "picture_samples.h"
+#include "tests/pictures/picture_samples.h"
 
 #include <QBuffer>
 #include <QFile>

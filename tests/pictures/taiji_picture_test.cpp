@@ -11,8 +11,8 @@
 
 #include <cmath>
 
-#include "picture_resources.h"
-#include "picture_samples.h"
+#include "data/pictures/picture_resources.h"
+#include "tests/pictures/picture_samples.h"
 
 namespace orlenta {
 namespace {

@@ -4,7 +4,7 @@
 #include <QLineEdit>
 #include <QTest>
 
-#include "edit_box_events.h"
+#include "platform/edit_box_events.h"
 
 namespace orlenta {
 namespace {

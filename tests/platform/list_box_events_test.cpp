@@ -3,7 +3,7 @@
 #include <QListWidget>
 #include <QTest>
 
-#include "list_box_events.h"
+#include "platform/list_box_events.h"
 
 namespace orlenta {
 namespace {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "program_directory.h"
+#include "platform/program_directory.h"
 
 namespace orlenta {
 namespace {

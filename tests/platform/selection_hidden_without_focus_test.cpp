@@ -6,7 +6,7 @@
 #include <QVBoxLayout>
 #include <QWidget>
 
-#include "selection_hidden_without_focus.h"
+#include "platform/selection_hidden_without_focus.h"
 
 namespace orlenta {
 namespace {

@@ -4,8 +4,8 @@
 #include <QTest>
 #include <QWindow>
 
-#include "open_window.h"
-#include "top_level_window.h"
+#include "platform/open_window.h"
+#include "platform/top_level_window.h"
 
 namespace orlenta {
 namespace {

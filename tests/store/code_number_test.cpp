@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <string>
 
-#include "code_number.h"
-#include "search_text.h"
+#include "store/code_number.h"
+#include "store/search_text.h"
 
 namespace orlenta {
 namespace {

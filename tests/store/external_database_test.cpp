@@ -6,8 +6,8 @@
 #include <fstream>
 #include <string>
 
-#include "external_database.h"
-#include "fixture_database.h"
+#include "store/external_database.h"
+#include "tests/support/fixture_database.h"
 
 namespace orlenta {
 namespace {

@@ -7,10 +7,10 @@
 #include <set>
 #include <string>
 
-#include "external_database.h"
-#include "hexagram_code.h"
-#include "fixture_database.h"
-#include "text_store.h"
+#include "model/hexagram_code.h"
+#include "store/external_database.h"
+#include "store/text_store.h"
+#include "tests/support/fixture_database.h"
 
 namespace orlenta {
 namespace {

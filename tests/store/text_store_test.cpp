@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "fixture_database.h"
-#include "text_store.h"
+#include "store/text_store.h"
+#include "tests/support/fixture_database.h"
 
 namespace orlenta {
 namespace {

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "type_error_sink.h"
+#include "store/type_error_sink.h"
 
 namespace orlenta::test {
 

@@ -5,8 +5,8 @@
 
 #include <QApplication>
 
-#include "fonts.h"
-#include "qt_setup.h"
+#include "platform/fonts.h"
+#include "platform/qt_setup.h"
 
 int main(int argc, char* argv[]) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");

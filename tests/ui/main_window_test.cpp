@@ -12,10 +12,10 @@
 #include <limits>
 #include <vector>
 
-#include "fixture_database.h"
-#include "main_window.h"
-#include "open_window.h"
-#include "text_store.h"
+#include "platform/open_window.h"
+#include "store/text_store.h"
+#include "tests/support/fixture_database.h"
+#include "ui/main_window.h"
 
 namespace orlenta {
 namespace {

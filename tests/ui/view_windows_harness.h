@@ -15,11 +15,11 @@
 #include <string>
 #include <string_view>
 
-#include "fixture_database.h"
-#include "hexagram_choice.h"
-#include "program_state.h"
-#include "text_store.h"
-#include "view_windows.h"
+#include "app/program_state.h"
+#include "store/text_store.h"
+#include "tests/support/fixture_database.h"
+#include "ui/hexagram_choice.h"
+#include "ui/view_windows.h"
 
 // Readable positions in failure messages.
 inline void PrintTo(const QPoint& point, std::ostream* out) { *out << "(" << point.x() << ", " << point.y() << ")"; }

@@ -1,8 +1,8 @@
 // The view-window grid on a 1024 x 768 screen: nothing is clipped to the screen.
 #include <gtest/gtest.h>
 
+#include "tests/ui/view_windows_harness.h"
 #include "ui_view_window.h"
-#include "view_windows_harness.h"
 
 namespace orlenta::test {
 namespace {

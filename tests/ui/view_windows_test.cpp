@@ -14,9 +14,9 @@
 #include <array>
 #include <vector>
 
-#include "picture_resources.h"
+#include "data/pictures/picture_resources.h"
+#include "tests/ui/view_windows_harness.h"
 #include "ui_view_window.h"
-#include "view_windows_harness.h"
 
 namespace orlenta::test {
 namespace {

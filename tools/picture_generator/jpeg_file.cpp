@@ -1,4 +1,4 @@
-#include "jpeg_file.h"
+#include "tools/picture_generator/jpeg_file.h"
 
 #include <QFile>
 

@@ -1,4 +1,4 @@
-#include "line_pictures.h"
+#include "tools/picture_generator/line_pictures.h"
 
 #include <QColor>
 #include <QPainter>

@@ -8,9 +8,9 @@
 
 #include <utility>
 
-#include "jpeg_file.h"
-#include "line_pictures.h"
-#include "taiji_picture.h"
+#include "tools/picture_generator/jpeg_file.h"
+#include "tools/picture_generator/line_pictures.h"
+#include "tools/picture_generator/taiji_picture.h"
 
 int main(int argc, char* argv[]) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -1,9 +1,9 @@
-#include "taiji_picture.h"
+#include "tools/picture_generator/taiji_picture.h"
 
 #include <QPainter>
 
-#include "trigram_ring.h"
-#include "yin_yang_disc.h"
+#include "tools/picture_generator/trigram_ring.h"
+#include "tools/picture_generator/yin_yang_disc.h"
 
 namespace orlenta {
 namespace {

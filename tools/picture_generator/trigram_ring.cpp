@@ -1,4 +1,4 @@
-#include "trigram_ring.h"
+#include "tools/picture_generator/trigram_ring.h"
 
 #include <QFont>
 #include <QPainter>

@@ -1,4 +1,4 @@
-#include "yin_yang_disc.h"
+#include "tools/picture_generator/yin_yang_disc.h"
 
 #include <QPainter>
 #include <QPainterPath>

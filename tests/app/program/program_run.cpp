@@ -1,4 +1,4 @@
-#include "program_run.h"
+#include "tests/app/program/program_run.h"
 
 #include <QApplication>
 #include <QInputMethodEvent>
@@ -6,9 +6,9 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "main_window.h"
-#include "program_state.h"
-#include "start_routine.h"
+#include "app/program_state.h"
+#include "app/start_routine.h"
+#include "ui/main_window.h"
 
 namespace orlenta {
 namespace {

@@ -11,11 +11,11 @@
 #include <filesystem>
 #include <fstream>
 
-#include "fatal_type_error.h"
-#include "fixture_database.h"
-#include "main_window.h"
-#include "program_run.h"
-#include "program_state.h"
+#include "app/fatal_type_error.h"
+#include "app/program_state.h"
+#include "tests/app/program/program_run.h"
+#include "tests/support/fixture_database.h"
+#include "ui/main_window.h"
 
 namespace orlenta {
 namespace {

@@ -12,12 +12,12 @@
 #include <ostream>
 #include <vector>
 
-#include "advertisement_panel.h"
-#include "document_access.h"
-#include "program_state.h"
-#include "side_services.h"
-#include "test_directory.h"
-#include "tiny_http_server.h"
+#include "app/advertisement_panel.h"
+#include "app/document_access.h"
+#include "app/program_state.h"
+#include "app/side_services.h"
+#include "tests/app/services/test_directory.h"
+#include "tests/app/services/tiny_http_server.h"
 
 namespace orlenta {
 namespace {

@@ -4,7 +4,7 @@
 #include <ostream>
 #include <string>
 
-#include "ini_text_editing.h"
+#include "app/ini_text_editing.h"
 
 namespace orlenta {
 namespace {

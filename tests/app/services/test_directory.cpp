@@ -1,4 +1,4 @@
-#include "test_directory.h"
+#include "tests/app/services/test_directory.h"
 
 #include <QDir>
 #include <fstream>

@@ -1,4 +1,4 @@
-#include "tiny_http_server.h"
+#include "tests/app/services/tiny_http_server.h"
 
 #include <QTcpSocket>
 

@@ -11,8 +11,8 @@
 #include <map>
 #include <sstream>
 
-#include "test_directory.h"
-#include "update_launcher.h"
+#include "app/update_launcher.h"
+#include "tests/app/services/test_directory.h"
 
 namespace orlenta {
 namespace {

@@ -5,9 +5,9 @@
 
 #include <QDir>
 
-#include "ini_file_writer.h"
-#include "test_directory.h"
-#include "update_settings.h"
+#include "app/ini_file_writer.h"
+#include "app/update_settings.h"
+#include "tests/app/services/test_directory.h"
 
 namespace orlenta {
 namespace {

@@ -6,8 +6,8 @@
 #include <QWebEngineView>
 #include <QWidget>
 
-#include "document_access.h"
-#include "widget_search.h"
+#include "app/document_access.h"
+#include "app/widget_search.h"
 
 namespace orlenta {
 namespace {

@@ -1,0 +1,42 @@
+#pragma once
+// Two more ways to name a hexagram in the search box besides its name: its
+// number in the received (King Wen) order, and a cast of six coin throws.
+//
+// Both readers take the search text after its first "卦" has been removed
+// (the name search's own rule). Blanks around the text are ignored; a blank
+// is an ASCII blank or tab or the ideographic space U+3000. Full-width digits
+// (U+FF10..U+FF19) read as ASCII digits. Anything else is no number and no
+// cast, and stays a name search.
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "model/derived_hexagrams.h"
+
+namespace orlenta {
+
+// "24", "第24", "２４": 1..64, written without a leading zero.
+std::optional<int> hexagramNumberIn(std::string_view searchText);
+
+// Six throws, bottom line first: 6 old yin (moving), 7 young yang, 8 young
+// yin, 9 old yang (moving).
+struct CoinCast {
+  std::string digits;   // the six digits in ASCII, "789678"
+  std::string benCode;  // 本卦: 7 and 9 solid
+  std::string bianCode; // 变卦: the moving lines turned, 6 solid and 9 broken
+  MovingLines moving{}; // 6 and 9
+
+  bool hasMovingLine() const;
+};
+
+// "789678", optionally followed by a blank and any text ("789678 水火既济").
+std::optional<CoinCast> coinCastIn(std::string_view searchText);
+
+// The match-list text of a cast: its digits, a blank and the 本卦's name,
+// then "之" and the 变卦's name when a line moves: "789678 水火既济之泽雷随".
+// Read back by coinCastIn it gives the same cast.
+std::string castItemText(const CoinCast& cast, std::string_view benName,
+                         std::string_view bianName);
+
+}  // namespace orlenta

@@ -21,9 +21,24 @@ class IgnoringSink : public TypeErrorSink {
   void reportTypeError() override {}
 };
 
-const char* searchText(const benchmark::State& state) { return state.range(0) == 0 ? "乾" : ""; }
+// The search box's texts: two name searches, a hexagram number, a coin cast.
+struct SearchCase {
+  const char* text;
+  const char* label;
+};
+constexpr SearchCase kSearchCases[] = {
+    {"乾", "乾 (1 row)"},
+    {"", "\"\" (64 rows)"},
+    {"24", "24 (number, 1 row)"},
+    {"789678", "789678 (cast, 2 rows)"},
+};
 
-// One run of the name search: connect, query, read every match.
+const char* searchText(const benchmark::State& state) {
+  return kSearchCases[static_cast<std::size_t>(state.range(0))].text;
+}
+
+// One run of the search: connect, query, read every match. A number or a
+// cast looks its rows up by id or by code instead of matching names.
 void BM_Search(benchmark::State& state) {
   StoreState storeState;
   IgnoringSink sink;
@@ -34,9 +49,9 @@ void BM_Search(benchmark::State& state) {
     if (result.connectionFailed) state.SkipWithError("cannot open the database");
     benchmark::DoNotOptimize(result);
   }
-  state.SetLabel(text.empty() ? "\"\" (64 rows)" : "乾 (1 row)");
+  state.SetLabel(kSearchCases[static_cast<std::size_t>(state.range(0))].label);
 }
-BENCHMARK(BM_Search)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Search)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
 
 // The floor of the same run: a fresh connection, one prepared query with the
 // pattern bound, both texts of every row copied out and the code read as a
@@ -66,6 +81,40 @@ void BM_SearchFloor(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_SearchFloor)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+// The floor of a number or cast look-up: a fresh connection, one prepared
+// query by id or by the two codes, both texts of every row copied out.
+void BM_LookUpFloor(benchmark::State& state) {
+  const bool byNumber = state.range(0) == 2;
+  const char* statement = byNumber
+                              ? "select 名称,编码 from [卦象] where id = ?"
+                              : "select 名称,编码 from [卦象] where 编码 = ? "
+                                "union all select 名称,编码 from [卦象] where 编码 = ?";
+  for (auto _ : state) {
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(kDatabase, &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr) !=
+        SQLITE_OK) {
+      state.SkipWithError("cannot open the database");
+    }
+    sqlite3_stmt* query = nullptr;
+    sqlite3_prepare_v2(db, statement, -1, &query, nullptr);
+    if (byNumber) {
+      sqlite3_bind_text(query, 1, "24", -1, SQLITE_STATIC);
+    } else {
+      sqlite3_bind_text(query, 1, "101010", -1, SQLITE_STATIC);
+      sqlite3_bind_text(query, 2, "100110", -1, SQLITE_STATIC);
+    }
+    std::vector<std::pair<std::string, std::string>> rows;
+    while (sqlite3_step(query) == SQLITE_ROW) {
+      rows.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(query, 0)),
+                        reinterpret_cast<const char*>(sqlite3_column_text(query, 1)));
+    }
+    sqlite3_finalize(query);
+    sqlite3_close_v2(db);
+    benchmark::DoNotOptimize(rows);
+  }
+}
+BENCHMARK(BM_LookUpFloor)->Arg(2)->Arg(3)->Unit(benchmark::kMicrosecond);
 
 // What a view-window fill reads: ReadLineTexts and ReadJudgement of one code.
 void BM_Lookups(benchmark::State& state) {

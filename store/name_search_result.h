@@ -3,7 +3,10 @@
 
 #include <cstdint>
 #include <string>
+#include <optional>
 #include <vector>
+
+#include "model/derived_hexagrams.h"
 
 namespace orlenta {
 
@@ -18,6 +21,8 @@ struct NameSearchResult {
   bool typeError = false;         // reported through the sink; the run stopped there
   std::vector<Match> matches;     // in id order
   int selectedIndex = -1;         // 0 when there is at least one match, else -1
+  // Set when the one match is a coin cast: its moving lines, for the choice.
+  std::optional<MovingLines> castMovingLines;
 };
 
 }  // namespace orlenta

@@ -32,8 +32,16 @@ NameSearchResult TextStore::search(const std::string& searchText) {
     return result;
   }
 
+  const std::string reduced = withoutFirstGua(searchText);
+  if (const std::optional<int> number = hexagramNumberIn(reduced)) {
+    return lookUpNumber(*number, std::move(result));
+  }
+  if (const std::optional<CoinCast> cast = coinCastIn(reduced)) {
+    return lookUpCast(*cast, std::move(result));
+  }
+
   // "%" and "_" typed by the user stay LIKE wildcards.
-  const std::string pattern = "%" + withoutFirstGua(searchText) + "%";
+  const std::string pattern = "%" + reduced + "%";
   state_.currentRecordSet = 外部数据库1_.OpenTable(kNameSearchStatement, {pattern});
   const RecordSetHandle rows = state_.currentRecordSet;
   外部数据库1_.MoveFirst(rows);

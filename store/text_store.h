@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "model/number_and_cast.h"
 #include "store/external_database.h"
 #include "store/name_search_result.h"
 #include "store/store_state.h"
@@ -18,7 +19,8 @@ class TextStore {
   TextStore(StoreState& state, std::string databasePath, TypeErrorSink& typeErrors);
 
   // One run of the name search for the search box's text: connects anew,
-  // queries the names that contain the text (its first "卦" removed).
+  // queries the names that contain the text (its first "卦" removed). A text
+  // that names a hexagram number or a coin cast instead lists that one item.
   NameSearchResult search(const std::string& searchText);
 
   // Fills state().lookedUp for the code. False when a value was not a text
@@ -39,6 +41,11 @@ class TextStore {
   // Reports to the sink; when the sink returns, closes the query's record set.
   void reportTypeError();
   NameSearchResult stopAtTypeError(NameSearchResult&& partial);
+
+  // The search box's look-ups by number and by cast, on the connection that
+  // search() has just made (text_store_lookups.cpp).
+  NameSearchResult lookUpNumber(int number, NameSearchResult&& result);
+  NameSearchResult lookUpCast(const CoinCast& cast, NameSearchResult&& result);
 
   StoreState& state_;
   std::string databasePath_;

@@ -1,0 +1,70 @@
+// The search box's look-ups by hexagram number (the row's id) and by coin cast
+// (the rows of its 本卦 and 变卦 codes). Like the name search they list what
+// they find with the first item selected; they run on the connection that
+// the search has just made, with the values bound, never pasted.
+
+#include <utility>
+
+#include "store/code_number.h"
+#include "store/text_store.h"
+
+namespace orlenta {
+
+namespace {
+
+constexpr const char* kNumberStatement = "select 名称,编码 from [卦象] where id = ?";
+// One lookup by code per hexagram, each in the order the lookups by code read
+// it. (An "or" or "in" of the two codes would cost a temporary table per run.)
+constexpr const char* kCastStatement =
+    "select 名称,编码 from [卦象] where 编码 = ? "
+    "union all select 名称,编码 from [卦象] where 编码 = ?";
+
+}  // namespace
+
+NameSearchResult TextStore::lookUpNumber(int number, NameSearchResult&& result) {
+  state_.currentRecordSet = 外部数据库1_.OpenTable(kNumberStatement, {std::to_string(number)});
+  const RecordSetHandle rows = state_.currentRecordSet;
+  外部数据库1_.MoveFirst(rows);
+  if (!外部数据库1_.IsEOF(rows)) {
+    DatabaseValue name = 外部数据库1_.ReadColByName(rows, "名称");
+    if (!name.isText) return stopAtTypeError(std::move(result));
+    const DatabaseValue code = 外部数据库1_.ReadColByName(rows, "编码");
+    if (!code.isText) return stopAtTypeError(std::move(result));
+    result.matches.push_back({std::move(name.text), codeNumberFromText(code.text)});
+    result.selectedIndex = 0;
+  }
+  外部数据库1_.CloseTable(rows);
+  return std::move(result);
+}
+
+NameSearchResult TextStore::lookUpCast(const CoinCast& cast, NameSearchResult&& result) {
+  state_.currentRecordSet = 外部数据库1_.OpenTable(kCastStatement, {cast.benCode, cast.bianCode});
+  const RecordSetHandle rows = state_.currentRecordSet;
+  // The first row of each code counts, as in the lookups by code, so the item
+  // names what the view windows will show.
+  std::optional<std::string> benName;
+  std::optional<std::string> bianName;
+  std::int32_t benCodeNumber = 0;
+  外部数据库1_.MoveFirst(rows);
+  for (; !外部数据库1_.IsEOF(rows); 外部数据库1_.MoveNext(rows)) {
+    DatabaseValue name = 外部数据库1_.ReadColByName(rows, "名称");
+    if (!name.isText) return stopAtTypeError(std::move(result));
+    const DatabaseValue code = 外部数据库1_.ReadColByName(rows, "编码");
+    if (!code.isText) return stopAtTypeError(std::move(result));
+    if (code.text == cast.benCode && !benName) {
+      benName = name.text;
+      benCodeNumber = codeNumberFromText(code.text);
+    }
+    if (code.text == cast.bianCode && !bianName) bianName = std::move(name.text);
+  }
+  外部数据库1_.CloseTable(rows);
+  // A cast whose hexagrams are not both in the table lists nothing.
+  if (benName && bianName) {
+    result.matches.push_back({castItemText(cast, *benName, *bianName), benCodeNumber});
+    result.selectedIndex = 0;
+    result.castMovingLines = cast.moving;
+  }
+  return std::move(result);
+}
+
+}  // namespace orlenta

@@ -63,8 +63,8 @@ std::optional<int> hexagramNumberIn(std::string_view searchText) {
   return number;
 }
 
-bool CoinCast::hasMovingLine() const {
-  return std::any_of(moving.begin(), moving.end(), [](bool m) { return m; });
+bool hasMovingLine(const MovingLines& moving) {
+  return std::find(moving.begin(), moving.end(), true) != moving.end();
 }
 
 std::optional<CoinCast> coinCastIn(std::string_view searchText) {
@@ -90,7 +90,7 @@ std::string castItemText(const CoinCast& cast, std::string_view benName,
                          std::string_view bianName) {
   std::string text = cast.digits + " ";
   text += benName;
-  if (cast.hasMovingLine()) {
+  if (hasMovingLine(cast.moving)) {
     text += "之";
     text += bianName;
   }

@@ -22,13 +22,13 @@ std::optional<int> hexagramNumberIn(std::string_view searchText);
 // Six throws, bottom line first: 6 old yin (moving), 7 young yang, 8 young
 // yin, 9 old yang (moving).
 struct CoinCast {
-  std::string digits;   // the six digits in ASCII, "789678"
-  std::string benCode;  // 本卦: 7 and 9 solid
-  std::string bianCode; // 变卦: the moving lines turned, 6 solid and 9 broken
-  MovingLines moving{}; // 6 and 9
-
-  bool hasMovingLine() const;
+  std::string digits;    // the six digits in ASCII, "789678"
+  std::string benCode;   // 本卦: 7 and 9 solid
+  std::string bianCode;  // 变卦: the moving lines turned, 6 solid and 9 broken
+  MovingLines moving{};  // 6 and 9
 };
+
+bool hasMovingLine(const MovingLines& moving);
 
 // "789678", optionally followed by a blank and any text ("789678 水火既济").
 std::optional<CoinCast> coinCastIn(std::string_view searchText);

@@ -1,8 +1,10 @@
 #pragma once
 // Where the main window's choice routine hands the chosen code number: the
-// 本卦 fill of the view windows.
+// 本卦 fill of the view windows; for a coin cast, then its moving lines.
 
 #include <cstdint>
+
+#include "model/derived_hexagrams.h"
 
 namespace orlenta {
 
@@ -10,6 +12,9 @@ class HexagramChoice {
  public:
   virtual ~HexagramChoice() = default;
   virtual void chooseHexagram(std::int32_t codeNumber) = 0;
+  // Right after chooseHexagram for a cast: marks its moving lines in the
+  // 本卦 window as the user would. Nothing by default.
+  virtual void chooseMovingLines(const MovingLines& /*moving*/) {}
 };
 
 }  // namespace orlenta

@@ -33,6 +33,9 @@ MainWindow::MainWindow(HandlerGate& gate, NameSearch search, MessageBoxes& messa
   // Pixel font sizes are set here: the layout file knows point sizes only.
   ui_->编辑框1->setFont(songTiFont(14));
   ui_->列表框1->setFont(songTiFont(14));
+  // Items are one font line plus one pixel high (the delegate); the layout
+  // gives the list uniform item sizes, so a refill measures the first item
+  // only, not every text.
   ui_->列表框1->setItemDelegate(new MatchListItemDelegate(ui_->列表框1));
   ui_->编辑框1->setMaxLength(std::numeric_limits<int>::max());  // no length limit
   ui_->透明标签1->setFont(songTiFont(24, true));
@@ -83,6 +86,7 @@ void MainWindow::runNameSearch() {
 void MainWindow::showSearchResult(const NameSearchResult& result) {
   ui_->列表框1->setVisible(result.listVisible);
   matchList_->clearItems();
+  listedCast_ = result.castMovingLines;
   if (result.connectionFailed) {
     messageBoxes_.show(QStringLiteral("数据库连接失败，请检查！"), QStringLiteral("警告"),
                        MessageStyle::Exclamation);
@@ -109,6 +113,7 @@ void MainWindow::runChoice() {
   ui_->列表框1->hide();
   moveTo(0, 0);
   choice_.chooseHexagram(matchList_->itemValue(selected));
+  if (listedCast_) choice_.chooseMovingLines(*listedCast_);
 }
 
 void MainWindow::showAbout() {

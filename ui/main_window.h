@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/edit_box_events.h"
@@ -59,6 +60,8 @@ class MainWindow : public TopLevelWindow {
   EditBoxEvents* searchBox_;
   ListBoxEvents* matchList_;
   PressEvents* picture_;
+  // The moving lines of the cast that the match list shows, if it shows one.
+  std::optional<MovingLines> listedCast_;
 };
 
 }  // namespace orlenta

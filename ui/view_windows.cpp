@@ -4,6 +4,7 @@
 #include <QPushButton>
 
 #include "model/hexagram_state.h"
+#include "model/number_and_cast.h"
 #include "platform/handler_gate.h"
 #include "platform/open_window.h"
 #include "ui/view_fill.h"
@@ -40,6 +41,24 @@ void ViewWindows::chooseHexagram(std::int32_t codeNumber) {
   if (flags_.zong && !showZong()) return;
   if (flags_.cuo && !showCuo()) return;
   if (flags_.bian) movingLineClicked();
+}
+
+// Through the button's own handler, as the user's clicks go: the first click
+// enters selection mode, the ticks are set, the second click derives the 变卦
+// and refreshes the open 变综 and 变错 windows. A button already in selection
+// mode takes the new ticks; without a moving line it is confirmed only when
+// the 变卦 window is open, which then shows the 本卦 unchanged.
+void ViewWindows::chooseMovingLines(const MovingLines& moving) {
+  const QPointer<ViewWindow> ben = slot(ViewRole::Ben);
+  if (!ben) return;
+  const bool anyMoving = hasMovingLine(moving);
+  if (ben->ui().按钮_变卦->text() == kAtRest) {
+    if (!anyMoving) return;
+    movingLineClicked();
+  }
+  for (int position = 1; position <= 6; ++position)
+    ben->movingLineBox(position)->setChecked(moving[static_cast<std::size_t>(position - 1)]);
+  if (anyMoving || flags_.bian) movingLineClicked();
 }
 
 ViewWindow* ViewWindows::makeWindow(ViewRole role) {

@@ -32,6 +32,11 @@ class ViewWindows final : public HexagramChoice {
   // The 本卦 fill, then the refresh of the open 综卦, 错卦 and 变卦 windows.
   void chooseHexagram(std::int32_t codeNumber) override;
 
+  // What the user does by hand on the 本卦 window's 按钮_变卦 for a cast:
+  // into selection mode, tick exactly the moving positions, confirm. With no
+  // moving line a button at rest stays at rest.
+  void chooseMovingLines(const MovingLines& moving) override;
+
   // The open window of a role, or null.
   ViewWindow* window(ViewRole role) const { return slot(role).data(); }
 

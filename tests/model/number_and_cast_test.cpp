@@ -78,8 +78,8 @@ TEST(CoinCast, AcceptedSpellings) {
   const std::optional<CoinCast> cast = coinCastIn("789678");
   ASSERT_TRUE(cast.has_value());
   EXPECT_EQ(cast->moving, (MovingLines{false, false, true, true, false, false}));
-  EXPECT_TRUE(cast->hasMovingLine());
-  EXPECT_FALSE(coinCastIn("787878")->hasMovingLine());
+  EXPECT_TRUE(hasMovingLine(cast->moving));
+  EXPECT_FALSE(hasMovingLine(coinCastIn("787878")->moving));
 }
 
 TEST(CoinCast, NearMissesStayNameSearches) {

@@ -184,6 +184,15 @@ TEST_F(CastLookupTest, NamesAndOtherDigitsSearchAsBefore) {
   EXPECT_TRUE(matchList()->uniformItemSizes());
   EXPECT_EQ(matchList()->visualItemRect(matchList()->item(3)).height(),
             QFontMetrics(matchList()->font()).height() + 1);
+  // A longer name than the first still takes a click on its last character.
+  ASSERT_EQ(listed().at(0), "乾为天");
+  ASSERT_EQ(listed().at(3), "风天小畜");
+  const QRect fourCharacters = matchList()->visualItemRect(matchList()->item(3));
+  const QPoint lastCharacter(QFontMetrics(matchList()->font()).horizontalAdvance("风天小畜") - 4,
+                             fourCharacters.center().y());
+  QTest::mouseClick(matchList()->viewport(), Qt::LeftButton, {}, lastCharacter);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(searchBox()->text(), "风天小畜");
 }
 
 // Picking the cast item copies its text into the search box, which searches

@@ -9,6 +9,7 @@
 #include "app/program_state.h"
 #include "app/service_addresses.h"
 #include "app/side_services.h"
+#include "data/desktop/desktop_identity.h"
 #include "platform/fonts.h"
 #include "platform/open_window.h"
 #include "platform/program_directory.h"
@@ -43,6 +44,7 @@ int runProgram(int& argc, char** argv, const ProgramSetup& setup) {
   prepareQtBeforeApplication();
   QApplication application(argc, argv);
   registerFontSubstitutions();
+  applyDesktopIdentity();
   // Only the exit step (or a fatal error) ends the program.
   QApplication::setQuitOnLastWindowClosed(false);
 

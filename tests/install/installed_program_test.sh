@@ -1,0 +1,95 @@
+#!/usr/bin/env bash
+# Installs Orlenta into a temporary DESTDIR, checks the installed files and the
+# desktop data, then starts the installed program offscreen as an unprivileged
+# user and has it search for 乾 and open 乾为天 from its installed database.
+#   installed_program_test.sh <build dir> <test driver plugin>
+set -euo pipefail
+build=$1
+driver=$2
+app_id=org.orlenta.Orlenta
+
+work=$(mktemp -d)
+trap 'chmod -R u+w "$work" 2>/dev/null; rm -rf "$work"' EXIT
+chmod 755 "$work"
+root=$work/root
+
+fail() { echo "FAILED: $*" >&2; exit 1; }
+
+# --- Install ---------------------------------------------------------------
+DESTDIR=$root cmake --install "$build" --prefix /usr >/dev/null
+
+usr=$root/usr
+expected=(
+  lib/orlenta/orlenta
+  lib/orlenta/六十四.mdb
+  bin/orlenta
+  share/applications/$app_id.desktop
+  share/metainfo/$app_id.metainfo.xml
+  share/icons/hicolor/scalable/apps/$app_id.svg
+  share/doc/orlenta/README.md
+  share/doc/orlenta/LICENSE
+  share/doc/orlenta/TEXTS.md
+  share/doc/orlenta/LICENSE-texts.txt
+)
+for size in 16 32 48 64 128 256; do
+  expected+=("share/icons/hicolor/${size}x${size}/apps/$app_id.png")
+done
+for file in "${expected[@]}"; do
+  [ -e "$usr/$file" ] || fail "not installed: $file"
+done
+[ -x "$usr/lib/orlenta/orlenta" ] || fail "the program is not executable"
+[ -L "$usr/bin/orlenta" ] || fail "bin/orlenta is not a symbolic link"
+[ "$(readlink "$usr/bin/orlenta")" = ../lib/orlenta/orlenta ] ||
+  fail "bin/orlenta points at $(readlink "$usr/bin/orlenta")"
+for size in 16 32 48 64 128 256; do
+  png=$usr/share/icons/hicolor/${size}x${size}/apps/$app_id.png
+  # PNG header: width and height are the big-endian words at bytes 16 and 20.
+  dims=$(od -An -tx1 -j16 -N8 "$png" | tr -d ' \n')
+  [ "$dims" = "$(printf '%08x%08x' "$size" "$size")" ] || fail "$png is not ${size}x${size}"
+done
+grep -q '^Icon='"$app_id"'$' "$usr/share/applications/$app_id.desktop" || fail "desktop Icon"
+grep -q '^Exec=orlenta$' "$usr/share/applications/$app_id.desktop" || fail "desktop Exec"
+grep -q "<launchable type=\"desktop-id\">$app_id.desktop</launchable>" \
+  "$usr/share/metainfo/$app_id.metainfo.xml" || fail "metainfo launchable"
+echo "installed files: ok"
+
+# --- Desktop data validates silently --------------------------------------
+out=$(desktop-file-validate "$usr/share/applications/$app_id.desktop" 2>&1) ||
+  fail "desktop-file-validate: $out"
+[ -z "$out" ] || fail "desktop-file-validate says: $out"
+appstreamcli validate --no-net "$usr/share/metainfo/$app_id.metainfo.xml" ||
+  fail "appstreamcli validate"
+echo "desktop entry and AppStream data: valid"
+
+# --- The installed program, run by a user who cannot write its directory ---
+chmod -R a-w "$usr/lib/orlenta"
+plugins=$work/plugins
+mkdir -p "$plugins/generic"
+cp "$driver" "$plugins/generic/"
+home=$work/home
+mkdir -p "$home/runtime"
+chmod 700 "$home/runtime"
+chmod -R a+rX "$plugins" "$root"
+
+run_as=()
+if [ "$(id -u)" -eq 0 ]; then
+  chown -R nobody "$home"
+  run_as=(runuser -u nobody --)
+fi
+before=$(ls -A "$usr/lib/orlenta")
+log=$work/program.log
+set +e
+# A clean environment, as a fresh desktop session has: nothing turns the
+# browser sandbox off.
+(cd / && timeout 120 "${run_as[@]}" env -i PATH=/usr/bin:/bin LANG=C.UTF-8 \
+  HOME="$home" XDG_RUNTIME_DIR="$home/runtime" \
+  QT_QPA_PLATFORM=offscreen QT_PLUGIN_PATH="$plugins" QT_QPA_GENERIC_PLUGINS=orlentatestdriver \
+  "$usr/bin/orlenta") >"$log" 2>&1
+code=$?
+set -e
+cat "$log"
+[ "$code" -eq 0 ] || fail "the installed program ended with $code"
+grep -q '^test driver: opened 本卦：乾为天$' "$log" || fail "the test driver did not finish"
+after=$(ls -A "$usr/lib/orlenta")
+[ "$before" = "$after" ] || fail "the program directory changed: $after"
+echo "installed program as $(if [ ${#run_as[@]} -gt 0 ]; then echo nobody; else id -un; fi): ok"

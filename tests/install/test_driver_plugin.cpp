@@ -1,0 +1,118 @@
+// A Qt generic plugin that drives an installed Orlenta from outside, the way
+// a user would: loaded only when the test names it in QT_QPA_GENERIC_PLUGINS
+// (found through QT_PLUGIN_PATH), it waits for the main window, types 乾 into
+// the search box, clicks OK, checks that the 本卦 window of 乾为天 opened and
+// closes the main window. The program then ends as after any user's close.
+// On a failed check it ends the process with exit code 3 and says why.
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QGenericPlugin>
+#include <QInputMethodEvent>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPointer>
+#include <QTest>
+#include <QTimer>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+
+namespace {
+
+constexpr int kPollMilliseconds = 50;
+constexpr int kGiveUpMilliseconds = 60000;
+
+[[noreturn]] void fail(const char* what) {
+  std::fprintf(stderr, "test driver: %s\n", what);
+  std::fflush(stderr);
+  std::_Exit(3);
+}
+
+QWidget* findMainWindow() {
+  for (QWidget* window : QApplication::topLevelWidgets()) {
+    if (window->isVisible() && window->findChild<QLineEdit*>(QStringLiteral("编辑框1"))) {
+      return window;
+    }
+  }
+  return nullptr;
+}
+
+QWidget* findWindowTitled(const QString& title) {
+  for (QWidget* window : QApplication::topLevelWidgets()) {
+    if (window->isVisible() && window->windowTitle() == title) return window;
+  }
+  return nullptr;
+}
+
+class Driver : public QObject {
+ public:
+  Driver() {
+    QTimer::singleShot(kGiveUpMilliseconds, this, [] { fail("gave up waiting"); });
+    // The event loop runs once the main window's created step is done.
+    QTimer::singleShot(0, this, [this] { waitFor([] { return findMainWindow() != nullptr; },
+                                                 [this] { search(); }); });
+  }
+
+ private:
+  // Calls `then` once `ready` holds, looking again every few milliseconds.
+  void waitFor(std::function<bool()> ready, std::function<void()> then) {
+    if (ready()) {
+      then();
+      return;
+    }
+    QTimer::singleShot(kPollMilliseconds, this,
+                       [this, ready = std::move(ready), then = std::move(then)]() mutable {
+                         waitFor(std::move(ready), std::move(then));
+                       });
+  }
+
+  void search() {
+    mainWindow_ = findMainWindow();
+    auto* box = mainWindow_->findChild<QLineEdit*>(QStringLiteral("编辑框1"));
+    auto* list = mainWindow_->findChild<QListWidget*>(QStringLiteral("列表框1"));
+    if (!list) fail("no match list 列表框1");
+    box->setFocus();
+    box->selectAll();
+    QInputMethodEvent commit;
+    commit.setCommitString(QStringLiteral("乾"));
+    QApplication::sendEvent(box, &commit);
+    if (box->text() != QStringLiteral("乾")) fail("the search box does not hold 乾");
+    if (list->count() < 1 || !list->item(0)->text().contains(QStringLiteral("乾为天"))) {
+      fail("the match list does not offer 乾为天");
+    }
+    std::fprintf(stderr, "test driver: %d match(es) for 乾, first: %s\n", list->count(),
+                 qPrintable(list->item(0)->text()));
+    auto* ok = mainWindow_->findChild<QAbstractButton*>(QStringLiteral("按钮_确定"));
+    if (!ok) fail("no button 按钮_确定");
+    QTest::mouseClick(ok, Qt::LeftButton);
+    waitFor([] { return findWindowTitled(QStringLiteral("本卦：乾为天")) != nullptr; },
+            [this] { finish(); });
+  }
+
+  void finish() {
+    std::fprintf(stderr, "test driver: opened 本卦：乾为天\n");
+    std::fflush(stderr);
+    if (!mainWindow_) fail("the main window went away");
+    mainWindow_->close();
+  }
+
+  QPointer<QWidget> mainWindow_;
+};
+
+}  // namespace
+
+class TestDriverPlugin : public QGenericPlugin {
+  Q_OBJECT
+  Q_PLUGIN_METADATA(IID QGenericPluginFactoryInterface_iid FILE "test_driver_plugin.json")
+
+ public:
+  QObject* create(const QString& key, const QString&) override {
+    if (key.compare(QStringLiteral("orlentatestdriver"), Qt::CaseInsensitive) != 0) {
+      return nullptr;
+    }
+    return new Driver;
+  }
+};
+
+#include "test_driver_plugin.moc"

@@ -1,11 +1,15 @@
 #!/usr/bin/env bash
 # Installs Orlenta into a temporary DESTDIR, checks the installed files and the
 # desktop data, then starts the installed program offscreen as an unprivileged
-# user and has it search for 乾 and open 乾为天 from its installed database.
-#   installed_program_test.sh <build dir> <test driver plugin>
+# user and has it search for 乾 and open 乾为天 from its installed database:
+# once as it is, once where the browser sandbox cannot be set up.
+#   installed_program_test.sh <build dir> <test driver plugin> <advertisement URL>
+#                             <without_sandbox_support>
 set -euo pipefail
 build=$1
 driver=$2
+advertisement_url=$3
+without_sandbox=$4
 app_id=org.orlenta.Orlenta
 
 work=$(mktemp -d)
@@ -64,32 +68,53 @@ echo "desktop entry and AppStream data: valid"
 # --- The installed program, run by a user who cannot write its directory ---
 chmod -R a-w "$usr/lib/orlenta"
 plugins=$work/plugins
-mkdir -p "$plugins/generic"
+mkdir -p "$plugins/generic" "$work/bin"
 cp "$driver" "$plugins/generic/"
+cp "$without_sandbox" "$work/bin/"
 home=$work/home
 mkdir -p "$home/runtime"
 chmod 700 "$home/runtime"
-chmod -R a+rX "$plugins" "$root"
+chmod -R a+rX "$plugins" "$root" "$work/bin"
 
 run_as=()
+user=$(id -un)
 if [ "$(id -u)" -eq 0 ]; then
   chown -R nobody "$home"
   run_as=(runuser -u nobody --)
+  user=nobody
 fi
-before=$(ls -A "$usr/lib/orlenta")
-log=$work/program.log
-set +e
-# A clean environment, as a fresh desktop session has: nothing turns the
-# browser sandbox off.
-(cd / && timeout 120 "${run_as[@]}" env -i PATH=/usr/bin:/bin LANG=C.UTF-8 \
-  HOME="$home" XDG_RUNTIME_DIR="$home/runtime" \
-  QT_QPA_PLATFORM=offscreen QT_PLUGIN_PATH="$plugins" QT_QPA_GENERIC_PLUGINS=orlentatestdriver \
-  "$usr/bin/orlenta") >"$log" 2>&1
-code=$?
-set -e
-cat "$log"
-[ "$code" -eq 0 ] || fail "the installed program ended with $code"
-grep -q '^test driver: opened 本卦：乾为天$' "$log" || fail "the test driver did not finish"
-after=$(ls -A "$usr/lib/orlenta")
-[ "$before" = "$after" ] || fail "the program directory changed: $after"
-echo "installed program as $(if [ ${#run_as[@]} -gt 0 ]; then echo nobody; else id -un; fi): ok"
+# A page on a reserved host never loads, so the panel must hide; the driver
+# then waits for that before it closes the program.
+panel=
+case "$advertisement_url" in
+  http://*.example/* | http://*.invalid/*) panel=hidden ;;
+esac
+
+# run_installed <what> [wrapper...]: the program, its driver, exit code 0.
+run_installed() {
+  local what=$1
+  shift
+  local before after code log=$work/program.log
+  before=$(ls -A "$usr/lib/orlenta")
+  set +e
+  # A clean environment, as a fresh desktop session has: nothing turns the
+  # browser sandbox off.
+  (cd / && timeout 120 "${run_as[@]}" "$@" env -i PATH=/usr/bin:/bin LANG=C.UTF-8 \
+    HOME="$home" XDG_RUNTIME_DIR="$home/runtime" ORLENTA_TEST_DRIVER_PANEL="$panel" \
+    QT_QPA_PLATFORM=offscreen QT_PLUGIN_PATH="$plugins" QT_QPA_GENERIC_PLUGINS=orlentatestdriver \
+    "$usr/bin/orlenta") >"$log" 2>&1
+  code=$?
+  set -e
+  cat "$log"
+  [ "$code" -eq 0 ] || fail "$what: the installed program ended with $code"
+  grep -q '^test driver: opened 本卦：乾为天$' "$log" || fail "$what: the driver did not finish"
+  if [ -n "$panel" ]; then
+    grep -q '^test driver: advertisement panel hidden$' "$log" || fail "$what: panel not hidden"
+  fi
+  after=$(ls -A "$usr/lib/orlenta")
+  [ "$before" = "$after" ] || fail "$what: the program directory changed: $after"
+  echo "installed program as $user, $what: ok"
+}
+
+run_installed "with the browser sandbox"
+run_installed "without sandbox support" "$work/bin/$(basename "$without_sandbox")"

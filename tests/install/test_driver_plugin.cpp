@@ -3,6 +3,8 @@
 // (found through QT_PLUGIN_PATH), it waits for the main window, types 乾 into
 // the search box, clicks OK, checks that the 本卦 window of 乾为天 opened and
 // closes the main window. The program then ends as after any user's close.
+// With ORLENTA_TEST_DRIVER_PANEL=hidden in the environment it first waits
+// until the advertisement panel has been hidden (its page cannot be had).
 // On a failed check it ends the process with exit code 3 and says why.
 
 #include <QAbstractButton>
@@ -92,12 +94,27 @@ class Driver : public QObject {
 
   void finish() {
     std::fprintf(stderr, "test driver: opened 本卦：乾为天\n");
+    if (!mainWindow_) fail("the main window went away");
+    if (qgetenv("ORLENTA_TEST_DRIVER_PANEL") == "hidden") {
+      panel_ = mainWindow_->findChild<QWidget*>(QStringLiteral("超文本浏览框1"));
+      if (!panel_) fail("no advertisement panel 超文本浏览框1");
+      waitFor([this] { return panel_ && panel_->isHidden(); }, [this] {
+        std::fprintf(stderr, "test driver: advertisement panel hidden\n");
+        close();
+      });
+      return;
+    }
+    close();
+  }
+
+  void close() {
     std::fflush(stderr);
     if (!mainWindow_) fail("the main window went away");
     mainWindow_->close();
   }
 
   QPointer<QWidget> mainWindow_;
+  QPointer<QWidget> panel_;
 };
 
 }  // namespace

@@ -1,0 +1,183 @@
+// Renders Orlenta's windows into PNGs on Qt's offscreen platform, for the
+// README and the AppStream data:
+//   screenshots [output directory]      (default: docs/screenshots)
+// main-window.png   the main window after a search for 水
+// ben-gua.png       the 本卦 window of 乾为天
+// example-*.png     the six windows of 地天泰, with the lines of 选择框1 and 选择框3 moving
+// six-windows.png   those six windows as they lie on the screen
+// The advertisement panel is shown hidden, as when its page cannot be had.
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QInputMethodEvent>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPointer>
+#include <QTest>
+#include <QTimer>
+#include <QWebEngineView>
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+
+#include "app/program_state.h"
+#include "app/start_routine.h"
+#include "platform/message_boxes.h"
+#include "ui/main_window.h"
+#include "ui/startup_services.h"
+
+namespace orlenta {
+namespace {
+
+[[noreturn]] void fail(const QString& what) {
+  std::fprintf(stderr, "screenshots: %s\n", qPrintable(what));
+  std::_Exit(1);
+}
+
+// No update settings, no update program; the advertisement panel hides.
+class OfflineServices final : public StartupServices {
+ public:
+  explicit OfflineServices(QWebEngineView& panel) : panel_(&panel) {}
+  void writeUpdateSettings() override {}
+  void startWorkers() override {
+    if (panel_) panel_->hide();
+  }
+
+ private:
+  QPointer<QWebEngineView> panel_;
+};
+
+QWidget* windowTitled(const QString& title) {
+  for (QWidget* window : QApplication::topLevelWidgets()) {
+    if (window->isVisible() && window->windowTitle() == title) return window;
+  }
+  fail(QStringLiteral("no window titled %1").arg(title));
+}
+
+template <class Control>
+Control* control(QWidget* window, const QString& name) {
+  auto* found = window->findChild<Control*>(name);
+  if (!found) fail(QStringLiteral("no control %1 in %2").arg(name, window->windowTitle()));
+  return found;
+}
+
+void click(QWidget* window, const QString& name) {
+  QTest::mouseClick(control<QAbstractButton>(window, name), Qt::LeftButton);
+  QApplication::processEvents();
+}
+
+void search(MainWindow& main, const QString& text) {
+  auto* box = control<QLineEdit>(&main, QStringLiteral("编辑框1"));
+  box->setFocus();
+  box->selectAll();
+  QInputMethodEvent commit;
+  commit.setCommitString(text);
+  QApplication::sendEvent(box, &commit);
+  QApplication::processEvents();
+}
+
+void save(const QImage& image, const QString& directory, const QString& name) {
+  const QString path = directory + QLatin1Char('/') + name;
+  if (!image.save(path, "PNG")) fail(QStringLiteral("cannot write %1").arg(path));
+  std::printf("%s\n", qPrintable(path));
+}
+
+void save(QWidget* window, const QString& directory, const QString& name) {
+  save(window->grab().toImage(), directory, name);
+}
+
+// The windows as they lie on the screen, on a plain desktop background.
+QImage arrangement(const std::vector<QWidget*>& windows) {
+  constexpr int kMargin = 16;
+  QRect area;
+  for (const QWidget* window : windows) area |= window->frameGeometry();
+  QImage image(area.size() + QSize(2 * kMargin, 2 * kMargin), QImage::Format_RGB32);
+  image.fill(QColor(0x4a, 0x5a, 0x6a));
+  QPainter painter(&image);
+  painter.setPen(QColor(0x2a, 0x33, 0x3d));
+  for (QWidget* window : windows) {
+    const QPoint at = window->geometry().topLeft() - area.topLeft() + QPoint(kMargin, kMargin);
+    painter.drawPixmap(at, window->grab());
+    // A thin outline where a window manager would draw the frame.
+    painter.drawRect(QRect(at, window->size()).adjusted(0, 0, -1, -1));
+  }
+  return image;
+}
+
+void takeScreenshots(MainWindow& main, const QString& directory) {
+  search(main, QStringLiteral("水"));
+  save(&main, directory, QStringLiteral("main-window.png"));
+
+  search(main, QStringLiteral("乾"));
+  click(&main, QStringLiteral("按钮_确定"));
+  save(windowTitled(QStringLiteral("本卦：乾为天")), directory, QStringLiteral("ben-gua.png"));
+
+  search(main, QStringLiteral("泰"));
+  click(&main, QStringLiteral("按钮_确定"));
+  QWidget* ben = windowTitled(QStringLiteral("本卦：地天泰"));
+  click(ben, QStringLiteral("按钮_综卦"));
+  click(ben, QStringLiteral("按钮_错卦"));
+  click(ben, QStringLiteral("按钮_变卦"));
+  click(ben, QStringLiteral("选择框1"));
+  click(ben, QStringLiteral("选择框3"));
+  click(ben, QStringLiteral("按钮_变卦"));
+  QWidget* bian = nullptr;
+  for (QWidget* window : QApplication::topLevelWidgets()) {
+    if (window->isVisible() && window->windowTitle().startsWith(QStringLiteral("变卦："))) {
+      bian = window;
+    }
+  }
+  if (!bian) fail(QStringLiteral("no 变卦 window"));
+  click(bian, QStringLiteral("按钮_变综"));
+  click(bian, QStringLiteral("按钮_变错"));
+
+  const struct {
+    const char* prefix;
+    const char* file;
+  } roles[] = {{"本卦：", "example-ben.png"},       {"综卦：", "example-zong.png"},
+               {"错卦：", "example-cuo.png"},       {"变卦：", "example-bian.png"},
+               {"变卦的综卦：", "example-bian-zong.png"}, {"变卦的错卦：", "example-bian-cuo.png"}};
+  std::vector<QWidget*> six;
+  for (const auto& role : roles) {
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+      if (window->isVisible() && window->windowTitle().startsWith(QString::fromUtf8(role.prefix))) {
+        save(window, directory, QString::fromLatin1(role.file));
+        six.push_back(window);
+      }
+    }
+  }
+  if (six.size() != 6) fail(QStringLiteral("%1 view windows instead of 6").arg(six.size()));
+  save(arrangement(six), directory, QStringLiteral("six-windows.png"));
+}
+
+}  // namespace
+}  // namespace orlenta
+
+int main(int argc, char** argv) {
+  const QString directory =
+      QDir(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(ORLENTA_SCREENSHOT_DIR))
+          .absolutePath();
+  if (!QDir().mkpath(directory)) {
+    std::fprintf(stderr, "screenshots: cannot make %s\n", qPrintable(directory));
+    return 1;
+  }
+  orlenta::QtMessageBoxes boxes;
+  orlenta::ProgramSetup setup = orlenta::programSetup(ORLENTA_RUNTIME_DIR, boxes);
+  setup.makeStartupServices = [](orlenta::ProgramContext&, QWebEngineView& panel) {
+    return std::make_unique<orlenta::OfflineServices>(panel);
+  };
+  setup.whenRunning = [directory](orlenta::MainWindow& main, orlenta::ProgramState&) {
+    QTimer::singleShot(0, &main, [&main, directory] {
+      orlenta::takeScreenshots(main, directory);
+      main.close();
+    });
+  };
+  static char name[] = "screenshots";
+  static char platformOption[] = "-platform";
+  static QByteArray platform = "offscreen:configfile=" ORLENTA_SCREEN_CONFIG;
+  char* arguments[] = {name, platformOption, platform.data(), nullptr};
+  int count = 3;
+  return orlenta::runProgram(count, arguments, setup);
+}

@@ -6,9 +6,8 @@ set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_VENDOR "The Orlenta authors")
 set(CPACK_PACKAGE_CONTACT "The Orlenta authors <maintainers@orlenta.example>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "reference to the sixty-four hexagrams of the Book of Changes")
-# One line of the control file's long description per line here.
+# The long description under the summary line, one control-file line each.
 string(JOIN "\n" CPACK_DEBIAN_PACKAGE_DESCRIPTION
-  "reference to the sixty-four hexagrams of the Book of Changes"
   "Orlenta is a desktop reference to the sixty-four hexagrams of the Book of"
   "Changes (Zhouyi) for Chinese readers. Type a hexagram's name and pick it from"
   "the matches: a window draws its six lines, names every line position, shows"

@@ -21,8 +21,9 @@ field() { dpkg-deb -f "$deb" "$1"; }
 [ "$(field Architecture)" = "$arch" ] || fail "Architecture: $(field Architecture)"
 [ "$(field Section)" = education ] || fail "Section: $(field Section)"
 [ -n "$(field Maintainer)" ] || fail "no Maintainer"
-field Description | head -1 | grep -q 'hexagrams' || fail "Description: $(field Description)"
-[ "$(field Description | wc -l)" -gt 1 ] || fail "no long description"
+description=$(field Description)
+[[ "${description%%$'\n'*}" == *hexagrams* ]] || fail "Description: $description"
+[[ "$description" == *$'\n'*Orlenta* ]] || fail "no long description: $description"
 depends=$(field Depends)
 for library in libqt6widgets6 libqt6webenginewidgets6 libsqlite3-0 libc6; do
   grep -q "\b$library\b" <<<"$depends" || fail "Depends lacks $library: $depends"
@@ -41,6 +42,6 @@ for file in ./usr/lib/orlenta/orlenta ./usr/lib/orlenta/六十四.mdb \
   grep -qF " $file" <<<"$contents" || fail "not in the package: $file"
 done
 grep -qF './usr/bin/orlenta -> ../lib/orlenta/orlenta' <<<"$contents" || fail "bin/orlenta link"
-grep -E '^-' <<<"$contents" | grep -q -v '^-rw-r--r-- root/root\|^-rwxr-xr-x root/root' &&
-  fail "files not owned by root or with odd modes"
+odd=$(grep -E '^-' <<<"$contents" | grep -v -E '^-rw-r--r-- root/root|^-rwxr-xr-x root/root' || true)
+[ -z "$odd" ] || fail "files not owned by root or with odd modes: $odd"
 echo "debian package: ok"

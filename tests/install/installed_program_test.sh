@@ -34,6 +34,7 @@ expected=(
   share/doc/orlenta/LICENSE
   share/doc/orlenta/TEXTS.md
   share/doc/orlenta/LICENSE-texts.txt
+  share/doc/orlenta/copyright
 )
 for size in 16 32 48 64 128 256; do
   expected+=("share/icons/hicolor/${size}x${size}/apps/$app_id.png")

@@ -1,8 +1,9 @@
 // A Qt generic plugin that drives an installed Orlenta from outside, the way
 // a user would: loaded only when the test names it in QT_QPA_GENERIC_PLUGINS
 // (found through QT_PLUGIN_PATH), it waits for the main window, types 乾 into
-// the search box, clicks OK, checks that the 本卦 window of 乾为天 opened and
-// closes the main window. The program then ends as after any user's close.
+// the search box, clicks OK, checks that the 本卦 window of 乾为天 opened
+// (both windows with the program's icon) and closes the main window. The
+// program then ends as after any user's close.
 // With ORLENTA_TEST_DRIVER_PANEL=hidden in the environment it first waits
 // until the advertisement panel has been hidden (its page cannot be had).
 // On a failed check it ends the process with exit code 3 and says why.
@@ -29,6 +30,20 @@ constexpr int kGiveUpMilliseconds = 60000;
   std::fprintf(stderr, "test driver: %s\n", what);
   std::fflush(stderr);
   std::_Exit(3);
+}
+
+// The program's mark in every size, on every window, and its menu entry's name.
+void checkDesktopIdentity(QWidget* window) {
+  const QList<QSize> sizes = window->windowIcon().availableSizes();
+  for (const int size : {16, 32, 48, 64, 128, 256}) {
+    if (!sizes.contains(QSize(size, size))) {
+      std::fprintf(stderr, "test driver: %s\n", qPrintable(window->windowTitle()));
+      fail("a window icon size is missing");
+    }
+  }
+  if (QGuiApplication::desktopFileName() != QStringLiteral("org.orlenta.Orlenta")) {
+    fail("the desktop file name is not org.orlenta.Orlenta");
+  }
 }
 
 QWidget* findMainWindow() {
@@ -71,6 +86,7 @@ class Driver : public QObject {
 
   void search() {
     mainWindow_ = findMainWindow();
+    checkDesktopIdentity(mainWindow_);
     auto* box = mainWindow_->findChild<QLineEdit*>(QStringLiteral("编辑框1"));
     auto* list = mainWindow_->findChild<QListWidget*>(QStringLiteral("列表框1"));
     if (!list) fail("no match list 列表框1");
@@ -93,6 +109,7 @@ class Driver : public QObject {
   }
 
   void finish() {
+    checkDesktopIdentity(findWindowTitled(QStringLiteral("本卦：乾为天")));
     std::fprintf(stderr, "test driver: opened 本卦：乾为天\n");
     if (!mainWindow_) fail("the main window went away");
     if (qgetenv("ORLENTA_TEST_DRIVER_PANEL") == "hidden") {

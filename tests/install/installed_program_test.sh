@@ -84,6 +84,7 @@ if [ "$(id -u)" -eq 0 ]; then
   run_as=(runuser -u nobody --)
   user=nobody
 fi
+# Only root turns the browser sandbox off; this user keeps it.
 # A page on a reserved host never loads, so the panel must hide; the driver
 # then waits for that before it closes the program.
 panel=
@@ -101,7 +102,8 @@ run_installed() {
   # A clean environment, as a fresh desktop session has: nothing turns the
   # browser sandbox off.
   (cd / && timeout 120 "${run_as[@]}" "$@" env -i PATH=/usr/bin:/bin LANG=C.UTF-8 \
-    HOME="$home" XDG_RUNTIME_DIR="$home/runtime" ORLENTA_TEST_DRIVER_PANEL="$panel" \
+    HOME="$home" XDG_RUNTIME_DIR="$home/runtime" \
+    ORLENTA_TEST_DRIVER_PANEL="$panel" ORLENTA_TEST_DRIVER_SANDBOX=kept \
     QT_QPA_PLATFORM=offscreen QT_PLUGIN_PATH="$plugins" QT_QPA_GENERIC_PLUGINS=orlentatestdriver \
     "$usr/bin/orlenta") >"$log" 2>&1
   code=$?
@@ -109,6 +111,7 @@ run_installed() {
   cat "$log"
   [ "$code" -eq 0 ] || fail "$what: the installed program ended with $code"
   grep -q '^test driver: opened 本卦：乾为天$' "$log" || fail "$what: the driver did not finish"
+  grep -q 'sandbox not turned off$' "$log" || fail "$what: browser sandbox not checked"
   if [ -n "$panel" ]; then
     grep -q '^test driver: advertisement panel hidden$' "$log" || fail "$what: panel not hidden"
   fi

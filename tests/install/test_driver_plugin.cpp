@@ -6,9 +6,15 @@
 // program then ends as after any user's close.
 // With ORLENTA_TEST_DRIVER_PANEL=hidden in the environment it first waits
 // until the advertisement panel has been hidden (its page cannot be had).
+// With ORLENTA_TEST_DRIVER_SANDBOX=kept it checks that the browser's helper
+// processes were started without turning their sandbox off.
 // On a failed check it ends the process with exit code 3 and says why.
 
+#include <unistd.h>
+
 #include <QAbstractButton>
+#include <QDir>
+#include <QFile>
 #include <QApplication>
 #include <QGenericPlugin>
 #include <QInputMethodEvent>
@@ -44,6 +50,44 @@ void checkDesktopIdentity(QWidget* window) {
   if (QGuiApplication::desktopFileName() != QStringLiteral("org.orlenta.Orlenta")) {
     fail("the desktop file name is not org.orlenta.Orlenta");
   }
+}
+
+// The command lines of this process's children, one list of arguments each.
+QList<QStringList> childCommandLines() {
+  QList<QStringList> commandLines;
+  const QString parent = QString::number(getpid());
+  for (const QString& pid : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly)) continue;
+    // pid (name) state ppid ...: the name may hold blanks, so start after ')'.
+    const QByteArray line = stat.readAll();
+    const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
+    if (fields.size() < 2 || fields[1] != parent.toLatin1()) continue;
+    QFile cmdline(QStringLiteral("/proc/%1/cmdline").arg(pid));
+    if (!cmdline.open(QIODevice::ReadOnly)) continue;
+    QStringList arguments;
+    for (const QByteArray& argument : cmdline.readAll().split('\0')) {
+      if (!argument.isEmpty()) arguments << QString::fromLocal8Bit(argument);
+    }
+    commandLines << arguments;
+  }
+  return commandLines;
+}
+
+void checkBrowserSandboxKept() {
+  int helpers = 0;
+  for (const QStringList& arguments : childCommandLines()) {
+    if (arguments.isEmpty() || !arguments.first().endsWith(QStringLiteral("QtWebEngineProcess"))) {
+      continue;
+    }
+    ++helpers;
+    if (arguments.contains(QStringLiteral("--no-sandbox"))) {
+      fail("a browser helper process runs with --no-sandbox");
+    }
+  }
+  if (helpers == 0) fail("no browser helper process found");
+  std::fprintf(stderr, "test driver: %d browser helper process(es), sandbox not turned off\n",
+               helpers);
 }
 
 QWidget* findMainWindow() {
@@ -125,6 +169,7 @@ class Driver : public QObject {
   }
 
   void close() {
+    if (qgetenv("ORLENTA_TEST_DRIVER_SANDBOX") == "kept") checkBrowserSandboxKept();
     std::fflush(stderr);
     if (!mainWindow_) fail("the main window went away");
     mainWindow_->close();

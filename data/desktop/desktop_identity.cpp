@@ -1,15 +1,17 @@
 #include "data/desktop/desktop_identity.h"
 
+#include <QDir>
 #include <QGuiApplication>
 #include <QIcon>
 
 namespace orlenta {
 
 void applyDesktopIdentity() {
+  // Every size that the build rendered into the resources (each file's size
+  // is read from the file itself).
   QIcon icon;
-  for (const int size : {16, 32, 48, 64, 128, 256}) {
-    icon.addFile(QStringLiteral(":/icons/orlenta-%1.png").arg(size), QSize(size, size));
-  }
+  const QDir sizes(QStringLiteral(":/icons"));
+  for (const QString& name : sizes.entryList(QDir::Files)) icon.addFile(sizes.filePath(name));
   QGuiApplication::setWindowIcon(icon);
   QGuiApplication::setDesktopFileName(QStringLiteral(ORLENTA_APP_ID));
 }

@@ -9,8 +9,6 @@ QString linePictureResource(LinePicture picture) {
 
 QString taijiPictureResource() { return QStringLiteral(":/pictures/taiji.jpg"); }
 
-QPixmap linePixmap(LinePicture picture) { return QPixmap(linePictureResource(picture)); }
-
 QPixmap taijiPixmap() { return QPixmap(taijiPictureResource()); }
 
 }  // namespace orlenta

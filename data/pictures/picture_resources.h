@@ -1,6 +1,7 @@
 #pragma once
-// Where the program's pictures live among the Qt resources, and loaders for
-// them: the two 60 x 10 line pictures and the 360 x 360 Taiji picture.
+// Where the program's pictures live among the Qt resources (the two 60 x 10
+// line pictures and the 360 x 360 Taiji picture), and a loader for the Taiji
+// picture.
 
 #include <QPixmap>
 #include <QString>
@@ -15,8 +16,7 @@ QString linePictureResource(LinePicture picture);
 // ":/pictures/taiji.jpg".
 QString taijiPictureResource();
 
-// The decoded pictures; need a QGuiApplication.
-QPixmap linePixmap(LinePicture picture);
+// The decoded Taiji picture; needs a QGuiApplication.
 QPixmap taijiPixmap();
 
 }  // namespace orlenta

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QByteArray>
+#include <QPixmap>
 #include <QSize>
 
 #include <optional>
@@ -93,8 +94,8 @@ TEST(PictureResourceTest, NamesAreTheAgreedResourcePaths) {
 }
 
 TEST(PictureResourceTest, PixmapsLoad) {
-  EXPECT_EQ(linePixmap(LinePicture::Yang).size(), QSize(60, 10));
-  EXPECT_EQ(linePixmap(LinePicture::Yin).size(), QSize(60, 10));
+  EXPECT_EQ(QPixmap(linePictureResource(LinePicture::Yang)).size(), QSize(60, 10));
+  EXPECT_EQ(QPixmap(linePictureResource(LinePicture::Yin)).size(), QSize(60, 10));
   EXPECT_EQ(taijiPixmap().size(), QSize(360, 360));
 }
 

@@ -2,14 +2,33 @@
 
 #include <QCloseEvent>
 #include <QMoveEvent>
+#include <QPalette>
 #include <QWindow>
 
 namespace orlenta {
 
+namespace {
+
+// Fixed single frame: title bar, minimise and close, no maximise.
+constexpr Qt::WindowFlags kFixedFrame = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                        Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                                        Qt::WindowCloseButtonHint;
+
+}  // namespace
+
 TopLevelWindow::TopLevelWindow(HandlerGate& gate, QWidget* parent)
-    : QWidget(parent, Qt::Window), gate_(gate) {
+    : QWidget(parent, kFixedFrame), gate_(gate) {
   setAttribute(Qt::WA_DeleteOnClose);
   lastReported_ = pos();
+
+  // White ground, black text, whatever the desktop's colours.
+  QPalette colours = palette();
+  colours.setColor(QPalette::Window, Qt::white);
+  colours.setColor(QPalette::WindowText, Qt::black);
+  colours.setColor(QPalette::Base, Qt::white);
+  colours.setColor(QPalette::Text, Qt::black);
+  setPalette(colours);
+  setAutoFillBackground(true);
 }
 
 int TopLevelWindow::left() const { return frameGeometry().x(); }

@@ -1,5 +1,7 @@
 #pragma once
-// A top-level window with the event rules the program relies on:
+// A top-level window of the program: fixed single frame (title bar, minimise
+// and close, no maximise), white ground with black text, deleted when closed;
+// with the event rules the program relies on:
 // - a program move (moveTo) raises positionChanged once, nested inside the move,
 //   even when the position does not change;
 // - a user's move raises it once;

@@ -20,15 +20,7 @@ MainWindow::MainWindow(HandlerGate& gate, NameSearch search, MessageBoxes& messa
       messageBoxes_(messageBoxes),
       choice_(choice) {
   ui_->setupUi(this);
-  // Fixed single frame: minimise and close, no maximise; not resizable.
-  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                 Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                 Qt::WindowCloseButtonHint);
   setFixedOuterSize(QSize(480, 360));
-  QPalette white = palette();
-  white.setColor(QPalette::Window, Qt::white);
-  setPalette(white);
-  setAutoFillBackground(true);
 
   // Pixel font sizes are set here: the layout file knows point sizes only.
   ui_->编辑框1->setFont(songTiFont(14));

@@ -2,14 +2,11 @@
 
 #include <QLabel>
 #include <QPixmap>
-#include <QPlainTextEdit>
-#include <QTabWidget>
 
 #include "data/pictures/picture_resources.h"
 #include "model/hexagram_code.h"
 #include "store/text_store.h"
 #include "ui/view_window.h"
-#include "ui_view_window.h"
 
 namespace orlenta {
 
@@ -25,19 +22,19 @@ void showLines(ViewWindow& window, const std::string& code) {
     const bool yang = isYangAt(lines, position);
     const QString name = text(linePositionName(position, yang));
     window.lineNameLabel(position)->setText(name);
-    window.ui().高级选择夹1->setTabText(ViewWindow::pageOfPosition(position), name);
+    window.setLinePageCaption(position, name);
     window.linePictureBox(position)->setPixmap(QPixmap(linePictureResource(linePicture(yang))));
   }
 }
 
 void showLineTexts(ViewWindow& window, const LookedUpTexts& texts) {
   const QString prefix = QStringLiteral("爻辞：");
-  window.lineTextBox(6)->setPlainText(prefix + text(texts.上爻爻辞));
-  window.lineTextBox(5)->setPlainText(prefix + text(texts.五爻爻辞));
-  window.lineTextBox(4)->setPlainText(prefix + text(texts.四爻爻辞));
-  window.lineTextBox(3)->setPlainText(prefix + text(texts.三爻爻辞));
-  window.lineTextBox(2)->setPlainText(prefix + text(texts.二爻爻辞));
-  window.lineTextBox(1)->setPlainText(prefix + text(texts.初爻爻辞));
+  window.setLineText(6, prefix + text(texts.上爻爻辞));
+  window.setLineText(5, prefix + text(texts.五爻爻辞));
+  window.setLineText(4, prefix + text(texts.四爻爻辞));
+  window.setLineText(3, prefix + text(texts.三爻爻辞));
+  window.setLineText(2, prefix + text(texts.二爻爻辞));
+  window.setLineText(1, prefix + text(texts.初爻爻辞));
 }
 
 }  // namespace
@@ -52,10 +49,9 @@ bool fillViewContents(ViewWindow& window, const QString& captionPrefix, const st
 
   const std::optional<std::string> judgement = store.ReadJudgement(code);
   if (!judgement) return false;
-  window.ui().编辑框7->setPlainText(QStringLiteral("卦辞：") + text(*judgement));
+  window.setJudgement(QStringLiteral("卦辞：") + text(*judgement));
 
-  window.ui().透明标签9->setText(text(lowerNature(code)));
-  window.ui().透明标签7->setText(text(upperNature(code)));
+  window.setNatures(text(upperNature(code)), text(lowerNature(code)));
   return true;
 }
 

@@ -3,10 +3,10 @@
 #include <QCheckBox>
 #include <QFont>
 #include <QLabel>
-#include <QPalette>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <utility>
 
 #include "platform/fonts.h"
 #include "ui_view_window.h"
@@ -17,6 +17,10 @@ namespace {
 
 // Where each edit box sits, relative to the tab control.
 constexpr QPoint kEditBoxInTabControl(11, 32);
+
+// The captions of the moving-line button's two states.
+const QString kAtRest = QStringLiteral("动爻");
+const QString kSelecting = QStringLiteral("确定");
 
 }  // namespace
 
@@ -29,22 +33,12 @@ ViewWindow::ViewWindow(ViewRole role, HandlerGate& gate)
   linePictureBoxes_ = {ui_->图片框6, ui_->图片框5, ui_->图片框4, ui_->图片框3, ui_->图片框2, ui_->图片框1};
   lineTextBoxes_ = {ui_->编辑框1, ui_->编辑框2, ui_->编辑框3, ui_->编辑框4, ui_->编辑框5, ui_->编辑框6};
   movingLineBoxes_ = {ui_->选择框6, ui_->选择框5, ui_->选择框4, ui_->选择框3, ui_->选择框2, ui_->选择框1};
-  // Fixed single frame: title bar, minimise and close, no maximise.
-  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                 Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
   setFixedOuterSize(QSize(kWidth, kHeight));
   setWindowTitle(layoutTitle(role));
 
-  QPalette colours = palette();
-  colours.setColor(QPalette::Window, Qt::white);
-  colours.setColor(QPalette::WindowText, Qt::black);
-  colours.setColor(QPalette::Base, Qt::white);
-  colours.setColor(QPalette::Text, Qt::black);
-  setPalette(colours);
-  setAutoFillBackground(true);
-
   applyFonts();
   keepControlsOfRole();
+  forwardButtonClicks();
   ui_->高级选择夹1->setCurrentIndex(0);
 }
 
@@ -110,6 +104,35 @@ QLabel* ViewWindow::linePictureBox(int position) const { return atPosition(lineP
 QPlainTextEdit* ViewWindow::lineTextBox(int position) const { return atPosition(lineTextBoxes_, position); }
 
 QCheckBox* ViewWindow::movingLineBox(int position) const { return atPosition(movingLineBoxes_, position); }
+
+void ViewWindow::setLinePageCaption(int position, const QString& caption) {
+  ui_->高级选择夹1->setTabText(pageOfPosition(position), caption);
+}
+
+void ViewWindow::setLineText(int position, const QString& text) { lineTextBox(position)->setPlainText(text); }
+
+void ViewWindow::setJudgement(const QString& text) { ui_->编辑框7->setPlainText(text); }
+
+void ViewWindow::setNatures(const QString& upper, const QString& lower) {
+  ui_->透明标签9->setText(lower);
+  ui_->透明标签7->setText(upper);
+}
+
+bool ViewWindow::isMovingLineButtonAtRest() const { return ui_->按钮_变卦->text() == kAtRest; }
+
+void ViewWindow::setMovingLineButtonAtRest(bool atRest) { ui_->按钮_变卦->setText(atRest ? kAtRest : kSelecting); }
+
+// Each button of the role raises the window's signal for it.
+void ViewWindow::forwardButtonClicks() {
+  const std::pair<QPushButton*, void (ViewWindow::*)()> buttons[] = {
+      {ui_->按钮_变卦, &ViewWindow::movingLineButtonClicked}, {ui_->按钮_综卦, &ViewWindow::zongButtonClicked},
+      {ui_->按钮_错卦, &ViewWindow::cuoButtonClicked},       {ui_->按钮_变综, &ViewWindow::bianZongButtonClicked},
+      {ui_->按钮_变错, &ViewWindow::bianCuoButtonClicked},
+  };
+  for (const auto& [button, clicked] : buttons) {
+    if (button) connect(button, &QPushButton::clicked, this, clicked);
+  }
+}
 
 void ViewWindow::showEvent(QShowEvent* event) {
   TopLevelWindow::showEvent(event);

@@ -2,7 +2,8 @@
 // One hexagram view window, made from the shared layout view_window.ui and
 // trimmed to its role: the check boxes and the 动爻 / 综卦 / 错卦 buttons live
 // only in the 本卦 window, the 变综 / 变错 buttons only in the 变卦 window
-// (the pointers of removed controls are null).
+// (the pointers of removed controls are null). The layout stays private: the
+// fill and the coordinator write the window through the operations below.
 
 #include <array>
 #include <memory>
@@ -13,6 +14,7 @@
 class QCheckBox;
 class QLabel;
 class QPlainTextEdit;
+class QString;
 
 namespace Ui {
 class ViewWindow;
@@ -31,7 +33,6 @@ class ViewWindow : public TopLevelWindow {
   ~ViewWindow() override;
 
   ViewRole role() const { return role_; }
-  Ui::ViewWindow& ui() { return *ui_; }
 
   // The controls of line position 1 (bottom) .. 6 (top).
   QLabel* lineNameLabel(int position) const;      // 透明标签6 .. 透明标签1
@@ -40,12 +41,35 @@ class ViewWindow : public TopLevelWindow {
   QCheckBox* movingLineBox(int position) const;   // 选择框6 .. 选择框1; null outside 本卦
   static int pageOfPosition(int position) { return 7 - position; }
 
+  // The caption of the tab page of line position 1 .. 6; the current page stays.
+  void setLinePageCaption(int position, const QString& caption);
+  // The text of line position 1 .. 6, on its page.
+  void setLineText(int position, const QString& text);
+  // The judgement and image text, on page 0 (编辑框7).
+  void setJudgement(const QString& text);
+  // The natures of the upper (透明标签7) and lower (透明标签9) trigrams.
+  void setNatures(const QString& upper, const QString& lower);
+
+  // The 本卦 window's moving-line button 按钮_变卦: at rest its caption is
+  // "动爻", in selection mode "确定". Only the 本卦 window has it.
+  bool isMovingLineButtonAtRest() const;
+  void setMovingLineButtonAtRest(bool atRest);
+
+ signals:
+  // Clicks on the buttons of the role (a window without the button never raises it).
+  void movingLineButtonClicked();  // 按钮_变卦
+  void zongButtonClicked();        // 按钮_综卦
+  void cuoButtonClicked();         // 按钮_错卦
+  void bianZongButtonClicked();    // 按钮_变综
+  void bianCuoButtonClicked();     // 按钮_变错
+
  protected:
   void showEvent(QShowEvent* event) override;
 
  private:
   void applyFonts();
   void keepControlsOfRole();
+  void forwardButtonClicks();
   void placeEditBoxesInTabControl();
 
   ViewRole role_;

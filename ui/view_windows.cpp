@@ -1,7 +1,6 @@
 #include "ui/view_windows.h"
 
 #include <QCheckBox>
-#include <QPushButton>
 
 #include "model/hexagram_state.h"
 #include "model/number_and_cast.h"
@@ -10,14 +9,15 @@
 #include "ui/view_fill.h"
 #include "ui/view_placement.h"
 #include "ui/window_open_flags.h"
-#include "ui_view_window.h"
 
 namespace orlenta {
 
 namespace {
 
-const QString kAtRest = QStringLiteral("动爻");
-const QString kSelecting = QStringLiteral("确定");
+void moveBeside(ViewWindow& window, Side side, const ViewWindow& parent) {
+  const WindowCorner corner = cornerBeside(side, {parent.left(), parent.top()});
+  window.moveTo(corner.left, corner.top);
+}
 
 }  // namespace
 
@@ -52,7 +52,7 @@ void ViewWindows::chooseMovingLines(const MovingLines& moving) {
   const QPointer<ViewWindow> ben = slot(ViewRole::Ben);
   if (!ben) return;
   const bool anyMoving = hasMovingLine(moving);
-  if (ben->ui().按钮_变卦->text() == kAtRest) {
+  if (ben->isMovingLineButtonAtRest()) {
     if (!anyMoving) return;
     movingLineClicked();
   }
@@ -66,24 +66,21 @@ ViewWindow* ViewWindows::makeWindow(ViewRole role) {
   QObject::connect(window, &TopLevelWindow::created, window, [this, role] { created(role); });
   QObject::connect(window, &TopLevelWindow::aboutToBeDestroyed, window,
                    [this, role] { aboutToBeDestroyed(role); });
-  if (role == ViewRole::Ben || role == ViewRole::Bian) {
+  if (hasFollowers(role)) {
     QObject::connect(window, &TopLevelWindow::positionChanged, window, [this, role] { parentMoved(role); });
   }
   // Button handlers, like every other handler, stay silent once the program ends.
-  auto onClick = [this, window](QPushButton* button, auto handler) {
-    QObject::connect(button, &QPushButton::clicked, window, [this, handler] {
+  auto onClick = [this, window](void (ViewWindow::*clicked)(), auto handler) {
+    QObject::connect(window, clicked, window, [this, handler] {
       if (gate_.isOpen()) handler();
     });
   };
-  Ui::ViewWindow& ui = window->ui();
-  if (role == ViewRole::Ben) {
-    onClick(ui.按钮_变卦, [this] { movingLineClicked(); });
-    onClick(ui.按钮_综卦, [this] { showZong(); });
-    onClick(ui.按钮_错卦, [this] { showCuo(); });
-  } else if (role == ViewRole::Bian) {
-    onClick(ui.按钮_变综, [this] { showBianZong(); });
-    onClick(ui.按钮_变错, [this] { showBianCuo(); });
-  }
+  // A window raises only the clicks of the buttons its role has.
+  onClick(&ViewWindow::movingLineButtonClicked, [this] { movingLineClicked(); });
+  onClick(&ViewWindow::zongButtonClicked, [this] { showZong(); });
+  onClick(&ViewWindow::cuoButtonClicked, [this] { showCuo(); });
+  onClick(&ViewWindow::bianZongButtonClicked, [this] { showBianZong(); });
+  onClick(&ViewWindow::bianCuoButtonClicked, [this] { showBianCuo(); });
   return window;
 }
 
@@ -107,9 +104,8 @@ bool ViewWindows::showBianCuo() { return fill(ViewRole::BianCuo, hexagrams_.deri
 void ViewWindows::movingLineClicked() {
   const QPointer<ViewWindow> ben = slot(ViewRole::Ben);
   if (!ben) return;
-  QPushButton* button = ben->ui().按钮_变卦;
-  if (button->text() == kAtRest) {
-    button->setText(kSelecting);
+  if (ben->isMovingLineButtonAtRest()) {
+    ben->setMovingLineButtonAtRest(false);
     for (int position = 1; position <= 6; ++position) ben->movingLineBox(position)->setVisible(true);
     return;
   }
@@ -121,32 +117,13 @@ void ViewWindows::movingLineClicked() {
   if (flags_.bianCuo) showBianCuo();
 }
 
-// Placement: the move comes first, then the open flag.
+// Placement: the move comes first, then the open flag. A window whose parent
+// is not open stays where it was made.
 void ViewWindows::created(ViewRole role) {
   ViewWindow* window = slot(role);
   if (!window) return;
-  const ViewWindow* ben = slot(ViewRole::Ben);
-  const ViewWindow* bian = slot(ViewRole::Bian);
-  switch (role) {
-    case ViewRole::Ben:
-      window->moveTo(window->left(), kBenTop);
-      break;
-    case ViewRole::Zong:
-      if (ben) window->moveTo(leftBeside(ben->left()), ben->top());
-      break;
-    case ViewRole::Cuo:
-      if (ben) window->moveTo(rightBeside(ben->left()), ben->top());
-      break;
-    case ViewRole::Bian:
-      if (ben) window->moveTo(ben->left(), topAbove(ben->top()));
-      break;
-    case ViewRole::BianZong:
-      if (bian) window->moveTo(leftBeside(bian->left()), bian->top());
-      break;
-    case ViewRole::BianCuo:
-      if (bian) window->moveTo(rightBeside(bian->left()), bian->top());
-      break;
-  }
+  const ViewPlace& place = viewPlace(role);
+  if (const ViewWindow* parent = slot(place.parent)) moveBeside(*window, place.side, *parent);
   openFlag(role) = true;
 }
 
@@ -155,14 +132,9 @@ void ViewWindows::created(ViewRole role) {
 void ViewWindows::parentMoved(ViewRole parent) {
   const ViewWindow* window = slot(parent);
   if (!window) return;
-  const bool isBen = parent == ViewRole::Ben;
-  const ViewRole leftRole = isBen ? ViewRole::Zong : ViewRole::BianZong;
-  const ViewRole rightRole = isBen ? ViewRole::Cuo : ViewRole::BianCuo;
-  if (openFlag(leftRole)) {
-    if (ViewWindow* follower = slot(leftRole)) follower->moveTo(leftBeside(window->left()), window->top());
-  }
-  if (openFlag(rightRole)) {
-    if (ViewWindow* follower = slot(rightRole)) follower->moveTo(rightBeside(window->left()), window->top());
+  for (const ViewPlace& place : kViewPlaces) {
+    if (place.parent != parent || !followsParent(place.side) || !openFlag(place.role)) continue;
+    if (ViewWindow* follower = slot(place.role)) moveBeside(*follower, place.side, *window);
   }
 }
 
@@ -177,21 +149,11 @@ void ViewWindows::aboutToBeDestroyed(ViewRole role) {
 void ViewWindows::resetMovingLineButton() {
   ViewWindow* ben = slot(ViewRole::Ben);
   if (!ben) return;
-  ben->ui().按钮_变卦->setText(kAtRest);
+  ben->setMovingLineButtonAtRest(true);
   for (int position = 1; position <= 6; ++position) ben->movingLineBox(position)->setVisible(false);
   for (int position = 1; position <= 6; ++position) ben->movingLineBox(position)->setChecked(false);
 }
 
-bool& ViewWindows::openFlag(ViewRole role) {
-  switch (role) {
-    case ViewRole::Ben: return flags_.ben;
-    case ViewRole::Zong: return flags_.zong;
-    case ViewRole::Cuo: return flags_.cuo;
-    case ViewRole::Bian: return flags_.bian;
-    case ViewRole::BianZong: return flags_.bianZong;
-    case ViewRole::BianCuo: break;
-  }
-  return flags_.bianCuo;
-}
+bool& ViewWindows::openFlag(ViewRole role) { return flags_.*viewPlace(role).openFlag; }
 
 }  // namespace orlenta

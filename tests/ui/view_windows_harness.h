@@ -4,12 +4,19 @@
 
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabWidget>
 #include <QTest>
 #include <QWidget>
 #include <QWindow>
 
+#include <array>
+#include <cstddef>
 #include <ostream>
 #include <stdexcept>
 #include <string>
@@ -52,6 +59,28 @@ struct ViewWindowsHarness {
   TextStore store;
   ViewWindows views;
 };
+
+// A control of a window, found by its layout name; null when the window's
+// role has none.
+template <class Control>
+Control* control(const QWidget& window, const char* name) {
+  return window.findChild<Control*>(QString::fromUtf8(name));
+}
+inline QPushButton* button(const QWidget& window, const char* name) { return control<QPushButton>(window, name); }
+inline QCheckBox* checkBox(const QWidget& window, const char* name) { return control<QCheckBox>(window, name); }
+inline QLabel* label(const QWidget& window, const char* name) { return control<QLabel>(window, name); }
+inline QPlainTextEdit* editBox(const QWidget& window, const char* name) {
+  return control<QPlainTextEdit>(window, name);
+}
+inline QTabWidget* tabControl(const QWidget& window) { return control<QTabWidget>(window, "高级选择夹1"); }
+
+// Several controls of one kind, in the order named.
+template <class Control, std::size_t N>
+std::array<Control*, N> controls(const QWidget& window, const char* const (&names)[N]) {
+  std::array<Control*, N> found{};
+  for (std::size_t index = 0; index < N; ++index) found[index] = control<Control>(window, names[index]);
+  return found;
+}
 
 // A left-button click on a real control, then whatever it posted.
 inline void click(QWidget* control) {

@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 
 #include "tests/ui/view_windows_harness.h"
-#include "ui_view_window.h"
 
 namespace orlenta::test {
 namespace {
@@ -14,19 +13,19 @@ TEST(ViewWindowsOnSmallScreen, GridReachesBeyondTheScreenEdges) {
   EXPECT_EQ(ben.left(), 327);
   EXPECT_EQ(ben.top(), 360);
 
-  click(ben.ui().按钮_综卦);
-  click(ben.ui().按钮_错卦);
+  click(button(ben, "按钮_综卦"));
+  click(button(ben, "按钮_错卦"));
   EXPECT_EQ(h.open(ViewRole::Zong).left(), -43);
   EXPECT_EQ(h.open(ViewRole::Zong).top(), 360);
   EXPECT_EQ(h.open(ViewRole::Cuo).left() + ViewWindow::kWidth, 1067);
 
-  click(ben.ui().按钮_变卦);
-  click(ben.ui().按钮_变卦);
+  click(button(ben, "按钮_变卦"));
+  click(button(ben, "按钮_变卦"));
   ViewWindow& bian = h.open(ViewRole::Bian);
   EXPECT_EQ(bian.left(), 327);
   EXPECT_EQ(bian.top(), 0);
-  click(bian.ui().按钮_变综);
-  click(bian.ui().按钮_变错);
+  click(button(bian, "按钮_变综"));
+  click(button(bian, "按钮_变错"));
   EXPECT_EQ(h.open(ViewRole::BianZong).left(), -43);
   EXPECT_EQ(h.open(ViewRole::BianCuo).left(), 697);
   EXPECT_EQ(h.open(ViewRole::BianCuo).top(), 0);

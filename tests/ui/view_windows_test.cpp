@@ -16,7 +16,6 @@
 
 #include "data/pictures/picture_resources.h"
 #include "tests/ui/view_windows_harness.h"
-#include "ui_view_window.h"
 
 namespace orlenta::test {
 namespace {
@@ -56,15 +55,14 @@ class ViewWindowsTest : public testing::Test {
   // ticks: the 选择框 (1..6) to tick before 确定.
   void openAllSix(std::int32_t codeNumber, std::vector<int> ticks = {}) {
     chooseInMainWindow(h.views, codeNumber);
-    click(ben().ui().按钮_综卦);
-    click(ben().ui().按钮_错卦);
-    click(ben().ui().按钮_变卦);
-    Ui::ViewWindow& ui = ben().ui();
-    const std::array<QCheckBox*, 6> boxes = {ui.选择框1, ui.选择框2, ui.选择框3, ui.选择框4, ui.选择框5, ui.选择框6};
+    click(button(ben(), "按钮_综卦"));
+    click(button(ben(), "按钮_错卦"));
+    click(button(ben(), "按钮_变卦"));
+    const auto boxes = controls<QCheckBox>(ben(), {"选择框1", "选择框2", "选择框3", "选择框4", "选择框5", "选择框6"});
     for (int box : ticks) click(boxes[box - 1]);
-    click(ben().ui().按钮_变卦);
-    click(bian().ui().按钮_变综);
-    click(bian().ui().按钮_变错);
+    click(button(ben(), "按钮_变卦"));
+    click(button(bian(), "按钮_变综"));
+    click(button(bian(), "按钮_变错"));
   }
 
   ViewWindowsHarness h;
@@ -75,18 +73,18 @@ TEST_F(ViewWindowsTest, OpenInTheGridAndSetTheirOpenFlags) {
   EXPECT_EQ(placeOf(ben()), QPoint(775, 360));
   EXPECT_TRUE(h.state.windowFlags.ben);
 
-  click(ben().ui().按钮_综卦);
+  click(button(ben(), "按钮_综卦"));
   EXPECT_EQ(placeOf(h.open(ViewRole::Zong)), QPoint(405, 360));
-  click(ben().ui().按钮_错卦);
+  click(button(ben(), "按钮_错卦"));
   EXPECT_EQ(placeOf(h.open(ViewRole::Cuo)), QPoint(1145, 360));
 
-  click(ben().ui().按钮_变卦);
+  click(button(ben(), "按钮_变卦"));
   EXPECT_EQ(h.views.window(ViewRole::Bian), nullptr) << "the first click only enters selection mode";
-  click(ben().ui().按钮_变卦);
+  click(button(ben(), "按钮_变卦"));
   EXPECT_EQ(placeOf(bian()), QPoint(775, 0));
-  click(bian().ui().按钮_变综);
+  click(button(bian(), "按钮_变综"));
   EXPECT_EQ(placeOf(h.open(ViewRole::BianZong)), QPoint(405, 0));
-  click(bian().ui().按钮_变错);
+  click(button(bian(), "按钮_变错"));
   EXPECT_EQ(placeOf(h.open(ViewRole::BianCuo)), QPoint(1145, 0));
 
   const WindowOpenFlags& flags = h.state.windowFlags;
@@ -146,8 +144,8 @@ class BianWindowPlacement : public ViewWindowsTest, public testing::WithParamInt
 TEST_P(BianWindowPlacement, OpensAboveTheBenWindowOrAtTheTopEdge) {
   chooseInMainWindow(h.views, 0);
   dragTo(&ben(), 600, GetParam().benTop);
-  click(ben().ui().按钮_变卦);
-  click(ben().ui().按钮_变卦);
+  click(button(ben(), "按钮_变卦"));
+  click(button(ben(), "按钮_变卦"));
   EXPECT_EQ(placeOf(bian()), QPoint(600, GetParam().bianTop));
 }
 
@@ -179,62 +177,61 @@ TEST_F(ViewWindowsTest, NewChoiceRefillsEveryOpenWindowInChainOrder) {
   EXPECT_EQ(h.open(ViewRole::BianZong).windowTitle(), "变卦的综卦：天风姤");
   EXPECT_EQ(h.open(ViewRole::BianCuo).windowTitle(), "变卦的错卦：山地剥");
   EXPECT_EQ(QApplication::activeWindow(), &h.open(ViewRole::BianCuo));
-  EXPECT_EQ(ben().ui().按钮_变卦->text(), "确定");
+  EXPECT_EQ(button(ben(), "按钮_变卦")->text(), "确定");
 }
 
 TEST_F(ViewWindowsTest, MovingLineButtonEntersSelectionModeAndDerivesFromTheTicks) {
   chooseInMainWindow(h.views, 0);
-  Ui::ViewWindow& ui = ben().ui();
-  EXPECT_EQ(ui.按钮_变卦->text(), "动爻");
+  EXPECT_EQ(button(ben(), "按钮_变卦")->text(), "动爻");
   EXPECT_EQ(visibleBoxes(ben()), kNone);
 
-  click(ui.按钮_变卦);
-  EXPECT_EQ(ui.按钮_变卦->text(), "确定");
+  click(button(ben(), "按钮_变卦"));
+  EXPECT_EQ(button(ben(), "按钮_变卦")->text(), "确定");
   EXPECT_EQ(visibleBoxes(ben()), kAll);
   EXPECT_EQ(tickedBoxes(ben()), kNone);
   EXPECT_EQ(h.views.window(ViewRole::Bian), nullptr);
 
   // No tick: the 本卦 itself.
-  click(ui.按钮_变卦);
+  click(button(ben(), "按钮_变卦"));
   EXPECT_EQ(bian().windowTitle(), "变卦：坤为地");
   EXPECT_EQ(h.state.hexagrams.bianCode, "000000");
 
   // 选择框1 stands beside the top line: position 6.
-  click(ui.选择框1);
+  click(checkBox(ben(), "选择框1"));
   EXPECT_EQ(tickedBoxes(ben()), (std::array<bool, 6>{false, false, false, false, false, true}));
-  click(ui.按钮_变卦);
+  click(button(ben(), "按钮_变卦"));
   EXPECT_EQ(bian().windowTitle(), "变卦：山地剥");
-  click(bian().ui().按钮_变综);
-  click(bian().ui().按钮_变错);
+  click(button(bian(), "按钮_变综"));
+  click(button(bian(), "按钮_变错"));
   EXPECT_EQ(h.state.hexagrams.bianZongCode, "100000");
   EXPECT_EQ(h.state.hexagrams.bianCuoCode, "111110");
 
   // All six ticked: the 错卦; the open 变综 and 变错 windows follow the new 变卦.
-  for (QCheckBox* box : {ui.选择框2, ui.选择框3, ui.选择框4, ui.选择框5, ui.选择框6}) click(box);
-  click(ui.按钮_变卦);
+  for (QCheckBox* box : controls<QCheckBox>(ben(), {"选择框2", "选择框3", "选择框4", "选择框5", "选择框6"})) click(box);
+  click(button(ben(), "按钮_变卦"));
   EXPECT_EQ(bian().windowTitle(), "变卦：乾为天");
   EXPECT_EQ(h.open(ViewRole::BianZong).windowTitle(), "变卦的综卦：乾为天");
   EXPECT_EQ(h.open(ViewRole::BianCuo).windowTitle(), "变卦的错卦：坤为地");
-  EXPECT_EQ(ui.按钮_变卦->text(), "确定");
+  EXPECT_EQ(button(ben(), "按钮_变卦")->text(), "确定");
   EXPECT_EQ(visibleBoxes(ben()), kAll);
   EXPECT_EQ(tickedBoxes(ben()), kAll);
   EXPECT_EQ(countWindowsOf(ViewRole::Bian), 1);
 
   // Ticks changed without 确定: 变综 still comes from the last 变卦.
-  click(ui.选择框1);
-  click(bian().ui().按钮_变综);
+  click(checkBox(ben(), "选择框1"));
+  click(button(bian(), "按钮_变综"));
   EXPECT_EQ(h.open(ViewRole::BianZong).windowTitle(), "变卦的综卦：乾为天");
 }
 
 TEST_F(ViewWindowsTest, SelectionModeWithoutBianWindowSurvivesANewChoice) {
   chooseInMainWindow(h.views, 0);
-  click(ben().ui().按钮_变卦);
-  click(ben().ui().选择框2);
+  click(button(ben(), "按钮_变卦"));
+  click(checkBox(ben(), "选择框2"));
   chooseInMainWindow(h.views, 111111);
   EXPECT_EQ(ben().windowTitle(), "本卦：乾为天");
-  EXPECT_EQ(ben().ui().按钮_变卦->text(), "确定");
+  EXPECT_EQ(button(ben(), "按钮_变卦")->text(), "确定");
   EXPECT_EQ(visibleBoxes(ben()), kAll);
-  EXPECT_TRUE(ben().ui().选择框2->isChecked());
+  EXPECT_TRUE(checkBox(ben(), "选择框2")->isChecked());
   EXPECT_EQ(h.views.window(ViewRole::Bian), nullptr);
   EXPECT_FALSE(h.state.windowFlags.bian);
 }
@@ -244,18 +241,17 @@ TEST_F(ViewWindowsTest, ClosingTheBianWindowPutsTheMovingLineButtonBackToRest) {
   ViewWindow& bianZong = h.open(ViewRole::BianZong);
   closeByUser(&bian());
 
-  Ui::ViewWindow& ui = ben().ui();
-  EXPECT_EQ(ui.按钮_变卦->text(), "动爻");
+  EXPECT_EQ(button(ben(), "按钮_变卦")->text(), "动爻");
   EXPECT_EQ(visibleBoxes(ben()), kNone);
   EXPECT_EQ(tickedBoxes(ben()), kNone);
   EXPECT_FALSE(h.state.windowFlags.bian);
   EXPECT_TRUE(h.state.windowFlags.bianZong) << "the 变综 window stays open";
   EXPECT_TRUE(bianZong.isVisible());
 
-  click(ui.按钮_变卦);
+  click(button(ben(), "按钮_变卦"));
   EXPECT_EQ(visibleBoxes(ben()), kAll);
   EXPECT_EQ(h.views.window(ViewRole::Bian), nullptr);
-  click(ui.按钮_变卦);
+  click(button(ben(), "按钮_变卦"));
   EXPECT_EQ(placeOf(bian()), QPoint(775, 0)) << "a new 变卦 window, placed anew";
   EXPECT_EQ(bianZong.windowTitle(), "变卦的综卦：坤为地") << "refreshed by the new 变卦";
   dragTo(&bian(), 700, 10);
@@ -264,10 +260,10 @@ TEST_F(ViewWindowsTest, ClosingTheBianWindowPutsTheMovingLineButtonBackToRest) {
 
 TEST_F(ViewWindowsTest, ClosingTheBenWindowLeavesDerivedWindowsAndANewOneStartsAtRest) {
   chooseInMainWindow(h.views, 0);
-  click(ben().ui().按钮_综卦);
-  click(ben().ui().按钮_变卦);
-  click(ben().ui().选择框1);
-  click(ben().ui().按钮_变卦);
+  click(button(ben(), "按钮_综卦"));
+  click(button(ben(), "按钮_变卦"));
+  click(checkBox(ben(), "选择框1"));
+  click(button(ben(), "按钮_变卦"));
   ViewWindow& zong = h.open(ViewRole::Zong);
   ViewWindow& oldBian = bian();
 
@@ -284,7 +280,7 @@ TEST_F(ViewWindowsTest, ClosingTheBenWindowLeavesDerivedWindowsAndANewOneStartsA
   EXPECT_EQ(placeOf(zong), QPoint(405, 360));
   EXPECT_EQ(zong.windowTitle(), "综卦：乾为天");
   // The chain's click on the button at rest only enters selection mode.
-  EXPECT_EQ(ben().ui().按钮_变卦->text(), "确定");
+  EXPECT_EQ(button(ben(), "按钮_变卦")->text(), "确定");
   EXPECT_EQ(visibleBoxes(ben()), kAll);
   EXPECT_EQ(tickedBoxes(ben()), kNone);
   EXPECT_EQ(oldBian.windowTitle(), "变卦：山地剥");
@@ -293,9 +289,9 @@ TEST_F(ViewWindowsTest, ClosingTheBenWindowLeavesDerivedWindowsAndANewOneStartsA
 
 TEST_F(ViewWindowsTest, ClosingTheBenWindowThenTheBianWindowOnlyClearsTheBianFlag) {
   chooseInMainWindow(h.views, 0);
-  click(ben().ui().按钮_综卦);
-  click(ben().ui().按钮_变卦);
-  click(ben().ui().按钮_变卦);
+  click(button(ben(), "按钮_综卦"));
+  click(button(ben(), "按钮_变卦"));
+  click(button(ben(), "按钮_变卦"));
   closeByUser(&ben());
   const WindowOpenFlags before = h.state.windowFlags;
   closeByUser(&bian());
@@ -307,11 +303,11 @@ TEST_F(ViewWindowsTest, ClosingTheBenWindowThenTheBianWindowOnlyClearsTheBianFla
 
 TEST_F(ViewWindowsTest, EveryRoleHasOneWindowHoweverOftenItIsFilled) {
   chooseInMainWindow(h.views, 111111);
-  ben().ui().高级选择夹1->setCurrentIndex(3);
-  click(ben().ui().按钮_综卦);
+  tabControl(ben())->setCurrentIndex(3);
+  click(button(ben(), "按钮_综卦"));
   dragTo(&h.open(ViewRole::Zong), 50, 60);
-  click(ben().ui().按钮_综卦);
-  click(ben().ui().按钮_综卦);
+  click(button(ben(), "按钮_综卦"));
+  click(button(ben(), "按钮_综卦"));
   chooseInMainWindow(h.views, 0);
   chooseInMainWindow(h.views, 1);
 
@@ -319,7 +315,7 @@ TEST_F(ViewWindowsTest, EveryRoleHasOneWindowHoweverOftenItIsFilled) {
   EXPECT_EQ(countWindowsOf(ViewRole::Zong), 1);
   EXPECT_EQ(placeOf(h.open(ViewRole::Zong)), QPoint(50, 60)) << "refilled where it stands";
   EXPECT_EQ(h.open(ViewRole::Zong).windowTitle(), "综卦：地雷复");
-  EXPECT_EQ(ben().ui().高级选择夹1->currentIndex(), 3) << "a refill keeps the current page";
+  EXPECT_EQ(tabControl(ben())->currentIndex(), 3) << "a refill keeps the current page";
 }
 
 // What a fill shows, rows top line first (透明标签1, 图片框1, page 1, 编辑框6).
@@ -341,27 +337,29 @@ class ViewWindowContents : public ViewWindowsTest, public testing::WithParamInte
 TEST_P(ViewWindowContents, ShowLinesNaturesAndTexts) {
   const ContentCase& c = GetParam();
   chooseInMainWindow(h.views, c.codeNumber);
-  Ui::ViewWindow& ui = ben().ui();
   EXPECT_EQ(ben().windowTitle(), c.title);
 
-  const std::array<QLabel*, 6> names = {ui.透明标签1, ui.透明标签2, ui.透明标签3, ui.透明标签4, ui.透明标签5, ui.透明标签6};
-  const std::array<QLabel*, 6> pictures = {ui.图片框1, ui.图片框2, ui.图片框3, ui.图片框4, ui.图片框5, ui.图片框6};
-  const std::array<QPlainTextEdit*, 6> texts = {ui.编辑框6, ui.编辑框5, ui.编辑框4, ui.编辑框3, ui.编辑框2, ui.编辑框1};
+  const std::array<QLabel*, 6> names =
+      controls<QLabel>(ben(), {"透明标签1", "透明标签2", "透明标签3", "透明标签4", "透明标签5", "透明标签6"});
+  const std::array<QLabel*, 6> pictures =
+      controls<QLabel>(ben(), {"图片框1", "图片框2", "图片框3", "图片框4", "图片框5", "图片框6"});
+  const std::array<QPlainTextEdit*, 6> texts =
+      controls<QPlainTextEdit>(ben(), {"编辑框6", "编辑框5", "编辑框4", "编辑框3", "编辑框2", "编辑框1"});
   const QImage yangImage = QPixmap(linePictureResource(LinePicture::Yang)).toImage();
   const QImage yinImage = QPixmap(linePictureResource(LinePicture::Yin)).toImage();
   ASSERT_FALSE(yangImage.isNull());
-  EXPECT_EQ(ui.高级选择夹1->tabText(0), "卦辞");
+  EXPECT_EQ(tabControl(ben())->tabText(0), "卦辞");
   for (std::size_t row = 0; row < 6; ++row) {
     SCOPED_TRACE(row + 1);
     EXPECT_EQ(names[row]->text(), c.names[row]);
-    EXPECT_EQ(ui.高级选择夹1->tabText(static_cast<int>(row) + 1), c.names[row]);
+    EXPECT_EQ(tabControl(ben())->tabText(static_cast<int>(row) + 1), c.names[row]);
     EXPECT_EQ(pictures[row]->pixmap().toImage(), c.yang[row] ? yangImage : yinImage);
     EXPECT_EQ(texts[row]->toPlainText(), QString("爻辞：") + c.lineTexts[row]);
   }
-  EXPECT_EQ(ui.编辑框7->toPlainText(), QString("卦辞：") + c.judgement);
-  EXPECT_EQ(ui.透明标签7->text(), c.upperNature);
-  EXPECT_EQ(ui.透明标签9->text(), c.lowerNature);
-  EXPECT_EQ(ui.高级选择夹1->currentIndex(), 0);
+  EXPECT_EQ(editBox(ben(), "编辑框7")->toPlainText(), QString("卦辞：") + c.judgement);
+  EXPECT_EQ(label(ben(), "透明标签7")->text(), c.upperNature);
+  EXPECT_EQ(label(ben(), "透明标签9")->text(), c.lowerNature);
+  EXPECT_EQ(tabControl(ben())->currentIndex(), 0);
   EXPECT_EQ(h.typeErrors.reports, 0);
 }
 
@@ -391,14 +389,13 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(ViewWindowsTest, ACodeWithoutARowShowsEmptyTexts) {
   // -1 gives the code 0000-1: no row, and its upper trigram names no nature.
   chooseInMainWindow(h.views, -1);
-  Ui::ViewWindow& ui = ben().ui();
   EXPECT_EQ(ben().windowTitle(), "本卦：");
-  EXPECT_EQ(ui.编辑框6->toPlainText(), "爻辞：");
-  EXPECT_EQ(ui.编辑框1->toPlainText(), "爻辞：");
-  EXPECT_EQ(ui.编辑框7->toPlainText(), "卦辞：\n\n");
-  EXPECT_EQ(ui.透明标签9->text(), "地");
-  EXPECT_EQ(ui.透明标签7->text(), "");
-  EXPECT_EQ(ui.透明标签1->text(), "上九");
+  EXPECT_EQ(editBox(ben(), "编辑框6")->toPlainText(), "爻辞：");
+  EXPECT_EQ(editBox(ben(), "编辑框1")->toPlainText(), "爻辞：");
+  EXPECT_EQ(editBox(ben(), "编辑框7")->toPlainText(), "卦辞：\n\n");
+  EXPECT_EQ(label(ben(), "透明标签9")->text(), "地");
+  EXPECT_EQ(label(ben(), "透明标签7")->text(), "");
+  EXPECT_EQ(label(ben(), "透明标签1")->text(), "上九");
   EXPECT_EQ(h.typeErrors.reports, 0);
 }
 
@@ -415,16 +412,16 @@ TEST(ViewWindowFill, StopsAtATypeErrorInTheLineTexts) {
 
   chooseInMainWindow(h.views, 111111);
   EXPECT_EQ(h.typeErrors.reports, 1);
-  Ui::ViewWindow& ui = h.open(ViewRole::Ben).ui();
+  ViewWindow& ben = h.open(ViewRole::Ben);
   // Opened and drawn, nothing more.
-  EXPECT_EQ(ui.透明标签1->text(), "上九");
-  EXPECT_EQ(ui.高级选择夹1->tabText(6), "初九");
-  EXPECT_FALSE(ui.图片框6->pixmap().isNull());
+  EXPECT_EQ(label(ben, "透明标签1")->text(), "上九");
+  EXPECT_EQ(tabControl(ben)->tabText(6), "初九");
+  EXPECT_FALSE(label(ben, "图片框6")->pixmap().isNull());
   EXPECT_EQ(h.open(ViewRole::Ben).windowTitle(), " 本卦");
-  EXPECT_EQ(ui.编辑框6->toPlainText(), "");
-  EXPECT_EQ(ui.编辑框7->toPlainText(), "");
-  EXPECT_EQ(ui.透明标签7->text(), "透");
-  EXPECT_EQ(ui.透明标签9->text(), "透");
+  EXPECT_EQ(editBox(ben, "编辑框6")->toPlainText(), "");
+  EXPECT_EQ(editBox(ben, "编辑框7")->toPlainText(), "");
+  EXPECT_EQ(label(ben, "透明标签7")->text(), "透");
+  EXPECT_EQ(label(ben, "透明标签9")->text(), "透");
 }
 
 TEST(ViewWindowFill, StopsAtATypeErrorInTheJudgement) {
@@ -437,10 +434,10 @@ TEST(ViewWindowFill, StopsAtATypeErrorInTheJudgement) {
   EXPECT_EQ(h.typeErrors.reports, 1);
   ViewWindow& ben = h.open(ViewRole::Ben);
   EXPECT_EQ(ben.windowTitle(), "本卦：乾");
-  EXPECT_EQ(ben.ui().编辑框6->toPlainText(), "爻辞：L6");
-  EXPECT_EQ(ben.ui().编辑框1->toPlainText(), "爻辞：L1");
-  EXPECT_EQ(ben.ui().编辑框7->toPlainText(), "");
-  EXPECT_EQ(ben.ui().透明标签7->text(), "透");
+  EXPECT_EQ(editBox(ben, "编辑框6")->toPlainText(), "爻辞：L6");
+  EXPECT_EQ(editBox(ben, "编辑框1")->toPlainText(), "爻辞：L1");
+  EXPECT_EQ(editBox(ben, "编辑框7")->toPlainText(), "");
+  EXPECT_EQ(label(ben, "透明标签7")->text(), "透");
 }
 
 TEST(ViewWindowFill, ATypeErrorInTheBenFillStopsTheRefreshChain) {
@@ -451,7 +448,7 @@ TEST(ViewWindowFill, ATypeErrorInTheBenFillStopsTheRefreshChain) {
                          "INSERT INTO [卦象] VALUES (2, '坤', '000000', 'J', 'I', 'L1', 'L2', 'L3', 4, 'L5', 'L6');\n"));
   ViewWindowsHarness h(path);
   chooseInMainWindow(h.views, 111111);
-  click(h.open(ViewRole::Ben).ui().按钮_综卦);
+  click(button(h.open(ViewRole::Ben), "按钮_综卦"));
   EXPECT_EQ(h.open(ViewRole::Zong).windowTitle(), "综卦：乾");
   EXPECT_EQ(h.typeErrors.reports, 0);
 
@@ -468,7 +465,6 @@ TEST(ViewWindowLayout, EveryRoleStartsFromTheSharedLayout) {
     ViewWindow window(role, gate);
     window.show();
     QCoreApplication::processEvents();
-    Ui::ViewWindow& ui = window.ui();
 
     EXPECT_EQ(window.windowTitle(), layoutTitle(role));
     // 370 x 360 outside, frame included; not resizable.
@@ -479,36 +475,38 @@ TEST(ViewWindowLayout, EveryRoleStartsFromTheSharedLayout) {
     EXPECT_TRUE(window.windowFlags() & Qt::WindowCloseButtonHint);
     EXPECT_EQ(window.palette().color(QPalette::Window), QColor(Qt::white));
 
-    EXPECT_EQ(ui.透明标签1->text(), "标签");
-    EXPECT_EQ(ui.透明标签1->geometry(), QRect(51, 12, 30, 16));
-    EXPECT_EQ(ui.透明标签6->geometry(), QRect(51, 90, 30, 16));
-    EXPECT_EQ(ui.透明标签7->text(), "透");
-    EXPECT_EQ(ui.透明标签7->geometry(), QRect(89, 12, 24, 48));
-    EXPECT_EQ(ui.透明标签9->geometry(), QRect(89, 60, 24, 48));
-    EXPECT_EQ(ui.透明标签7->font().pixelSize(), 19);
-    EXPECT_TRUE(ui.透明标签9->font().bold());
-    EXPECT_EQ(ui.透明标签7->font().family(), "宋体");
-    EXPECT_EQ(ui.透明标签8->text(), "{");
-    EXPECT_EQ(ui.透明标签10->geometry(), QRect(106, 60, 18, 48));
-    EXPECT_EQ(ui.透明标签8->font().pixelSize(), 40);
-    EXPECT_FALSE(ui.透明标签8->font().bold());
+    EXPECT_EQ(label(window, "透明标签1")->text(), "标签");
+    EXPECT_EQ(label(window, "透明标签1")->geometry(), QRect(51, 12, 30, 16));
+    EXPECT_EQ(label(window, "透明标签6")->geometry(), QRect(51, 90, 30, 16));
+    EXPECT_EQ(label(window, "透明标签7")->text(), "透");
+    EXPECT_EQ(label(window, "透明标签7")->geometry(), QRect(89, 12, 24, 48));
+    EXPECT_EQ(label(window, "透明标签9")->geometry(), QRect(89, 60, 24, 48));
+    EXPECT_EQ(label(window, "透明标签7")->font().pixelSize(), 19);
+    EXPECT_TRUE(label(window, "透明标签9")->font().bold());
+    EXPECT_EQ(label(window, "透明标签7")->font().family(), "宋体");
+    EXPECT_EQ(label(window, "透明标签8")->text(), "{");
+    EXPECT_EQ(label(window, "透明标签10")->geometry(), QRect(106, 60, 18, 48));
+    EXPECT_EQ(label(window, "透明标签8")->font().pixelSize(), 40);
+    EXPECT_FALSE(label(window, "透明标签8")->font().bold());
 
     const int pictureLeft = role == ViewRole::Zong ? 128 : 127;
     const int pictureTop = role == ViewRole::Zong ? 15 : 16;
-    const std::array<QLabel*, 6> pictures = {ui.图片框1, ui.图片框2, ui.图片框3, ui.图片框4, ui.图片框5, ui.图片框6};
+    const std::array<QLabel*, 6> pictures =
+        controls<QLabel>(window, {"图片框1", "图片框2", "图片框3", "图片框4", "图片框5", "图片框6"});
     for (int row = 0; row < 6; ++row) {
       EXPECT_EQ(pictures[row]->geometry(), QRect(pictureLeft, pictureTop + 16 * row, 60, 10));
       EXPECT_TRUE(pictures[row]->pixmap().isNull());
     }
 
-    QTabWidget* tabs = ui.高级选择夹1;
+    QTabWidget* tabs = tabControl(window);
     EXPECT_EQ(tabs->geometry(), QRect(6, 125, 352, 200));
     ASSERT_EQ(tabs->count(), 7);
     EXPECT_EQ(tabs->currentIndex(), 0);
     EXPECT_EQ(tabs->tabText(0), "卦辞");
     for (int page = 1; page < 7; ++page) EXPECT_EQ(tabs->tabText(page), "");
     EXPECT_EQ(tabs->font().pixelSize(), 12);
-    const std::array<QPlainTextEdit*, 7> edits = {ui.编辑框7, ui.编辑框6, ui.编辑框5, ui.编辑框4, ui.编辑框3, ui.编辑框2, ui.编辑框1};
+    const std::array<QPlainTextEdit*, 7> edits = controls<QPlainTextEdit>(
+        window, {"编辑框7", "编辑框6", "编辑框5", "编辑框4", "编辑框3", "编辑框2", "编辑框1"});
     for (int page = 0; page < 7; ++page) {
       EXPECT_EQ(edits[page]->parentWidget(), tabs->widget(page));
       EXPECT_EQ(edits[page]->size(), QSize(332, 160));
@@ -516,33 +514,33 @@ TEST(ViewWindowLayout, EveryRoleStartsFromTheSharedLayout) {
       EXPECT_TRUE(edits[page]->toPlainText().isEmpty());
       EXPECT_FALSE(edits[page]->isReadOnly());
     }
-    EXPECT_EQ(ui.编辑框7->mapTo(tabs, QPoint(0, 0)), QPoint(11, 32));
+    EXPECT_EQ(editBox(window, "编辑框7")->mapTo(tabs, QPoint(0, 0)), QPoint(11, 32));
     tabs->setCurrentIndex(4);
-    EXPECT_EQ(ui.编辑框3->mapTo(tabs, QPoint(0, 0)), QPoint(11, 32));
+    EXPECT_EQ(editBox(window, "编辑框3")->mapTo(tabs, QPoint(0, 0)), QPoint(11, 32));
 
     const bool isBen = role == ViewRole::Ben;
     const bool isBian = role == ViewRole::Bian;
-    EXPECT_EQ(ui.按钮_变卦 != nullptr, isBen);
-    EXPECT_EQ(ui.按钮_综卦 != nullptr, isBen);
-    EXPECT_EQ(ui.按钮_错卦 != nullptr, isBen);
-    EXPECT_EQ(ui.选择框1 != nullptr, isBen);
-    EXPECT_EQ(ui.按钮_变综 != nullptr, isBian);
-    EXPECT_EQ(ui.按钮_变错 != nullptr, isBian);
+    EXPECT_EQ(button(window, "按钮_变卦") != nullptr, isBen);
+    EXPECT_EQ(button(window, "按钮_综卦") != nullptr, isBen);
+    EXPECT_EQ(button(window, "按钮_错卦") != nullptr, isBen);
+    EXPECT_EQ(checkBox(window, "选择框1") != nullptr, isBen);
+    EXPECT_EQ(button(window, "按钮_变综") != nullptr, isBian);
+    EXPECT_EQ(button(window, "按钮_变错") != nullptr, isBian);
     if (isBen) {
-      EXPECT_EQ(ui.按钮_变卦->text(), "动爻");
-      EXPECT_EQ(ui.按钮_变卦->geometry(), QRect(232, 16, 50, 24));
-      EXPECT_EQ(ui.按钮_综卦->text(), "综卦");
-      EXPECT_EQ(ui.按钮_错卦->geometry(), QRect(232, 80, 50, 24));
-      EXPECT_EQ(ui.选择框1->geometry(), QRect(192, 13, 16, 16));
-      EXPECT_EQ(ui.选择框6->geometry(), QRect(192, 93, 16, 16));
+      EXPECT_EQ(button(window, "按钮_变卦")->text(), "动爻");
+      EXPECT_EQ(button(window, "按钮_变卦")->geometry(), QRect(232, 16, 50, 24));
+      EXPECT_EQ(button(window, "按钮_综卦")->text(), "综卦");
+      EXPECT_EQ(button(window, "按钮_错卦")->geometry(), QRect(232, 80, 50, 24));
+      EXPECT_EQ(checkBox(window, "选择框1")->geometry(), QRect(192, 13, 16, 16));
+      EXPECT_EQ(checkBox(window, "选择框6")->geometry(), QRect(192, 93, 16, 16));
       EXPECT_EQ(visibleBoxes(window), kNone);
       EXPECT_EQ(tickedBoxes(window), kNone);
     }
     if (isBian) {
-      EXPECT_EQ(ui.按钮_变综->text(), "综卦");
-      EXPECT_EQ(ui.按钮_变综->geometry(), QRect(232, 32, 50, 24));
-      EXPECT_EQ(ui.按钮_变错->text(), "错卦");
-      EXPECT_EQ(ui.按钮_变错->geometry(), QRect(232, 64, 50, 24));
+      EXPECT_EQ(button(window, "按钮_变综")->text(), "综卦");
+      EXPECT_EQ(button(window, "按钮_变综")->geometry(), QRect(232, 32, 50, 24));
+      EXPECT_EQ(button(window, "按钮_变错")->text(), "错卦");
+      EXPECT_EQ(button(window, "按钮_变错")->geometry(), QRect(232, 64, 50, 24));
     }
   }
 }

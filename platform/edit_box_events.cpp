@@ -2,6 +2,7 @@
 
 #include <QLineEdit>
 
+#include "platform/enter_key.h"
 #include "platform/press_events.h"
 
 namespace orlenta {
@@ -13,6 +14,7 @@ EditBoxEvents::EditBoxEvents(QLineEdit& box, const HandlerGate& gate)
   connect(&box_, &QLineEdit::textEdited, this, &EditBoxEvents::raiseTextChanged);
   auto* presses = new PressEvents(box_, gate_);
   connect(presses, &PressEvents::leftButtonPressed, this, &EditBoxEvents::leftButtonPressed);
+  box_.installEventFilter(this);
 }
 
 void EditBoxEvents::writeText(const QString& text) {
@@ -22,6 +24,14 @@ void EditBoxEvents::writeText(const QString& text) {
 
 void EditBoxEvents::raiseTextChanged() {
   if (gate_.isOpen()) emit textChanged();
+}
+
+bool EditBoxEvents::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() != QEvent::KeyPress || watched != &box_) return false;
+  const auto* key = static_cast<QKeyEvent*>(event);
+  if (!isEnterKey(*key)) return false;
+  if (!key->isAutoRepeat() && gate_.isOpen()) emit enterPressed();
+  return true;
 }
 
 }  // namespace orlenta

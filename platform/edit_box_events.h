@@ -4,7 +4,9 @@
 //   an input-method commit, paste, undo) and exactly once, at once, for every
 //   program write through writeText, even when the text stays the same;
 // - leftButtonPressed is raised when the left mouse button goes down in the
-//   box, before the box itself handles the press.
+//   box, before the box itself handles the press;
+// - enterPressed is raised when Return or the keypad's Enter is pressed in the
+//   box (not for a held key's repeats); the box does not see the key.
 // Nothing is raised once the handler gate has closed.
 
 #include <QObject>
@@ -30,6 +32,10 @@ class EditBoxEvents : public QObject {
  signals:
   void textChanged();
   void leftButtonPressed();
+  void enterPressed();
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void raiseTextChanged();

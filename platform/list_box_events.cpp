@@ -3,6 +3,8 @@
 #include <QListWidget>
 #include <QMouseEvent>
 
+#include "platform/enter_key.h"
+
 namespace orlenta {
 
 // Marks a change of the list made by the program, for the length of a scope.
@@ -26,6 +28,7 @@ ListBoxEvents::ListBoxEvents(QListWidget& list, const HandlerGate& gate)
     if (programChangeDepth_ == 0) userChangedSelection();
   });
   viewport_->installEventFilter(this);
+  list_.installEventFilter(this);
 }
 
 void ListBoxEvents::clearItems() {
@@ -80,6 +83,9 @@ void ListBoxEvents::deliverUserSelection(std::uint64_t request) {
 bool ListBoxEvents::eventFilter(QObject* watched, QEvent* event) {
   // Only the type is looked at first: the list may be half destroyed when its
   // viewport receives its last events.
+  if (event->type() == QEvent::KeyPress) {
+    return watched == &list_ && enterKeyPressed(*static_cast<QKeyEvent*>(event));
+  }
   if (event->type() != QEvent::MouseButtonPress && event->type() != QEvent::MouseButtonDblClick) {
     return false;
   }
@@ -100,6 +106,15 @@ bool ListBoxEvents::eventFilter(QObject* watched, QEvent* event) {
   lastPressHitItem_ = false;
   deliverUserSelection(pendingRequest_);
   if (gate_.isOpen()) emit doubleClicked();
+  return true;
+}
+
+// Returns whether the key was Enter, which the list then does not see.
+bool ListBoxEvents::enterKeyPressed(const QKeyEvent& key) {
+  if (!isEnterKey(key)) return false;
+  if (key.isAutoRepeat()) return true;
+  deliverUserSelection(pendingRequest_);
+  if (gate_.isOpen()) emit enterPressed();
   return true;
 }
 

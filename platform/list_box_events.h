@@ -16,6 +16,10 @@
 //   user selection still pending from that first press is delivered first,
 //   so the outcome does not depend on how fast the events arrive. The
 //   double-click is then consumed: it does not also count as a new press.
+// - enterPressed is raised when Return or the keypad's Enter is pressed in the
+//   list (not for a held key's repeats); like a double-click, it first
+//   delivers a user selection still pending (say from an arrow key pressed
+//   just before), and the list does not see the key.
 // Nothing is raised once the handler gate has closed.
 
 #include <QObject>
@@ -24,6 +28,7 @@
 
 #include "platform/handler_gate.h"
 
+class QKeyEvent;
 class QListWidget;
 class QWidget;
 
@@ -50,6 +55,7 @@ class ListBoxEvents : public QObject {
  signals:
   void itemSelected();
   void doubleClicked();
+  void enterPressed();
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -58,6 +64,7 @@ class ListBoxEvents : public QObject {
   class ProgramChange;
   void userChangedSelection();
   void deliverUserSelection(std::uint64_t request);
+  bool enterKeyPressed(const QKeyEvent& key);
 
   QListWidget& list_;
   QWidget* viewport_;  // where the mouse events arrive

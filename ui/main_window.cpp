@@ -45,6 +45,9 @@ MainWindow::MainWindow(HandlerGate& gate, NameSearch search, MessageBoxes& messa
   connect(searchBox_, &EditBoxEvents::leftButtonPressed, this, &MainWindow::clearSearchBox);
   connect(matchList_, &ListBoxEvents::itemSelected, this, &MainWindow::copySelectedMatch);
   connect(matchList_, &ListBoxEvents::doubleClicked, this, &MainWindow::runChoice);
+  // Enter in the search box or the match list picks as 确定 does.
+  connect(searchBox_, &EditBoxEvents::enterPressed, this, &MainWindow::runChoice);
+  connect(matchList_, &ListBoxEvents::enterPressed, this, &MainWindow::runChoice);
   connect(ui_->按钮_确定, &QPushButton::clicked, this, [this, &gate] {
     if (gate.isOpen()) runChoice();
   });

@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QFont>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -140,6 +141,16 @@ void ViewWindow::showEvent(QShowEvent* event) {
     editBoxesPlaced_ = true;
     placeEditBoxesInTabControl();
   }
+}
+
+// Esc that no control of the window took for itself. A held key's repeats
+// close nothing more: they would reach the next window that becomes active.
+void ViewWindow::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+    if (!event->isAutoRepeat()) close();
+    return;
+  }
+  TopLevelWindow::keyPressEvent(event);
 }
 
 // The pages start below the tab strip, wherever the style puts it; the edit

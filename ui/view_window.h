@@ -12,6 +12,7 @@
 #include "ui/view_role.h"
 
 class QCheckBox;
+class QKeyEvent;
 class QLabel;
 class QPlainTextEdit;
 class QString;
@@ -65,6 +66,8 @@ class ViewWindow : public TopLevelWindow {
 
  protected:
   void showEvent(QShowEvent* event) override;
+  // Esc closes the window as its close button does.
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   void applyFonts();

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QInputMethodEvent>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QTest>
 
@@ -17,6 +18,7 @@ class EditBoxEventsTest : public ::testing::Test {
     QObject::connect(&events, &EditBoxEvents::textChanged, [this] { seen.push_back(box.text()); });
     QObject::connect(&events, &EditBoxEvents::leftButtonPressed,
                      [this] { pressesSeenWithText.push_back(box.text()); });
+    QObject::connect(&events, &EditBoxEvents::enterPressed, [this] { ++enterPresses; });
   }
 
   void commit(const QString& text) {
@@ -30,6 +32,7 @@ class EditBoxEventsTest : public ::testing::Test {
   EditBoxEvents events;
   QStringList seen;  // the box's text at each textChanged
   QStringList pressesSeenWithText;
+  int enterPresses = 0;
 };
 
 TEST_F(EditBoxEventsTest, ProgramWriteRaisesTextChangedOnceNestedEvenWhenUnchanged) {
@@ -84,13 +87,33 @@ TEST_F(EditBoxEventsTest, OtherButtonsAreNoLeftPress) {
   EXPECT_TRUE(pressesSeenWithText.isEmpty());
 }
 
+TEST_F(EditBoxEventsTest, ReturnAndKeypadEnterRaiseEnterPressedOncePerPress) {
+  commit("乾");
+  QTest::keyClick(&box, Qt::Key_Return);
+  EXPECT_EQ(enterPresses, 1);
+  QTest::keyClick(&box, Qt::Key_Enter, Qt::KeypadModifier);
+  EXPECT_EQ(enterPresses, 2);
+
+  // A held key repeats its press: one choice, not one per repeat.
+  QKeyEvent repeat(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, "\r", true);
+  QApplication::sendEvent(&box, &repeat);
+  EXPECT_EQ(enterPresses, 2);
+
+  QTest::keyClick(&box, Qt::Key_Escape);
+  QTest::keyClick(&box, Qt::Key_Space);
+  EXPECT_EQ(enterPresses, 2);
+  EXPECT_EQ(seen, (QStringList{"乾", "乾 "}));
+}
+
 TEST_F(EditBoxEventsTest, NothingIsRaisedOnceTheGateHasClosed) {
   gate.beginEnding();
   events.writeText("乾");
   commit("坤");
   QTest::mousePress(&box, Qt::LeftButton, {}, QPoint(5, 10));
+  QTest::keyClick(&box, Qt::Key_Return);
   EXPECT_TRUE(seen.isEmpty());
   EXPECT_TRUE(pressesSeenWithText.isEmpty());
+  EXPECT_EQ(enterPresses, 0);
   EXPECT_EQ(box.text(), "乾坤");  // the box itself still works
 }
 

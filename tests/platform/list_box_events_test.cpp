@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QKeyEvent>
 #include <QListWidget>
 #include <QTest>
 
@@ -31,6 +32,9 @@ class ListBoxEventsTest : public ::testing::Test {
     });
     QObject::connect(&events, &ListBoxEvents::doubleClicked, [this] {
       log.push_back("double " + events.itemText(events.selectedIndex()));
+    });
+    QObject::connect(&events, &ListBoxEvents::enterPressed, [this] {
+      log.push_back("enter " + events.itemText(events.selectedIndex()));
     });
   }
 
@@ -154,6 +158,36 @@ TEST_F(ListBoxEventsTest, DoubleClickOnTheEmptyAreaIsNoDoubleClick) {
   EXPECT_TRUE(log.isEmpty());
 }
 
+TEST_F(ListBoxEventsTest, ReturnAndKeypadEnterRaiseEnterPressedOncePerPress) {
+  QTest::keyClick(&list, Qt::Key_Return);
+  QTest::keyClick(&list, Qt::Key_Enter, Qt::KeypadModifier);
+  QKeyEvent repeat(QEvent::KeyPress, Qt::Key_Enter, Qt::KeypadModifier, "\r", true);
+  QApplication::sendEvent(&list, &repeat);
+  settle();
+  EXPECT_EQ(log, (QStringList{"enter 乾为天", "enter 乾为天"}));
+  EXPECT_EQ(events.selectedIndex(), 0);
+}
+
+TEST_F(ListBoxEventsTest, EnterRightAfterAnArrowKeyComesAfterItsSelection) {
+  QObject::connect(&events, &ListBoxEvents::itemSelected,
+                   [this] { fill({events.itemText(events.selectedIndex())}); });
+  // Keys delivered back to back, before the queued selection could run: the
+  // selection is delivered first all the same.
+  QTest::keyClick(&list, Qt::Key_Down);
+  QTest::keyClick(&list, Qt::Key_Return);
+  settle();
+  EXPECT_EQ(log, (QStringList{"selected 坤为地", "enter 坤为地"}));
+  EXPECT_EQ(list.count(), 1);
+}
+
+TEST_F(ListBoxEventsTest, EnterOnAnEmptyListIsRaisedWithNothingSelected) {
+  fill({});
+  QTest::keyClick(&list, Qt::Key_Return);
+  settle();
+  EXPECT_EQ(log, QStringList{"enter "});
+  EXPECT_EQ(events.selectedIndex(), -1);
+}
+
 TEST_F(ListBoxEventsTest, AUserSelectionOvertakenByAProgramChangeIsDropped) {
   QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, centreOf(1));
   fill({"泽天夬"});
@@ -166,6 +200,7 @@ TEST_F(ListBoxEventsTest, NothingIsRaisedOnceTheGateHasClosed) {
   gate.beginEnding();
   settle();
   userDoubleClick(list.viewport(), centreOf(2));
+  QTest::keyClick(&list, Qt::Key_Return);
   settle();
   EXPECT_TRUE(log.isEmpty());
 }

@@ -249,6 +249,97 @@ TEST_F(MainWindowTest, OkWithNothingSelectedDoesNothing) {
   EXPECT_EQ(slot->pos(), centred);
 }
 
+// A key as the user presses it: to the control that has the keyboard focus.
+void pressKey(QWidget* control, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+  control->setFocus(Qt::OtherFocusReason);
+  ASSERT_EQ(QApplication::focusWidget(), control);
+  QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+  QCoreApplication::processEvents();
+}
+
+// Return or keypad Enter in the search box or in the match list: the choice
+// that OK makes.
+TEST_F(MainWindowTest, EnterInTheSearchBoxOrTheMatchListChoosesAsOkDoes) {
+  const struct {
+    const char* way;
+    bool inList;
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+  } ways[] = {
+      {"Return in the search box", false, Qt::Key_Return, Qt::NoModifier},
+      {"keypad Enter in the search box", false, Qt::Key_Enter, Qt::KeypadModifier},
+      {"Return in the match list", true, Qt::Key_Return, Qt::NoModifier},
+      {"keypad Enter in the match list", true, Qt::Key_Enter, Qt::KeypadModifier},
+  };
+  for (const auto& way : ways) {
+    SCOPED_TRACE(way.way);
+    open();
+    slot->moveTo(100, 200);
+    type("乾");
+    pressKey(way.inList ? static_cast<QWidget*>(matchList()) : searchBox(), way.key, way.modifiers);
+    EXPECT_EQ(choice.chosen, std::vector<std::int32_t>{111111});
+    EXPECT_FALSE(matchList()->isVisible());
+    EXPECT_EQ(slot->pos(), QPoint(0, 0));
+    EXPECT_EQ(searchBox()->text(), "乾");
+    delete slot.data();
+    choice.chosen.clear();
+  }
+}
+
+TEST_F(MainWindowTest, EnterRightAfterAnArrowKeyChoosesTheNewlySelectedMatch) {
+  open();
+  type("天");
+  matchList()->setFocus();
+  // Both keys handled before the selection's own handler could run.
+  QTest::keyClick(matchList(), Qt::Key_Down);
+  QTest::keyClick(matchList(), Qt::Key_Return);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(choice.chosen, std::vector<std::int32_t>{111010});  // 水天需
+  EXPECT_EQ(searchBox()->text(), "水天需");
+  EXPECT_FALSE(matchList()->isVisible());
+}
+
+TEST_F(MainWindowTest, EnterWithNothingSelectedDoesNothing) {
+  open();
+  const QPoint centred = slot->pos();
+  pressKey(searchBox(), Qt::Key_Return);  // right after start: the prompt, no match
+  type("xyz");
+  ASSERT_EQ(matchList()->count(), 0);
+  pressKey(searchBox(), Qt::Key_Return);
+  pressKey(matchList(), Qt::Key_Enter, Qt::KeypadModifier);
+  EXPECT_TRUE(choice.chosen.empty());
+  EXPECT_TRUE(matchList()->isVisible());
+  EXPECT_EQ(slot->pos(), centred);
+  EXPECT_EQ(searchBox()->text(), "xyz");
+}
+
+TEST_F(MainWindowTest, EnterChoosesNothingOnceTheProgramIsEnding) {
+  open();
+  type("乾");
+  gate.beginEnding();
+  pressKey(searchBox(), Qt::Key_Return);
+  pressKey(matchList(), Qt::Key_Return);
+  EXPECT_TRUE(choice.chosen.empty());
+}
+
+// Closing the main window would end the program: Esc must not do it.
+TEST_F(MainWindowTest, EscDoesNotCloseTheMainWindow) {
+  open();
+  type("乾");
+  int closes = 0;
+  QObject::connect(slot, &TopLevelWindow::aboutToBeDestroyed, [&closes] { ++closes; });
+  pressKey(searchBox(), Qt::Key_Escape);
+  pressKey(matchList(), Qt::Key_Escape);
+  QTest::keyClick(slot, Qt::Key_Escape);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  ASSERT_FALSE(slot.isNull());
+  EXPECT_TRUE(slot->isVisible());
+  EXPECT_EQ(closes, 0);
+  EXPECT_EQ(searchBox()->text(), "乾");
+  EXPECT_EQ(listed(), QStringList{"乾为天"});
+  EXPECT_TRUE(choice.chosen.empty());
+}
+
 TEST_F(MainWindowTest, PressInTheSearchBoxEmptiesItAndHidesTheList) {
   open();
   type("乾");

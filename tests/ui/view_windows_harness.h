@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QEvent>
@@ -94,6 +95,24 @@ inline void click(QWidget* control) {
 inline void closeByUser(QWidget* window) {
   ASSERT_NE(window, nullptr);
   window->close();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// The user presses Esc in a window: the key goes to the control that has the
+// keyboard focus (the window's first one unless `focus` is given); then the
+// event loop deletes what was closed.
+inline void pressEscapeIn(QWidget* window, QWidget* focus = nullptr) {
+  ASSERT_NE(window, nullptr);
+  window->activateWindow();
+  QCoreApplication::processEvents();
+  if (focus) focus->setFocus(Qt::MouseFocusReason);
+  QWidget* focused = QApplication::focusWidget();
+  ASSERT_NE(focused, nullptr);
+  ASSERT_EQ(focused->window(), window);
+  if (focus) {
+    ASSERT_EQ(focused, focus);
+  }
+  QTest::keyClick(focused, Qt::Key_Escape);
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 

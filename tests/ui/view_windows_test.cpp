@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QImage>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPixmap>
 #include <QPlainTextEdit>
@@ -256,6 +257,53 @@ TEST_F(ViewWindowsTest, ClosingTheBianWindowPutsTheMovingLineButtonBackToRest) {
   EXPECT_EQ(bianZong.windowTitle(), "变卦的综卦：坤为地") << "refreshed by the new 变卦";
   dragTo(&bian(), 700, 10);
   EXPECT_EQ(placeOf(bianZong), QPoint(330, 10));
+}
+
+// Esc closes a view window the way its title-bar button does: open flag,
+// following and the moving-line button's reset all as for that close.
+TEST_F(ViewWindowsTest, EscClosesAViewWindowAsItsCloseButtonDoes) {
+  openAllSix(0, {1, 4});
+  ViewWindow& bianZong = h.open(ViewRole::BianZong);
+  ViewWindow& cuo = h.open(ViewRole::Cuo);
+  ASSERT_FALSE(button(ben(), "按钮_变卦")->text() == "动爻");
+
+  // From the judgement's text box, which keeps every other key for itself.
+  pressEscapeIn(&bian(), editBox(bian(), "编辑框7"));
+  EXPECT_EQ(h.views.window(ViewRole::Bian), nullptr);
+  EXPECT_FALSE(h.state.windowFlags.bian);
+  EXPECT_EQ(button(ben(), "按钮_变卦")->text(), "动爻");
+  EXPECT_EQ(visibleBoxes(ben()), kNone);
+  EXPECT_EQ(tickedBoxes(ben()), kNone);
+  EXPECT_TRUE(h.state.windowFlags.bianZong) << "the 变综 window stays open";
+  EXPECT_TRUE(bianZong.isVisible());
+
+  // From whatever has the focus in a freshly activated window.
+  pressEscapeIn(&h.open(ViewRole::Zong));
+  EXPECT_EQ(h.views.window(ViewRole::Zong), nullptr);
+  EXPECT_FALSE(h.state.windowFlags.zong);
+  dragTo(&ben(), 500, 420);
+  EXPECT_EQ(placeOf(cuo), QPoint(870, 420)) << "the open 错卦 window still follows";
+  EXPECT_EQ(countWindowsOf(ViewRole::Zong), 0);
+
+  // The 本卦 window itself; the next choice opens a new one.
+  pressEscapeIn(&ben(), button(ben(), "按钮_综卦"));
+  EXPECT_EQ(h.views.window(ViewRole::Ben), nullptr);
+  EXPECT_FALSE(h.state.windowFlags.ben);
+  chooseInMainWindow(h.views, 111111);
+  EXPECT_EQ(placeOf(ben()), QPoint(775, 360));
+  EXPECT_EQ(placeOf(cuo), QPoint(1145, 360));
+}
+
+TEST_F(ViewWindowsTest, HeldEscClosesOneWindowOnly) {
+  openAllSix(111111);
+  ViewWindow& bianCuo = h.open(ViewRole::BianCuo);
+  bianCuo.activateWindow();
+  QCoreApplication::processEvents();
+  QKeyEvent repeat(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier, "\x1b", true);
+  QApplication::sendEvent(&bianCuo, &repeat);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_EQ(h.views.window(ViewRole::BianCuo), &bianCuo);
+  EXPECT_TRUE(h.state.windowFlags.bianCuo);
 }
 
 TEST_F(ViewWindowsTest, ClosingTheBenWindowLeavesDerivedWindowsAndANewOneStartsAtRest) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <QApplication>
 #include <QDir>
 #include <QLineEdit>
 #include <QListWidget>
@@ -123,6 +124,39 @@ TEST_F(ProgramTest, OpenViewWindowsDoNotKeepTheProgramAlive) {
                   RealParts{.viewWindows = true}),
               ::testing::ExitedWithCode(0), "view window open");
   EXPECT_FALSE(klxdSheExists());
+}
+
+// The keyboard alone: type 乾 and Enter opens 乾为天; Esc closes its window
+// and the program goes on.
+TEST_F(ProgramTest, EnterOpensTheTypedHexagramAndEscClosesItsWindow) {
+  EXPECT_EXIT(runProgramForTest(
+                  directory.path().string(),
+                  [](MainWindow& window, ProgramState& state) {
+                    QCoreApplication::processEvents();  // the window system activates it
+                    typeIntoSearchBox(window, "乾");
+                    require(QApplication::focusWidget() ==
+                                window.findChild<QLineEdit*>("编辑框1"),
+                            "search box focused");
+                    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+                    QWidget* ben = nullptr;
+                    for (QWidget* top : QApplication::topLevelWidgets()) {
+                      if (top->isVisible() && top->windowTitle() == "本卦：乾为天") ben = top;
+                    }
+                    require(ben != nullptr && state.windowFlags.ben, "本卦：乾为天 open");
+                    ben->activateWindow();
+                    QCoreApplication::processEvents();
+                    require(QApplication::focusWidget() != nullptr &&
+                                QApplication::focusWidget()->window() == ben,
+                            "本卦 window focused");
+                    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+                    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+                    require(!state.windowFlags.ben, "本卦 window closed");
+                    require(window.isVisible(), "main window still open");
+                    std::fprintf(stderr, "keyboard ok\n");
+                    closeSoon(window);
+                  },
+                  RealParts{.viewWindows = true}),
+              ::testing::ExitedWithCode(0), "keyboard ok");
 }
 
 // The program's own parts: no "update.exe", no reachable advertisement page.

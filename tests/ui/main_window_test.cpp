@@ -9,7 +9,9 @@
 #include <QPushButton>
 #include <QTest>
 #include <QWebEngineView>
+#include <functional>
 #include <limits>
+#include <utility>
 #include <vector>
 
 #include "platform/open_window.h"
@@ -213,23 +215,51 @@ TEST_F(MainWindowTest, ArrowKeysInTheListSearchForEachNewlySelectedName) {
   EXPECT_EQ(listed(), QStringList{"水天需"});
 }
 
-// Double-click on a match, or a click on it followed by OK: the same choice.
-TEST_F(MainWindowTest, DoubleClickAndOkChooseTheSameHexagram) {
-  const struct {
-    const char* way;
-    bool doubleClick;
-  } ways[] = {{"double-click", true}, {"OK", false}};
-  for (const auto& way : ways) {
-    SCOPED_TRACE(way.way);
+// A key as the user presses it: to the control that has the keyboard focus.
+void pressKey(QWidget* control, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+  control->setFocus(Qt::OtherFocusReason);
+  ASSERT_EQ(QApplication::focusWidget(), control);
+  QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+  QCoreApplication::processEvents();
+}
+
+// Double-click on a match, a click on it followed by OK, or Enter (Return or
+// the keypad's) in the search box or in the match list: the same choice.
+TEST_F(MainWindowTest, EveryWayOfPickingAMatchChoosesTheSameHexagram) {
+  const std::pair<const char*, std::function<void()>> ways[] = {
+      {"double-click", [this] { userDoubleClick(matchList()->viewport(), centreOf(6)); }},
+      {"OK",
+       [this] {
+         clickItem(6);
+         QTest::mouseClick(control<QPushButton>("按钮_确定"), Qt::LeftButton);
+       }},
+      {"name typed, Return in the search box",
+       [this] {
+         replaceSearchText("天地否");
+         pressKey(searchBox(), Qt::Key_Return);
+       }},
+      {"name typed, keypad Enter in the search box",
+       [this] {
+         replaceSearchText("天地否");
+         pressKey(searchBox(), Qt::Key_Enter, Qt::KeypadModifier);
+       }},
+      {"Return in the match list",
+       [this] {
+         clickItem(6);
+         pressKey(matchList(), Qt::Key_Return);
+       }},
+      {"keypad Enter in the match list",
+       [this] {
+         clickItem(6);
+         pressKey(matchList(), Qt::Key_Enter, Qt::KeypadModifier);
+       }},
+  };
+  for (const auto& [way, pick] : ways) {
+    SCOPED_TRACE(way);
     open();
     slot->moveTo(100, 200);
     type("天");
-    if (way.doubleClick) {
-      userDoubleClick(matchList()->viewport(), centreOf(6));
-    } else {
-      clickItem(6);
-      QTest::mouseClick(control<QPushButton>("按钮_确定"), Qt::LeftButton);
-    }
+    pick();
     QCoreApplication::processEvents();
     EXPECT_EQ(choice.chosen, std::vector<std::int32_t>{111});  // 天地否, 000111
     EXPECT_FALSE(matchList()->isVisible());
@@ -247,43 +277,6 @@ TEST_F(MainWindowTest, OkWithNothingSelectedDoesNothing) {
   EXPECT_TRUE(choice.chosen.empty());
   EXPECT_TRUE(matchList()->isVisible());
   EXPECT_EQ(slot->pos(), centred);
-}
-
-// A key as the user presses it: to the control that has the keyboard focus.
-void pressKey(QWidget* control, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-  control->setFocus(Qt::OtherFocusReason);
-  ASSERT_EQ(QApplication::focusWidget(), control);
-  QTest::keyClick(QApplication::focusWidget(), key, modifiers);
-  QCoreApplication::processEvents();
-}
-
-// Return or keypad Enter in the search box or in the match list: the choice
-// that OK makes.
-TEST_F(MainWindowTest, EnterInTheSearchBoxOrTheMatchListChoosesAsOkDoes) {
-  const struct {
-    const char* way;
-    bool inList;
-    Qt::Key key;
-    Qt::KeyboardModifiers modifiers;
-  } ways[] = {
-      {"Return in the search box", false, Qt::Key_Return, Qt::NoModifier},
-      {"keypad Enter in the search box", false, Qt::Key_Enter, Qt::KeypadModifier},
-      {"Return in the match list", true, Qt::Key_Return, Qt::NoModifier},
-      {"keypad Enter in the match list", true, Qt::Key_Enter, Qt::KeypadModifier},
-  };
-  for (const auto& way : ways) {
-    SCOPED_TRACE(way.way);
-    open();
-    slot->moveTo(100, 200);
-    type("乾");
-    pressKey(way.inList ? static_cast<QWidget*>(matchList()) : searchBox(), way.key, way.modifiers);
-    EXPECT_EQ(choice.chosen, std::vector<std::int32_t>{111111});
-    EXPECT_FALSE(matchList()->isVisible());
-    EXPECT_EQ(slot->pos(), QPoint(0, 0));
-    EXPECT_EQ(searchBox()->text(), "乾");
-    delete slot.data();
-    choice.chosen.clear();
-  }
 }
 
 TEST_F(MainWindowTest, EnterRightAfterAnArrowKeyChoosesTheNewlySelectedMatch) {

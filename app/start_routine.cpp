@@ -27,7 +27,8 @@ ProgramSetup programSetup(std::string programDirectory, MessageBoxes& messageBox
   setup.endProcess = [](int code) { std::_Exit(code); };
   setup.makeHexagramChoice = [](ProgramContext& context) -> std::unique_ptr<HexagramChoice> {
     return std::make_unique<ViewWindows>(context.state.hexagrams, context.state.windowFlags,
-                                         context.state.handlers, context.store);
+                                         context.state.handlers, context.store,
+                                         context.messageBoxes);
   };
   setup.makeStartupServices = [](ProgramContext& context,
                                  QWebEngineView& view) -> std::unique_ptr<StartupServices> {

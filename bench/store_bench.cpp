@@ -123,10 +123,10 @@ void BM_Lookups(benchmark::State& state) {
   TextStore store(storeState, kDatabase, sink);
   if (store.search("乾").connectionFailed) state.SkipWithError("cannot open the database");
   for (auto _ : state) {
-    store.ReadLineTexts("100010");
-    std::optional<std::string> judgement = store.ReadJudgement("100010");
+    LookupResult<LineTexts> lineTexts = store.ReadLineTexts("100010");
+    LookupResult<std::string> judgement = store.ReadJudgement("100010");
+    benchmark::DoNotOptimize(lineTexts);
     benchmark::DoNotOptimize(judgement);
-    benchmark::DoNotOptimize(store.lookedUp());
   }
 }
 BENCHMARK(BM_Lookups)->Unit(benchmark::kMicrosecond);

@@ -1,6 +1,7 @@
 #include "store/external_database.h"
 
 #include <sqlite3.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <climits>
@@ -36,6 +37,50 @@ bool looksLikeDatabase(sqlite3* db) {
   char header[sizeof kHeader] = {};
   return file->pMethods->xRead(file, header, sizeof header, 0) == SQLITE_OK &&
          std::memcmp(header, kHeader, sizeof header) == 0;
+}
+
+// Result codes that say the file could not be read, as opposed to a statement
+// that SQLite refuses for its own sake.
+bool meansUnreadable(int resultCode) {
+  switch (resultCode & 0xff) {
+    case SQLITE_BUSY:      // locked by another process past the busy timeout
+    case SQLITE_LOCKED:
+    case SQLITE_READONLY:  // a hot journal that only a writer may roll back
+    case SQLITE_IOERR:
+    case SQLITE_CORRUPT:
+    case SQLITE_NOTADB:
+    case SQLITE_CANTOPEN:
+    case SQLITE_PERM:
+    case SQLITE_PROTOCOL:
+    case SQLITE_NOMEM:
+    case SQLITE_FULL:
+    case SQLITE_AUTH:
+      return true;
+    default:
+      return false;
+  }
+}
+
+// Whether SQLite finds nothing wrong with the file's pages ("ok" from its
+// quick check, which reads every page once).
+bool passesQuickCheck(sqlite3* db) {
+  sqlite3_stmt* raw = nullptr;
+  if (sqlite3_prepare_v2(db, "PRAGMA quick_check(1)", -1, &raw, nullptr) != SQLITE_OK) {
+    sqlite3_finalize(raw);
+    return false;
+  }
+  StatementPtr check(raw);
+  if (sqlite3_step(check.get()) != SQLITE_ROW) return false;
+  const auto* verdict = sqlite3_column_text(check.get(), 0);
+  return verdict != nullptr && std::strcmp(reinterpret_cast<const char*>(verdict), "ok") == 0 &&
+         sqlite3_step(check.get()) == SQLITE_DONE;
+}
+
+bool compiles(sqlite3* db, const std::string& statement) {
+  sqlite3_stmt* raw = nullptr;
+  const int rc = sqlite3_prepare_v2(db, statement.c_str(), -1, &raw, nullptr);
+  sqlite3_finalize(raw);
+  return rc == SQLITE_OK && raw != nullptr;
 }
 
 bool onlyBlanksAndSemicolons(std::string_view text) {
@@ -96,15 +141,28 @@ struct 外部数据库::Connection {
 外部数据库::~外部数据库() { CloseDatabase(); }
 
 bool 外部数据库::OpenMdbDatabase(const std::string& path, const std::string& /*user*/,
-                                 const std::string& /*password*/, bool readOnly,
+                                 const std::string& /*password*/, bool /*readOnly*/,
                                  bool /*noPrompt*/) {
   // An empty name would open a temporary database instead of a file.
   if (path.empty()) return false;
-  const int flags = (readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE) | SQLITE_OPEN_NOMUTEX;
+  const std::optional<FileVersion> version = versionOf(path);
   sqlite3* raw = nullptr;
-  const int rc = sqlite3_open_v2(path.c_str(), &raw, flags, nullptr);
+  const int rc = sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX,
+                                 nullptr);
   ConnectionPtr db(raw);  // closed on every failure below, even when rc is an error
   if (rc != SQLITE_OK || !looksLikeDatabase(db.get())) return false;
+  sqlite3_busy_timeout(db.get(), static_cast<int>(busyTimeout_.count()));
+
+  // A version already checked costs one stat and no read; every keystroke
+  // opens the file anew.
+  if (!version || version != checkedVersion_) {
+    if (!passesQuickCheck(db.get())) return false;
+    for (const std::string& statement : requiredStatements_) {
+      if (!compiles(db.get(), statement)) return false;
+    }
+    // Remembered only when the file did not change under the check.
+    if (version && versionOf(path) == version) checkedVersion_ = version;
+  }
 
   CloseDatabase();
   connection_ = std::make_unique<Connection>();
@@ -112,29 +170,58 @@ bool 外部数据库::OpenMdbDatabase(const std::string& path, const std::string
   return true;
 }
 
+void 外部数据库::requireStatements(std::vector<std::string> statements) {
+  requiredStatements_ = std::move(statements);
+  checkedVersion_.reset();
+}
+
+void 外部数据库::setBusyTimeout(std::chrono::milliseconds timeout) {
+  busyTimeout_ = timeout;
+  if (connection_) sqlite3_busy_timeout(connection_->db.get(), static_cast<int>(timeout.count()));
+}
+
+std::optional<外部数据库::FileVersion> 外部数据库::versionOf(const std::string& path) {
+  struct stat status {};
+  if (::stat(path.c_str(), &status) != 0) return std::nullopt;
+  return FileVersion{static_cast<std::uint64_t>(status.st_dev),
+                     static_cast<std::uint64_t>(status.st_ino),
+                     static_cast<std::int64_t>(status.st_size),
+                     static_cast<std::int64_t>(status.st_mtim.tv_sec) * 1'000'000'000 +
+                         status.st_mtim.tv_nsec};
+}
+
+RecordSetHandle 外部数据库::refuse(QueryFailure failure) {
+  lastQueryFailure_ = failure;
+  return kNoRecordSet;
+}
+
 RecordSetHandle 外部数据库::OpenTable(const std::string& statement,
                                       const std::vector<std::string>& parameters) {
   if (statement.empty() || !connection_ ||
       connection_->recordSets.size() >= kMaxOpenRecordSets || statement.size() > INT_MAX) {
-    return kNoRecordSet;
+    return refuse(QueryFailure::Refused);
   }
   sqlite3_stmt* raw = nullptr;
   const char* tail = nullptr;
   const int prepared = sqlite3_prepare_v2(connection_->db.get(), statement.data(),
                                           static_cast<int>(statement.size()), &raw, &tail);
   StatementPtr query(raw);
+  if (prepared != SQLITE_OK) {
+    return refuse(meansUnreadable(prepared) ? QueryFailure::Unreadable : QueryFailure::StatementFailed);
+  }
   // Exactly one statement, which only reads, with one parameter per "?".
-  if (prepared != SQLITE_OK || !query || !sqlite3_stmt_readonly(query.get()) ||
+  if (!query || !sqlite3_stmt_readonly(query.get()) ||
       !onlyBlanksAndSemicolons(std::string_view(tail, statement.data() + statement.size())) ||
       sqlite3_bind_parameter_count(query.get()) != static_cast<int>(parameters.size())) {
-    return kNoRecordSet;
+    return refuse(QueryFailure::Refused);
   }
   for (std::size_t i = 0; i < parameters.size(); ++i) {
     const std::string& parameter = parameters[i];
-    if (parameter.size() > INT_MAX ||
-        sqlite3_bind_text(query.get(), static_cast<int>(i + 1), parameter.data(),
-                          static_cast<int>(parameter.size()), SQLITE_STATIC) != SQLITE_OK) {
-      return kNoRecordSet;
+    if (parameter.size() > INT_MAX) return refuse(QueryFailure::StatementFailed);
+    const int bound = sqlite3_bind_text(query.get(), static_cast<int>(i + 1), parameter.data(),
+                                        static_cast<int>(parameter.size()), SQLITE_STATIC);
+    if (bound != SQLITE_OK) {
+      return refuse(meansUnreadable(bound) ? QueryFailure::Unreadable : QueryFailure::StatementFailed);
     }
   }
 
@@ -155,10 +242,13 @@ RecordSetHandle 外部数据库::OpenTable(const std::string& statement,
     }
     ++result.rowCount;
   }
-  if (stepped != SQLITE_DONE) return kNoRecordSet;
+  if (stepped != SQLITE_DONE) {
+    return refuse(meansUnreadable(stepped) ? QueryFailure::Unreadable : QueryFailure::StatementFailed);
+  }
 
   result.handle = ++lastHandle_;
   connection_->recordSets.push_back(std::move(result));
+  lastQueryFailure_ = QueryFailure::None;
   return lastHandle_;
 }
 

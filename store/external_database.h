@@ -4,16 +4,31 @@
 // one read-only statement. Operations never fail loudly: an unknown record
 // set, a missing column or a missing connection read as empty texts.
 
+#include <chrono>
 #include <cstddef>
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "store/database_value.h"
-#include "store/store_state.h"
 
 namespace orlenta {
+
+using RecordSetHandle = std::uint64_t;
+inline constexpr RecordSetHandle kNoRecordSet = 0;
+
+// Why the last OpenTable gave no record set.
+enum class QueryFailure {
+  None,           // it gave one
+  Refused,        // empty statement, no connection, 30 record sets open, or not one read-only statement
+  StatementFailed,  // SQLite failed the statement for its own sake (syntax, a name the file
+                    // lacks, a parameter or pattern over SQLite's limits)
+  Unreadable,     // the file could not be read: locked past the busy timeout, damaged, an
+                  // I/O error, or a journal that needs recovery (which a reader never does)
+};
 
 class 外部数据库 {
  public:
@@ -25,13 +40,28 @@ class 外部数据库 {
   外部数据库(const 外部数据库&) = delete;
   外部数据库& operator=(const 外部数据库&) = delete;
 
-  // Opens the existing database file at path (never creates one). On success
-  // the new connection replaces the current one, whose record sets close with
-  // it; on failure the current connection stays as it was. SQLite knows no
-  // user name, password or prompt: those arguments are accepted and unused.
+  // How long a statement waits for another process's lock to go.
+  static constexpr std::chrono::milliseconds kDefaultBusyTimeout{2000};
+
+  // Opens the existing database file at path, read-only (never creates one,
+  // never writes it, not even to roll back a journal left by a writer). The
+  // file must be a sound SQLite database on which every required statement
+  // compiles; that check runs once per version of the file (its identity,
+  // size and modification time). On success the new connection replaces the
+  // current one, whose record sets close with it; on failure the current
+  // connection stays as it was. SQLite knows no user name, password or
+  // prompt, and every connection is read-only: those arguments are accepted
+  // and unused.
   bool OpenMdbDatabase(const std::string& path, const std::string& user = "",
                        const std::string& password = "", bool readOnly = false,
                        bool noPrompt = false);
+
+  // Statements the owner will run: a file on which one does not compile
+  // (a missing table or column) fails the open.
+  void requireStatements(std::vector<std::string> statements);
+
+  // Applies to the current connection and to later ones.
+  void setBusyTimeout(std::chrono::milliseconds timeout);
 
   // Runs one read-only statement on the current connection, each "?" bound to
   // the next parameter as a text, and keeps the whole result. kNoRecordSet when
@@ -39,6 +69,8 @@ class 外部数据库 {
   // or the statement is rejected or fails.
   RecordSetHandle OpenTable(const std::string& statement,
                             const std::vector<std::string>& parameters = {});
+  // Why the last OpenTable gave kNoRecordSet; None after one that gave a record set.
+  QueryFailure lastQueryFailure() const { return lastQueryFailure_; }
 
   void MoveFirst(RecordSetHandle recordSet);
   void MoveNext(RecordSetHandle recordSet);
@@ -62,6 +94,17 @@ class 外部数据库 {
  private:
   struct RecordSet;
   struct Connection;
+  // A version of a file: which file it is and when it was last written.
+  struct FileVersion {
+    std::uint64_t device = 0;
+    std::uint64_t inode = 0;
+    std::int64_t size = 0;
+    std::int64_t modifiedNanoseconds = 0;
+    bool operator==(const FileVersion&) const = default;
+  };
+  static std::optional<FileVersion> versionOf(const std::string& path);
+
+  RecordSetHandle refuse(QueryFailure failure);
 
   RecordSet* find(RecordSetHandle recordSet);
   const RecordSet* find(RecordSetHandle recordSet) const;
@@ -70,6 +113,11 @@ class 外部数据库 {
   // Handles count up for the object's whole life, so a handle of a closed
   // connection is never found in a later one.
   RecordSetHandle lastHandle_ = kNoRecordSet;
+  QueryFailure lastQueryFailure_ = QueryFailure::None;
+  std::chrono::milliseconds busyTimeout_ = kDefaultBusyTimeout;
+  std::vector<std::string> requiredStatements_;
+  // The last file version that passed the check of OpenMdbDatabase.
+  std::optional<FileVersion> checkedVersion_;
 };
 
 }  // namespace orlenta

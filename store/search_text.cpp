@@ -20,6 +20,12 @@ bool matchListVisibleFor(std::string_view searchText) {
   return !searchText.empty() && searchText != kSearchPlaceholder;
 }
 
+std::string withoutNulCharacters(std::string_view searchText) {
+  std::string shown(searchText);
+  std::erase(shown, '\0');
+  return shown;
+}
+
 std::string withoutFirstGua(std::string_view searchText) {
   for (std::size_t at = 0; at < searchText.size();
        at += utf8Length(static_cast<unsigned char>(searchText[at]))) {

@@ -1,6 +1,7 @@
 #include "store/text_store.h"
 
 #include <array>
+#include <optional>
 #include <utility>
 
 #include "store/code_number.h"
@@ -20,14 +21,23 @@ constexpr const char* kNameSearchStatement =
 }  // namespace
 
 TextStore::TextStore(StoreState& state, std::string databasePath, TypeErrorSink& typeErrors)
-    : state_(state), databasePath_(std::move(databasePath)), typeErrors_(typeErrors) {}
+    : state_(state), databasePath_(std::move(databasePath)), typeErrors_(typeErrors) {
+  // A file without the table or one of the columns these read is no database of ours.
+  database().requireStatements({kLineTextsStatement, kJudgementStatement, kNameSearchStatement});
+}
 
-NameSearchResult TextStore::search(const std::string& searchText) {
+NameSearchResult TextStore::search(const std::string& typedText) {
+  // The text the user sees: a NUL shows as nothing, but would end the pattern.
+  const std::string searchText = withoutNulCharacters(typedText);
   NameSearchResult result;
   result.listVisible = matchListVisibleFor(searchText);
 
   // Every run connects anew; a failed open keeps the earlier connection.
-  if (!外部数据库1_.OpenMdbDatabase(databasePath_, "", "", false, true)) {
+  // Every connection is read-only whatever the flag says; no prompt is shown.
+  constexpr bool kReadOnly = false;
+  constexpr bool kNoPrompt = true;
+  外部数据库& db = database();
+  if (!db.OpenMdbDatabase(databasePath_, /*user=*/"", /*password=*/"", kReadOnly, kNoPrompt)) {
     result.connectionFailed = true;
     return result;
   }
@@ -42,36 +52,57 @@ NameSearchResult TextStore::search(const std::string& searchText) {
 
   // "%" and "_" typed by the user stay LIKE wildcards.
   const std::string pattern = "%" + reduced + "%";
-  state_.currentRecordSet = 外部数据库1_.OpenTable(kNameSearchStatement, {pattern});
-  const RecordSetHandle rows = state_.currentRecordSet;
-  外部数据库1_.MoveFirst(rows);
-  while (!外部数据库1_.IsEOF(rows)) {
-    DatabaseValue name = 外部数据库1_.ReadColByName(rows, "名称");
-    if (!name.isText) return stopAtTypeError(std::move(result));
-    const DatabaseValue code = 外部数据库1_.ReadColByName(rows, "编码");
-    if (!code.isText) return stopAtTypeError(std::move(result));
+  const RecordSetHandle rows = db.OpenTable(kNameSearchStatement, {pattern});
+  if (searchCannotRead(rows, result)) return result;
+  db.MoveFirst(rows);
+  while (!db.IsEOF(rows)) {
+    DatabaseValue name = db.ReadColByName(rows, "名称");
+    if (!name.isText) return stopAtTypeError(rows, std::move(result));
+    const DatabaseValue code = db.ReadColByName(rows, "编码");
+    if (!code.isText) return stopAtTypeError(rows, std::move(result));
     result.matches.push_back({std::move(name.text), codeNumberFromText(code.text)});
-    外部数据库1_.MoveNext(rows);
+    db.MoveNext(rows);
   }
   if (!result.matches.empty()) result.selectedIndex = 0;
-  外部数据库1_.CloseTable(rows);
+  db.CloseTable(rows);
   return result;
 }
 
-NameSearchResult TextStore::stopAtTypeError(NameSearchResult&& partial) {
-  reportTypeError();
+NameSearchResult TextStore::stopAtTypeError(RecordSetHandle rows, NameSearchResult&& partial) {
+  reportTypeError(rows);
   partial.typeError = true;
   return std::move(partial);
 }
 
-void TextStore::reportTypeError() {
-  typeErrors_.reportTypeError();
-  // Only a test's sink returns; leave no record set open behind the stop.
-  外部数据库1_.CloseTable(state_.currentRecordSet);
+bool TextStore::searchCannotRead(RecordSetHandle rows, NameSearchResult& result) {
+  // A file that cannot be read is reported like one that cannot be opened; a
+  // statement that fails for the text's sake (a pattern over SQLite's limit)
+  // simply finds nothing.
+  if (rows != kNoRecordSet || database().lastQueryFailure() != QueryFailure::Unreadable) return false;
+  result.connectionFailed = true;
+  return true;
 }
 
-bool TextStore::ReadLineTexts(const std::string& code) {
-  LookedUpTexts& texts = state_.lookedUp;
+void TextStore::reportTypeError(RecordSetHandle rows) {
+  typeErrors_.reportTypeError();
+  // Only a test's sink returns; leave no record set open behind the stop.
+  database().CloseTable(rows);
+}
+
+bool TextStore::lookupCannotRead() {
+  // The statements are fixed and the code is bound: on a live connection a
+  // failure can only come from the file.
+  const QueryFailure failure = database().lastQueryFailure();
+  return database().isConnected() &&
+         (failure == QueryFailure::Unreadable || failure == QueryFailure::StatementFailed);
+}
+
+LookupResult<LineTexts> TextStore::ReadLineTexts(const std::string& code) {
+  外部数据库& db = database();
+  const RecordSetHandle rows = db.OpenTable(kLineTextsStatement, {code});
+  if (rows == kNoRecordSet && lookupCannotRead()) return LookupFailure::Unreadable;
+  db.MoveFirst(rows);
+  LineTexts texts;
   const std::array<std::pair<const char*, std::string*>, 7> columns = {{
       {"名称", &texts.名称},
       {"上爻爻辞", &texts.上爻爻辞},
@@ -81,38 +112,38 @@ bool TextStore::ReadLineTexts(const std::string& code) {
       {"二爻爻辞", &texts.二爻爻辞},
       {"初爻爻辞", &texts.初爻爻辞},
   }};
-  state_.currentRecordSet = 外部数据库1_.OpenTable(kLineTextsStatement, {code});
-  外部数据库1_.MoveFirst(state_.currentRecordSet);
-  // Column by column: a value is stored before the next one is read.
+  // Column by column, in this order: the first value that is not a text stops the lookup.
   for (const auto& [column, target] : columns) {
-    DatabaseValue value = 外部数据库1_.ReadColByName(state_.currentRecordSet, column);
+    DatabaseValue value = db.ReadColByName(rows, column);
     if (!value.isText) {
-      reportTypeError();
-      return false;
+      reportTypeError(rows);
+      return LookupFailure::TypeError;
     }
     *target = std::move(value.text);
   }
-  外部数据库1_.CloseTable(state_.currentRecordSet);
-  return true;
+  db.CloseTable(rows);
+  return texts;
 }
 
-std::optional<std::string> TextStore::ReadJudgement(const std::string& code) {
-  state_.currentRecordSet = 外部数据库1_.OpenTable(kJudgementStatement, {code});
-  外部数据库1_.MoveFirst(state_.currentRecordSet);
-  DatabaseValue judgement = 外部数据库1_.ReadColByName(state_.currentRecordSet, "卦辞");
+LookupResult<std::string> TextStore::ReadJudgement(const std::string& code) {
+  外部数据库& db = database();
+  const RecordSetHandle rows = db.OpenTable(kJudgementStatement, {code});
+  if (rows == kNoRecordSet && lookupCannotRead()) return LookupFailure::Unreadable;
+  db.MoveFirst(rows);
+  DatabaseValue judgement = db.ReadColByName(rows, "卦辞");
   if (!judgement.isText) {
-    reportTypeError();
-    return std::nullopt;
+    reportTypeError(rows);
+    return LookupFailure::TypeError;
   }
-  const DatabaseValue image = 外部数据库1_.ReadColByName(state_.currentRecordSet, "卦象");
+  const DatabaseValue image = db.ReadColByName(rows, "卦象");
   if (!image.isText) {
-    reportTypeError();
-    return std::nullopt;
+    reportTypeError(rows);
+    return LookupFailure::TypeError;
   }
-  外部数据库1_.CloseTable(state_.currentRecordSet);
+  db.CloseTable(rows);
   return std::move(judgement.text) + "\r\n\r\n" + image.text;
 }
 
-void TextStore::CloseDatabase() { 外部数据库1_.CloseDatabase(); }
+void TextStore::CloseDatabase() { database().CloseDatabase(); }
 
 }  // namespace orlenta

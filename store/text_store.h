@@ -2,11 +2,11 @@
 // The store as the windows use it: the connection object 外部数据库1 with the
 // name search and the two lookups by hexagram code over it.
 
-#include <optional>
 #include <string>
 
 #include "model/number_and_cast.h"
-#include "store/external_database.h"
+#include "store/line_texts.h"
+#include "store/lookup_result.h"
 #include "store/name_search_result.h"
 #include "store/store_state.h"
 #include "store/type_error_sink.h"
@@ -20,37 +20,45 @@ class TextStore {
 
   // One run of the name search for the search box's text: connects anew,
   // queries the names that contain the text (its first "卦" removed). A text
-  // that names a hexagram number or a coin cast instead lists that one item.
+  // that names a hexagram number or a coin cast instead lists that one item. A file
+  // that cannot be opened or read (missing, damaged, locked past the busy
+  // timeout) is a failed connection; a statement that fails because of the
+  // text itself gives an empty list.
   NameSearchResult search(const std::string& searchText);
 
-  // Fills state().lookedUp for the code. False when a value was not a text
-  // (already reported to the sink): the caller stops its steps.
-  bool ReadLineTexts(const std::string& code);
-
-  // Judgement + "\r\n\r\n" + image text; nullopt after a type error.
-  std::optional<std::string> ReadJudgement(const std::string& code);
+  // The two lookups read through the connection that the last successful
+  // search made current; they never connect themselves. Before any search has
+  // connected they find no row: empty texts. Unreadable when that connection
+  // can no longer read the file; TypeError (already reported to the sink)
+  // when a value is not a text.
+  LookupResult<LineTexts> ReadLineTexts(const std::string& code);
+  // Judgement + "\r\n\r\n" + image text.
+  LookupResult<std::string> ReadJudgement(const std::string& code);
 
   void CloseDatabase();
 
-  外部数据库& database() { return 外部数据库1_; }
-  StoreState& state() { return state_; }
-  const LookedUpTexts& lookedUp() const { return state_.lookedUp; }
+  外部数据库& database() { return state_.外部数据库1; }
   const std::string& databasePath() const { return databasePath_; }
 
  private:
   // Reports to the sink; when the sink returns, closes the query's record set.
-  void reportTypeError();
-  NameSearchResult stopAtTypeError(NameSearchResult&& partial);
+  void reportTypeError(RecordSetHandle rows);
+  NameSearchResult stopAtTypeError(RecordSetHandle rows, NameSearchResult&& partial);
+  // After a search's OpenTable: whether it gave no record set because the file
+  // could not be read; the result then reports a failed connection.
+  bool searchCannotRead(RecordSetHandle rows, NameSearchResult& result);
 
   // The search box's look-ups by number and by cast, on the connection that
   // search() has just made (text_store_lookups.cpp).
   NameSearchResult lookUpNumber(int number, NameSearchResult&& result);
   NameSearchResult lookUpCast(const CoinCast& cast, NameSearchResult&& result);
+  // After a lookup's OpenTable gave no record set: whether the connection it
+  // ran on failed to read (rather than there being no connection at all).
+  bool lookupCannotRead();
 
   StoreState& state_;
   std::string databasePath_;
   TypeErrorSink& typeErrors_;
-  外部数据库 外部数据库1_;
 };
 
 }  // namespace orlenta

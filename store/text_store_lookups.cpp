@@ -22,42 +22,44 @@ constexpr const char* kCastStatement =
 }  // namespace
 
 NameSearchResult TextStore::lookUpNumber(int number, NameSearchResult&& result) {
-  state_.currentRecordSet = 外部数据库1_.OpenTable(kNumberStatement, {std::to_string(number)});
-  const RecordSetHandle rows = state_.currentRecordSet;
-  外部数据库1_.MoveFirst(rows);
-  if (!外部数据库1_.IsEOF(rows)) {
-    DatabaseValue name = 外部数据库1_.ReadColByName(rows, "名称");
-    if (!name.isText) return stopAtTypeError(std::move(result));
-    const DatabaseValue code = 外部数据库1_.ReadColByName(rows, "编码");
-    if (!code.isText) return stopAtTypeError(std::move(result));
+  外部数据库& db = database();
+  const RecordSetHandle rows = db.OpenTable(kNumberStatement, {std::to_string(number)});
+  if (searchCannotRead(rows, result)) return std::move(result);
+  db.MoveFirst(rows);
+  if (!db.IsEOF(rows)) {
+    DatabaseValue name = db.ReadColByName(rows, "名称");
+    if (!name.isText) return stopAtTypeError(rows, std::move(result));
+    const DatabaseValue code = db.ReadColByName(rows, "编码");
+    if (!code.isText) return stopAtTypeError(rows, std::move(result));
     result.matches.push_back({std::move(name.text), codeNumberFromText(code.text)});
     result.selectedIndex = 0;
   }
-  外部数据库1_.CloseTable(rows);
+  db.CloseTable(rows);
   return std::move(result);
 }
 
 NameSearchResult TextStore::lookUpCast(const CoinCast& cast, NameSearchResult&& result) {
-  state_.currentRecordSet = 外部数据库1_.OpenTable(kCastStatement, {cast.benCode, cast.bianCode});
-  const RecordSetHandle rows = state_.currentRecordSet;
+  外部数据库& db = database();
+  const RecordSetHandle rows = db.OpenTable(kCastStatement, {cast.benCode, cast.bianCode});
+  if (searchCannotRead(rows, result)) return std::move(result);
   // The first row of each code counts, as in the lookups by code, so the item
   // names what the view windows will show.
   std::optional<std::string> benName;
   std::optional<std::string> bianName;
   std::int32_t benCodeNumber = 0;
-  外部数据库1_.MoveFirst(rows);
-  for (; !外部数据库1_.IsEOF(rows); 外部数据库1_.MoveNext(rows)) {
-    DatabaseValue name = 外部数据库1_.ReadColByName(rows, "名称");
-    if (!name.isText) return stopAtTypeError(std::move(result));
-    const DatabaseValue code = 外部数据库1_.ReadColByName(rows, "编码");
-    if (!code.isText) return stopAtTypeError(std::move(result));
+  db.MoveFirst(rows);
+  for (; !db.IsEOF(rows); db.MoveNext(rows)) {
+    DatabaseValue name = db.ReadColByName(rows, "名称");
+    if (!name.isText) return stopAtTypeError(rows, std::move(result));
+    const DatabaseValue code = db.ReadColByName(rows, "编码");
+    if (!code.isText) return stopAtTypeError(rows, std::move(result));
     if (code.text == cast.benCode && !benName) {
       benName = name.text;
       benCodeNumber = codeNumberFromText(code.text);
     }
     if (code.text == cast.bianCode && !bianName) bianName = std::move(name.text);
   }
-  外部数据库1_.CloseTable(rows);
+  db.CloseTable(rows);
   // A cast whose hexagrams are not both in the table lists nothing.
   if (benName && bianName) {
     result.matches.push_back({castItemText(cast, *benName, *bianName), benCodeNumber});

@@ -7,6 +7,7 @@
 #include "data/pictures/picture_resources.h"
 #include "platform/fonts.h"
 #include "platform/selection_hidden_without_focus.h"
+#include "ui/connection_warning.h"
 #include "ui/match_list_item_delegate.h"
 #include "ui_main_window.h"
 
@@ -83,8 +84,7 @@ void MainWindow::showSearchResult(const NameSearchResult& result) {
   matchList_->clearItems();
   listedCast_ = result.castMovingLines;
   if (result.connectionFailed) {
-    messageBoxes_.show(QStringLiteral("数据库连接失败，请检查！"), QStringLiteral("警告"),
-                       MessageStyle::Exclamation);
+    showConnectionWarning(messageBoxes_);
     return;
   }
   for (const Match& match : result.matches) {

@@ -27,7 +27,7 @@ void showLines(ViewWindow& window, const std::string& code) {
   }
 }
 
-void showLineTexts(ViewWindow& window, const LookedUpTexts& texts) {
+void showLineTexts(ViewWindow& window, const LineTexts& texts) {
   const QString prefix = QStringLiteral("爻辞：");
   window.setLineText(6, prefix + text(texts.上爻爻辞));
   window.setLineText(5, prefix + text(texts.五爻爻辞));
@@ -39,17 +39,26 @@ void showLineTexts(ViewWindow& window, const LookedUpTexts& texts) {
 
 }  // namespace
 
+ViewLookups lookUpViewTexts(TextStore& store, const std::string& code) {
+  LookupResult<LineTexts> lineTexts = store.ReadLineTexts(code);
+  if (!lineTexts) {
+    const LookupFailure failure = lineTexts.failure;
+    return {std::move(lineTexts), failure};
+  }
+  LookupResult<std::string> judgement = store.ReadJudgement(code);
+  return {std::move(lineTexts), std::move(judgement)};
+}
+
 bool fillViewContents(ViewWindow& window, const QString& captionPrefix, const std::string& code,
-                      TextStore& store) {
+                      const ViewLookups& found) {
   showLines(window, code);
 
-  if (!store.ReadLineTexts(code)) return false;
-  window.setWindowTitle(captionPrefix + text(store.lookedUp().名称));
-  showLineTexts(window, store.lookedUp());
+  if (!found.lineTexts) return false;
+  window.setWindowTitle(captionPrefix + text(found.lineTexts->名称));
+  showLineTexts(window, *found.lineTexts);
 
-  const std::optional<std::string> judgement = store.ReadJudgement(code);
-  if (!judgement) return false;
-  window.setJudgement(QStringLiteral("卦辞：") + text(*judgement));
+  if (!found.judgement) return false;
+  window.setJudgement(QStringLiteral("卦辞：") + text(*found.judgement));
 
   window.setNatures(text(upperNature(code)), text(lowerNature(code)));
   return true;

@@ -6,6 +6,7 @@
 #include "model/number_and_cast.h"
 #include "platform/handler_gate.h"
 #include "platform/open_window.h"
+#include "ui/connection_warning.h"
 #include "ui/view_fill.h"
 #include "ui/view_placement.h"
 #include "ui/window_open_flags.h"
@@ -22,8 +23,13 @@ void moveBeside(ViewWindow& window, Side side, const ViewWindow& parent) {
 }  // namespace
 
 ViewWindows::ViewWindows(HexagramState& hexagrams, WindowOpenFlags& flags, HandlerGate& gate,
-                         TextStore& store)
-    : hexagrams_(hexagrams), flags_(flags), gate_(gate), store_(store) {}
+                         TextStore& store, MessageBoxes& messageBoxes)
+    : hexagrams_(hexagrams),
+      flags_(flags),
+      gate_(gate),
+      store_(store),
+      messageBoxes_(messageBoxes),
+      shown_(hexagrams) {}
 
 ViewWindows::~ViewWindows() {
   for (QPointer<ViewWindow>& window : windows_) {
@@ -85,9 +91,19 @@ ViewWindow* ViewWindows::makeWindow(ViewRole role) {
 }
 
 bool ViewWindows::fill(ViewRole role, const std::string& code) {
+  const ViewLookups found = lookUpViewTexts(store_, code);
+  if (found.unreadable()) {
+    // The windows keep what they show; the codes go back with them, so the
+    // next derivation starts from what is on screen.
+    hexagrams_ = shown_;
+    showConnectionWarning(messageBoxes_);
+    return false;
+  }
   ViewWindow* window = openWindow(slot(role), [this, role] { return makeWindow(role); });
   if (!window) return false;
-  return fillViewContents(*window, captionPrefix(role), code, store_);
+  if (!fillViewContents(*window, captionPrefix(role), code, found)) return false;
+  shown_ = hexagrams_;
+  return true;
 }
 
 bool ViewWindows::showZong() { return fill(ViewRole::Zong, hexagrams_.deriveZong()); }

@@ -10,6 +10,7 @@
 
 #include <QPointer>
 
+#include "model/hexagram_state.h"
 #include "ui/hexagram_choice.h"
 #include "ui/view_role.h"
 #include "ui/view_window.h"
@@ -17,13 +18,15 @@
 namespace orlenta {
 
 class HandlerGate;
+class MessageBoxes;
 class TextStore;
-struct HexagramState;
 struct WindowOpenFlags;
 
 class ViewWindows final : public HexagramChoice {
  public:
-  ViewWindows(HexagramState& hexagrams, WindowOpenFlags& flags, HandlerGate& gate, TextStore& store);
+  // messageBoxes shows the warning when a fill cannot read the database.
+  ViewWindows(HexagramState& hexagrams, WindowOpenFlags& flags, HandlerGate& gate, TextStore& store,
+              MessageBoxes& messageBoxes);
   // Closes nothing through the user's path: open windows are simply deleted.
   ~ViewWindows() override;
   ViewWindows(const ViewWindows&) = delete;
@@ -45,7 +48,9 @@ class ViewWindows final : public HexagramChoice {
   const QPointer<ViewWindow>& slot(ViewRole role) const { return windows_[static_cast<std::size_t>(role)]; }
 
   ViewWindow* makeWindow(ViewRole role);
-  // Opens (or brings forward) the window of the role and fills it with the code.
+  // Opens (or brings forward) the window of the role and fills it with the
+  // code. False when it stopped: a type error, or a database that cannot be
+  // read (the warning shown, every window and code left as it was).
   bool fill(ViewRole role, const std::string& code);
 
   // Button entries; each returns false when its fill stopped at a type error.
@@ -66,6 +71,9 @@ class ViewWindows final : public HexagramChoice {
   WindowOpenFlags& flags_;
   HandlerGate& gate_;
   TextStore& store_;
+  MessageBoxes& messageBoxes_;
+  // The codes as of the last complete fill: what the windows show.
+  HexagramState shown_;
   std::array<QPointer<ViewWindow>, 6> windows_;
 };
 

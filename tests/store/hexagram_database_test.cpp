@@ -78,20 +78,22 @@ TEST(HexagramDatabase, WellKnownTextsThroughTheStore) {
   EXPECT_EQ(qian.matches[0].name, "乾为天");
   EXPECT_EQ(qian.matches[0].codeNumber, 111111);
 
-  ASSERT_TRUE(store.ReadLineTexts(codeFromNumber(qian.matches[0].codeNumber)));
-  EXPECT_EQ(store.lookedUp().名称, "乾为天");
-  EXPECT_EQ(store.lookedUp().初爻爻辞, "潜龙勿用。");
-  EXPECT_EQ(store.lookedUp().五爻爻辞, "飞龙在天，利见大人。");
-  EXPECT_EQ(store.lookedUp().上爻爻辞, "亢龙有悔。");
+  const auto qianTexts = store.ReadLineTexts(codeFromNumber(qian.matches[0].codeNumber));
+  ASSERT_TRUE(qianTexts);
+  EXPECT_EQ(qianTexts->名称, "乾为天");
+  EXPECT_EQ(qianTexts->初爻爻辞, "潜龙勿用。");
+  EXPECT_EQ(qianTexts->五爻爻辞, "飞龙在天，利见大人。");
+  EXPECT_EQ(qianTexts->上爻爻辞, "亢龙有悔。");
   EXPECT_EQ(store.ReadJudgement("111111"), "元亨，利贞。\r\n\r\n天行健，君子以自强不息。");
   EXPECT_EQ(store.ReadJudgement("000000").value_or("").substr(0, 27), "元亨，利牝马之贞。");
   EXPECT_EQ(store.ReadJudgement("000000").value_or("").find("地势坤，君子以厚德载物。") !=
                 std::string::npos,
             true);
 
-  ASSERT_TRUE(store.ReadLineTexts("000000"));
-  EXPECT_EQ(store.lookedUp().名称, "坤为地");
-  EXPECT_EQ(store.lookedUp().初爻爻辞, "履霜，坚冰至。");
+  const auto kunTexts = store.ReadLineTexts("000000");
+  ASSERT_TRUE(kunTexts);
+  EXPECT_EQ(kunTexts->名称, "坤为地");
+  EXPECT_EQ(kunTexts->初爻爻辞, "履霜，坚冰至。");
 
   // 000111 is carried as 111 and finds its row again once zero-filled.
   const NameSearchResult all = store.search("");
@@ -99,8 +101,9 @@ TEST(HexagramDatabase, WellKnownTextsThroughTheStore) {
   EXPECT_EQ(all.matches.front().name, "乾为天");
   EXPECT_EQ(all.matches.back().name, "火水未济");
   for (const Match& match : all.matches) {
-    ASSERT_TRUE(store.ReadLineTexts(codeFromNumber(match.codeNumber)));
-    EXPECT_EQ(store.lookedUp().名称, match.name);
+    const auto texts = store.ReadLineTexts(codeFromNumber(match.codeNumber));
+    ASSERT_TRUE(texts);
+    EXPECT_EQ(texts->名称, match.name);
   }
   EXPECT_EQ(sink.reports, 0);
 }

@@ -39,12 +39,12 @@ class TextStoreTest : public ::testing::Test {
   TextStore store{state, path, sink};
 };
 
-LookedUpTexts rowTexts(const std::string& name, const std::string& suffix) {
+LineTexts rowTexts(const std::string& name, const std::string& suffix) {
   return {name, "L6" + suffix, "L5" + suffix, "L4" + suffix, "L3" + suffix, "L2" + suffix,
           "L1" + suffix};
 }
 
-void expectLookedUp(const LookedUpTexts& actual, const LookedUpTexts& expected) {
+void expectLookedUp(const LineTexts& actual, const LineTexts& expected) {
   EXPECT_EQ(actual.名称, expected.名称);
   EXPECT_EQ(actual.上爻爻辞, expected.上爻爻辞);
   EXPECT_EQ(actual.五爻爻辞, expected.五爻爻辞);
@@ -59,22 +59,21 @@ const std::string kTwoHexagrams = hexagramTableSql() + hexagramRowSql(1, "乾为
 
 TEST_F(TextStoreTest, LookupsReadTheRowOfTheCode) {
   connectedStoreWith(kTwoHexagrams);
-  ASSERT_TRUE(store.ReadLineTexts("000000"));
-  expectLookedUp(store.lookedUp(), rowTexts("坤为地", "b"));
+  const auto texts = store.ReadLineTexts("000000");
+  ASSERT_TRUE(texts);
+  expectLookedUp(*texts, rowTexts("坤为地", "b"));
   EXPECT_EQ(store.ReadJudgement("111111"), "Ja\r\n\r\nIa");
   EXPECT_EQ(sink.reports, 0);
   EXPECT_EQ(store.database().openRecordSetCount(), 0u);
-  // The looked-up texts stay until the next ReadLineTexts.
-  store.search("乾");
-  expectLookedUp(store.lookedUp(), rowTexts("坤为地", "b"));
 }
 
 TEST_F(TextStoreTest, CodeWithoutRowGivesEmptyTexts) {
   connectedStoreWith(kTwoHexagrams);
   ASSERT_TRUE(store.ReadLineTexts("111111"));
   for (const std::string code : {"010101", "", "11111", "1111111", "' or '1'='1"}) {
-    ASSERT_TRUE(store.ReadLineTexts(code)) << code;
-    expectLookedUp(store.lookedUp(), LookedUpTexts{});
+    const auto texts = store.ReadLineTexts(code);
+    ASSERT_TRUE(texts) << code;
+    expectLookedUp(*texts, LineTexts{});
     EXPECT_EQ(store.ReadJudgement(code), "\r\n\r\n") << code;
   }
   EXPECT_EQ(sink.reports, 0);
@@ -83,8 +82,9 @@ TEST_F(TextStoreTest, CodeWithoutRowGivesEmptyTexts) {
 TEST_F(TextStoreTest, WithoutAnyConnectionLookupsGiveEmptyTexts) {
   storeWith("");  // no file at all
   EXPECT_TRUE(store.search("乾").connectionFailed);
-  ASSERT_TRUE(store.ReadLineTexts("111111"));
-  expectLookedUp(store.lookedUp(), LookedUpTexts{});
+  const auto texts = store.ReadLineTexts("111111");
+  ASSERT_TRUE(texts);
+  expectLookedUp(*texts, LineTexts{});
   EXPECT_EQ(store.ReadJudgement("111111"), "\r\n\r\n");
   EXPECT_EQ(sink.reports, 0);
 }
@@ -93,8 +93,9 @@ TEST_F(TextStoreTest, NullAndEmptyTextsReadEmptyAndTheRestStillReads) {
   connectedStoreWith(
       hexagramTableSql() +
       "INSERT INTO [卦象] VALUES (1, '乾为天', '111111', NULL, '', 'L1', NULL, 'L3', '', 'L5', 'L6');");
-  ASSERT_TRUE(store.ReadLineTexts("111111"));
-  expectLookedUp(store.lookedUp(), {"乾为天", "L6", "L5", "", "L3", "", "L1"});
+  const auto texts = store.ReadLineTexts("111111");
+  ASSERT_TRUE(texts);
+  expectLookedUp(*texts, {"乾为天", "L6", "L5", "", "L3", "", "L1"});
   EXPECT_EQ(store.ReadJudgement("111111"), "\r\n\r\n");
   EXPECT_EQ(sink.reports, 0);
 }
@@ -103,8 +104,9 @@ TEST_F(TextStoreTest, TwoRowsWithOneCodeUseTheFirstRow) {
   connectedStoreWith(hexagramTableSql() +
                                          hexagramRowSql(7, "第一", "101010", "first") +
                                          hexagramRowSql(3, "第二", "101010", "second"));
-  ASSERT_TRUE(store.ReadLineTexts("101010"));
-  expectLookedUp(store.lookedUp(), rowTexts("第一", "first"));
+  const auto texts = store.ReadLineTexts("101010");
+  ASSERT_TRUE(texts);
+  expectLookedUp(*texts, rowTexts("第一", "first"));
   EXPECT_EQ(store.ReadJudgement("101010"), "Jfirst\r\n\r\nIfirst");
 }
 
@@ -122,17 +124,17 @@ TEST_F(TextStoreTest, NumberInAJudgementColumnIsATypeError) {
 
 TEST_F(TextStoreTest, NumberInALineColumnStopsReadLineTextsThere) {
   connectedStoreWith(kTwoHexagrams);
-  ASSERT_TRUE(store.ReadLineTexts("000000"));  // old values: rowTexts("坤为地", "b")
+  ASSERT_TRUE(store.ReadLineTexts("000000"));
 
   // Make 三爻爻辞 a number column in a fresh file and reconnect.
   std::filesystem::remove(path);
   ASSERT_TRUE(makeDatabase(path, hexagramTableSql("三爻爻辞", "DOUBLE") +
                                      hexagramRowSql(1, "乾为天", "111111", "a")));
   ASSERT_FALSE(store.search("").connectionFailed);
-  EXPECT_FALSE(store.ReadLineTexts("111111"));
+  const auto stopped = store.ReadLineTexts("111111");
+  EXPECT_FALSE(stopped);
+  EXPECT_EQ(stopped.failure, LookupFailure::TypeError);
   EXPECT_EQ(sink.reports, 1);
-  // 名称, 上, 五 and 四 were stored before 三 failed; 三, 二 and 初 keep their old values.
-  expectLookedUp(store.lookedUp(), {"乾为天", "L6a", "L5a", "L4a", "L3b", "L2b", "L1b"});
   EXPECT_EQ(store.database().openRecordSetCount(), 0u);
 }
 
@@ -145,8 +147,9 @@ TEST_F(TextStoreTest, FailedSecondOpenKeepsServingLookupsFromTheFirst) {
   EXPECT_TRUE(failed.listVisible);
   EXPECT_TRUE(failed.matches.empty());
   EXPECT_EQ(failed.selectedIndex, -1);
-  ASSERT_TRUE(store.ReadLineTexts("111111"));
-  expectLookedUp(store.lookedUp(), rowTexts("乾为天", "a"));
+  const auto texts = store.ReadLineTexts("111111");
+  ASSERT_TRUE(texts);
+  expectLookedUp(*texts, rowTexts("乾为天", "a"));
   EXPECT_EQ(store.ReadJudgement("000000"), "Jb\r\n\r\nIb");
 
   store.CloseDatabase();
@@ -244,9 +247,9 @@ TEST_F(TextStoreTest, SearchStopsAtACodeThatIsNotAText) {
 
 TEST_F(TextStoreTest, SearchStopsAtANameThatIsNotAText) {
   // Untyped name column: the stored number decides. The first row still counts.
-  storeWith(
-      "CREATE TABLE [卦象] (id INTEGER, 名称, 编码 TEXT);"
-      "INSERT INTO [卦象] VALUES (1, '乾为天', '111111'), (2, 2, '000000'), (3, '乾3', '000001');");
+  storeWith(hexagramTableSql("名称", "") +
+            "INSERT INTO [卦象] (id, 名称, 编码) VALUES (1, '乾为天', '111111'), (2, 2, '000000'), "
+            "(3, '乾3', '000001');");
   const NameSearchResult result = store.search("");
   EXPECT_TRUE(result.typeError);
   EXPECT_EQ(sink.reports, 1);

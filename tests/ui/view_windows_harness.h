@@ -22,8 +22,10 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "app/program_state.h"
+#include "platform/message_boxes.h"
 #include "store/text_store.h"
 #include "tests/support/fixture_database.h"
 #include "ui/hexagram_choice.h"
@@ -41,10 +43,24 @@ inline void chooseInMainWindow(HexagramChoice& choice, std::int32_t codeNumber) 
   choice.chooseHexagram(codeNumber);
 }
 
+// Message boxes that only note what they were asked to show.
+class RecordingMessageBoxes final : public MessageBoxes {
+ public:
+  struct Box {
+    QString text;
+    QString title;
+    MessageStyle style;
+  };
+  void show(const QString& text, const QString& title, MessageStyle style) override {
+    shown.push_back({text, title, style});
+  }
+  std::vector<Box> shown;
+};
+
 struct ViewWindowsHarness {
   explicit ViewWindowsHarness(const std::string& databasePath = builtDatabasePath())
       : store(state.store, databasePath, typeErrors),
-        views(state.hexagrams, state.windowFlags, state.handlers, store) {
+        views(state.hexagrams, state.windowFlags, state.handlers, store, boxes) {
     // The lookups use the connection that the first name search opened.
     store.search("");
   }
@@ -57,6 +73,7 @@ struct ViewWindowsHarness {
 
   ProgramState state;
   RecordingTypeErrorSink typeErrors;
+  RecordingMessageBoxes boxes;
   TextStore store;
   ViewWindows views;
 };

@@ -194,6 +194,10 @@ TEST_F(TextStoreTest, SearchTable) {
       {"'", true, {{"风'雷", 100100}}},
       {"全角", true, {{"全角", 1}}},
       {"无此名", true, {}},
+      // A NUL shows as nothing in the box and is searched as nothing.
+      {std::string("\0坤", 4), true, {{"坤为地", 0}}},
+      {std::string("乾\0", 4), true, {{"乾为天", 111111}}},
+      {std::string(1, '\0'), false, kEveryNamed},
   };
   for (const SearchCase& expected : cases) {
     SCOPED_TRACE(expected.text);

@@ -3,27 +3,13 @@
 // temporary directory that disappears with the test, and a type-error sink
 // that only counts.
 
-#include <filesystem>
 #include <string>
 #include <string_view>
 
 #include "store/type_error_sink.h"
+#include "tests/support/temporary_directory.h"
 
 namespace orlenta::test {
-
-class TemporaryDirectory {
- public:
-  TemporaryDirectory();
-  ~TemporaryDirectory();
-  TemporaryDirectory(const TemporaryDirectory&) = delete;
-  TemporaryDirectory& operator=(const TemporaryDirectory&) = delete;
-
-  const std::filesystem::path& path() const { return path_; }
-  std::string file(std::string_view name) const { return (path_ / name).string(); }
-
- private:
-  std::filesystem::path path_;
-};
 
 // Creates the database file at path and runs sql in it; false (with a test
 // failure added) when SQLite refuses.

@@ -16,7 +16,7 @@
 #include "app/document_access.h"
 #include "app/program_state.h"
 #include "app/side_services.h"
-#include "tests/app/services/test_directory.h"
+#include "tests/support/temporary_directory.h"
 #include "tests/app/services/tiny_http_server.h"
 
 namespace orlenta {
@@ -76,8 +76,8 @@ class AdvertisementPanelFixture : public ::testing::Test {
   }
 
   ProgramState state;
-  testing::TestDirectory directory;  // the program directory: no update.exe in it
-  testing::TinyHttpServer server;
+  test::TemporaryDirectory directory;  // the program directory: no update.exe in it
+  test::TinyHttpServer server;
   QWidget panel;
   QWebEngineView* view = nullptr;
   std::unique_ptr<SideServices> services;
@@ -99,12 +99,12 @@ class FirstNavigation : public AdvertisementPanelFixture,
 TEST_P(FirstNavigation, DecidesVisibilityOnceForTheWholeRun) {
   const FirstPage& page = GetParam();
   const QUrl url = page.path ? server.url(QString::fromLatin1(page.path))
-                             : testing::TinyHttpServer::refusedUrl(QStringLiteral("/gg"));
+                             : test::TinyHttpServer::refusedUrl(QStringLiteral("/gg"));
   startServicesWith(url);
   // Start-up does not wait for the page: nothing has happened yet.
   EXPECT_EQ(state.browserEventCounter, 1);
   EXPECT_FALSE(view->isHidden());
-  EXPECT_TRUE(testing::fileExists(directory.file("update.ini")));
+  EXPECT_TRUE(test::fileExists(directory.file("update.ini")));
 
   ASSERT_TRUE(waitForNotifications(2)) << page.what;
   ASSERT_TRUE(waitForDecision()) << page.what;

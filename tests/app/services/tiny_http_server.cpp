@@ -2,7 +2,7 @@
 
 #include <QTcpSocket>
 
-namespace orlenta::testing {
+namespace orlenta::test {
 
 TinyHttpServer::TinyHttpServer() {
   connect(&server_, &QTcpServer::newConnection, this, [this] {
@@ -53,4 +53,4 @@ void TinyHttpServer::serve(QTcpSocket* socket) {
   socket->disconnectFromHost();
 }
 
-}  // namespace orlenta::testing
+}  // namespace orlenta::test

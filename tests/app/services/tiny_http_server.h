@@ -6,7 +6,7 @@
 #include <QTcpServer>
 #include <QUrl>
 
-namespace orlenta::testing {
+namespace orlenta::test {
 
 class TinyHttpServer : public QObject {
   Q_OBJECT
@@ -30,4 +30,4 @@ class TinyHttpServer : public QObject {
   QHash<QString, QByteArray> pages_;
 };
 
-}  // namespace orlenta::testing
+}  // namespace orlenta::test

@@ -12,15 +12,15 @@
 #include <sstream>
 
 #include "app/update_launcher.h"
-#include "tests/app/services/test_directory.h"
+#include "tests/support/temporary_directory.h"
 
 namespace orlenta {
 namespace {
 
-using testing::fileExists;
-using testing::readBytes;
-using testing::waitUntil;
-using testing::writeBytes;
+using test::fileExists;
+using test::readBytes;
+using test::waitUntil;
+using test::writeBytes;
 
 constexpr int kProbeDescriptor = 200;
 
@@ -94,7 +94,7 @@ class UpdateLauncher : public ::testing::Test {
     ASSERT_EQ(::chmod(program().c_str(), mode), 0);
   }
 
-  testing::TestDirectory directory;  // its path contains blanks
+  test::TemporaryDirectory directory;  // its path contains blanks
 };
 
 TEST_F(UpdateLauncher, StartsExactlyTheProgramWithoutArgumentsInItsDirectory) {

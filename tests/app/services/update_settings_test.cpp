@@ -7,14 +7,14 @@
 
 #include "app/ini_file_writer.h"
 #include "app/update_settings.h"
-#include "tests/app/services/test_directory.h"
+#include "tests/support/temporary_directory.h"
 
 namespace orlenta {
 namespace {
 
-using testing::fileExists;
-using testing::readBytes;
-using testing::writeBytes;
+using test::fileExists;
+using test::readBytes;
+using test::writeBytes;
 
 // GBK bytes of the names, spelt out so that the test does not depend on the
 // converter it checks.
@@ -28,7 +28,7 @@ class UpdateSettingsFile : public ::testing::Test {
   void SetUp() override { ASSERT_TRUE(directory.isValid()); }
   std::string iniPath() const { return directory.file("update.ini"); }
 
-  testing::TestDirectory directory;  // its path contains blanks
+  test::TemporaryDirectory directory;  // its path contains blanks
 };
 
 TEST_F(UpdateSettingsFile, NewFileHoldsTheSectionWithAddressThenVersion) {

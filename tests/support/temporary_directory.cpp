@@ -1,18 +1,30 @@
-#include "tests/app/services/test_directory.h"
+#include "tests/support/temporary_directory.h"
 
-#include <QDir>
+#include <gtest/gtest.h>
+#include <stdlib.h>
+#include <sys/stat.h>
+
 #include <fstream>
 #include <iterator>
-#include <sstream>
-#include <sys/stat.h>
 #include <thread>
 
-namespace orlenta::testing {
+namespace orlenta::test {
 
-TestDirectory::TestDirectory()
-    : directory_(QDir::tempPath() + QStringLiteral("/orlenta program dir XXXXXX")) {}
+TemporaryDirectory::TemporaryDirectory() {
+  std::string pattern =
+      (std::filesystem::temp_directory_path() / "orlenta test dir XXXXXX").string();
+  if (mkdtemp(pattern.data()) == nullptr) {
+    ADD_FAILURE() << "mkdtemp failed";
+    return;
+  }
+  path_ = pattern;
+}
 
-std::string TestDirectory::path() const { return directory_.path().toStdString(); }
+TemporaryDirectory::~TemporaryDirectory() {
+  if (path_.empty()) return;
+  std::error_code ignored;
+  std::filesystem::remove_all(path_, ignored);
+}
 
 std::string readBytes(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
@@ -38,4 +50,4 @@ bool waitUntil(const std::function<bool()>& condition, std::chrono::milliseconds
   return true;
 }
 
-}  // namespace orlenta::testing
+}  // namespace orlenta::test

@@ -1,0 +1,190 @@
+// The whole program path over a database that goes bad while the program
+// runs: the main window's search and the view-window fill, with the boxes
+// each shows and the bytes of the file before and after.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QInputMethodEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <ostream>
+#include <memory>
+#include <optional>
+
+#include "platform/open_window.h"
+#include "tests/support/damaged_database.h"
+#include "tests/ui/view_windows_harness.h"
+#include "ui/main_window.h"
+
+namespace orlenta::test {
+namespace {
+
+using namespace std::chrono_literals;
+
+// The program's wiring: the main window searches through the store and hands
+// its choice to the view windows; both show their boxes through one interface.
+class ProgramWindows {
+ public:
+  explicit ProgramWindows(ViewWindowsHarness& h) : h_(h) {
+    openWindow(main_, [this] {
+      auto* window = new MainWindow(
+          h_.state.handlers, [this](const std::string& text) { return h_.store.search(text); },
+          h_.boxes, h_.views);
+      QObject::connect(window, &MainWindow::created, window,
+                       [window] { window->setUpSearchControls(); });
+      return window;
+    });
+  }
+  ~ProgramWindows() { delete main_.data(); }
+
+  // Replaces the search text as a user with an input method does.
+  void type(const QString& text) {
+    auto* box = main_->findChild<QLineEdit*>("编辑框1");
+    box->selectAll();
+    QInputMethodEvent commit;
+    commit.setCommitString(text);
+    QApplication::sendEvent(box, &commit);
+  }
+  void clickOk() { click(main_->findChild<QPushButton*>("按钮_确定")); }
+  int listed() const { return main_->findChild<QListWidget*>("列表框1")->count(); }
+
+ private:
+  ViewWindowsHarness& h_;
+  QPointer<MainWindow> main_;
+};
+
+template <class Control>
+Control* controlOf(QWidget& window, const QString& name) {
+  auto* control = window.findChild<Control*>(name);
+  EXPECT_NE(control, nullptr) << name.toStdString();
+  return control;
+}
+
+// Everything a view window shows that a fill writes: the title, the line
+// names, the seven texts and the two natures.
+QStringList contentsOf(ViewWindow& window) {
+  QStringList shown{window.windowTitle()};
+  for (int label = 1; label <= 10; ++label) {
+    shown << controlOf<QLabel>(window, QStringLiteral("透明标签%1").arg(label))->text();
+  }
+  for (int box = 1; box <= 7; ++box) {
+    shown << controlOf<QPlainTextEdit>(window, QStringLiteral("编辑框%1").arg(box))->toPlainText();
+  }
+  return shown;
+}
+
+struct Damage {
+  const char* name;
+  // Makes the database at path bad; may return a lock that lasts until it is dropped.
+  std::function<std::unique_ptr<ExclusiveLock>(const std::string& path)> apply;
+  // Whether the connection of the earlier search still reads (a new file
+  // replaced the one it has open) or cannot (a journal or a lock stops it).
+  bool fillStillReads;
+};
+
+std::unique_ptr<ExclusiveLock> noLock() { return nullptr; }
+
+// Named in test output by its name.
+void PrintTo(const Damage& damage, std::ostream* out) { *out << damage.name; }
+
+const Damage kDamages[] = {
+    {"TruncatedToHalf", [](const std::string& p) { writeTruncatedToHalf(builtDatabasePath(), p); return noLock(); }, true},
+    {"BareHeader", [](const std::string& p) { writeBareHeader(builtDatabasePath(), p); return noLock(); }, true},
+    {"WithoutHexagramTable", [](const std::string& p) { writeWithoutHexagramTable(p); return noLock(); }, true},
+    {"WithoutJudgementColumn", [](const std::string& p) { writeWithoutColumn(p, "卦辞"); return noLock(); }, true},
+    {"WithHotJournal", [](const std::string& p) { writeWithHotJournal(builtDatabasePath(), p); return noLock(); }, false},
+    {"HeldByAnExclusiveLock", [](const std::string& p) { return std::make_unique<ExclusiveLock>(p); }, false},
+};
+
+class DamagedDatabaseWhileRunning : public ::testing::TestWithParam<Damage> {
+ protected:
+  static std::string copyOfBuiltDatabase(const TemporaryDirectory& dir) {
+    const std::string path = dir.file("六十四.mdb");
+    std::filesystem::copy_file(builtDatabasePath(), path);
+    return path;
+  }
+
+  void expectOneWarningMore(std::size_t before) {
+    ASSERT_EQ(h.boxes.shown.size(), before + 1);
+    EXPECT_EQ(h.boxes.shown.back().text, "数据库连接失败，请检查！");
+    EXPECT_EQ(h.boxes.shown.back().title, "警告");
+    EXPECT_EQ(h.boxes.shown.back().style, MessageStyle::Exclamation);
+  }
+
+  TemporaryDirectory dir;
+  std::string path = copyOfBuiltDatabase(dir);
+  ViewWindowsHarness h{path};
+};
+
+TEST_P(DamagedDatabaseWhileRunning, SearchWarnsAndFillKeepsTheWindowOrReadsTheEarlierFile) {
+  h.store.database().setBusyTimeout(50ms);  // the lock case waits this long, not 2 s
+  ProgramWindows program(h);
+  program.type("乾");
+  program.clickOk();
+  ASSERT_TRUE(h.boxes.shown.empty());
+  ASSERT_EQ(h.open(ViewRole::Ben).windowTitle(), "本卦：乾为天");
+  const QStringList qianShown = contentsOf(h.open(ViewRole::Ben));
+
+  const std::unique_ptr<ExclusiveLock> lock = GetParam().apply(path);
+  const std::string bytes = readBytes(path);
+  const std::string journal = readBytes(path + "-journal");
+
+  // The search: the warning, an empty list, on every change of the text.
+  program.type("坤");
+  expectOneWarningMore(0);
+  EXPECT_EQ(program.listed(), 0);
+  program.type("坎");
+  expectOneWarningMore(1);
+
+  // The fill of 坤 (code number 0), as the choice would start it.
+  chooseInMainWindow(h.views, 0);
+  if (GetParam().fillStillReads) {
+    EXPECT_EQ(h.boxes.shown.size(), 2u);
+    EXPECT_EQ(h.open(ViewRole::Ben).windowTitle(), "本卦：坤为地");
+  } else {
+    expectOneWarningMore(2);
+    EXPECT_EQ(contentsOf(h.open(ViewRole::Ben)), qianShown);
+    // The derivations go on from what the window shows.
+    EXPECT_EQ(h.state.hexagrams.benCode, "111111");
+  }
+  EXPECT_EQ(h.typeErrors.reports, 0);
+  EXPECT_EQ(readBytes(path), bytes);
+  EXPECT_EQ(readBytes(path + "-journal"), journal);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, DamagedDatabaseWhileRunning, ::testing::ValuesIn(kDamages),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(LockedDatabaseWhileRunning, AFailedFillKeepsTheChainAndTheDerivationsOnWhatIsShown) {
+  TemporaryDirectory dir;
+  const std::string path = dir.file("六十四.mdb");
+  std::filesystem::copy_file(builtDatabasePath(), path);
+  ViewWindowsHarness h(path);
+  h.store.database().setBusyTimeout(50ms);
+  chooseInMainWindow(h.views, 111111);  // 乾
+  click(controlOf<QPushButton>(h.open(ViewRole::Ben), "按钮_综卦"));
+  ASSERT_EQ(h.open(ViewRole::Zong).windowTitle(), "综卦：乾为天");
+
+  {
+    ExclusiveLock writer(path);
+    chooseInMainWindow(h.views, 10);  // 000010: its 综卦 is not 乾
+    ASSERT_EQ(h.boxes.shown.size(), 1u);  // once: the refresh chain stops at the first fill
+  }
+  EXPECT_EQ(h.open(ViewRole::Ben).windowTitle(), "本卦：乾为天");
+  EXPECT_EQ(h.open(ViewRole::Zong).windowTitle(), "综卦：乾为天");
+  // Lock gone: the 综卦 button derives from the 本卦 on screen.
+  click(controlOf<QPushButton>(h.open(ViewRole::Ben), "按钮_综卦"));
+  EXPECT_EQ(h.open(ViewRole::Zong).windowTitle(), "综卦：乾为天");
+  EXPECT_EQ(h.boxes.shown.size(), 1u);
+}
+
+}  // namespace
+}  // namespace orlenta::test

@@ -1,10 +1,13 @@
 #include "app/ini_file_writer.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <charconv>
 #include <optional>
 #include <string_view>
 
@@ -42,22 +45,21 @@ bool writeAll(int fd, std::string_view bytes) {
   return true;
 }
 
-std::string directoryOf(const std::string& path) {
+// The path up to and including its last "/" ("" for a bare name), and the rest.
+std::pair<std::string, std::string> splitAtLastSlash(const std::string& path) {
   const std::size_t slash = path.rfind('/');
-  if (slash == std::string::npos) return ".";
-  if (slash == 0) return "/";
-  return path.substr(0, slash);
+  if (slash == std::string::npos) return {std::string(), path};
+  return {path.substr(0, slash + 1), path.substr(slash + 1)};
 }
 
-std::string fileNameOf(const std::string& path) {
-  const std::size_t slash = path.rfind('/');
-  return slash == std::string::npos ? path : path.substr(slash + 1);
-}
+// ".<name>.tmp": the start of every temporary file name of <name>.
+std::string temporaryPrefix(const std::string& fileName) { return "." + fileName + ".tmp"; }
 
 // Opens a new, unused file beside `path` for the replacement text.
 int openTemporarySibling(const std::string& path, std::string& temporaryPath) {
+  const auto [leading, fileName] = splitAtLastSlash(path);
   const std::string stem =
-      directoryOf(path) + "/." + fileNameOf(path) + ".tmp" + std::to_string(::getpid()) + "-";
+      leading + temporaryPrefix(fileName) + std::to_string(::getpid()) + "-";
   for (int attempt = 0; attempt < 100; ++attempt) {
     temporaryPath = stem + std::to_string(attempt);
     const int fd = ::open(temporaryPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
@@ -106,6 +108,11 @@ bool isReadOnly(const std::string& path, const struct stat& status) {
 
 bool writeIniValue(const std::string& path, const std::string& section, const std::string& key,
                    const std::string& value) {
+  return writeIniValues(path, section, {{key, value}});
+}
+
+bool writeIniValues(const std::string& path, const std::string& section,
+                    const std::vector<std::pair<std::string, std::string>>& keyValues) {
   struct stat linkStatus {};
   const bool exists = ::lstat(path.c_str(), &linkStatus) == 0;
   if (!exists && errno != ENOENT) return false;
@@ -120,7 +127,8 @@ bool writeIniValue(const std::string& path, const std::string& section, const st
     content = std::move(*current);
   }
 
-  const std::string updated = withIniValue(content, section, key, value);
+  std::string updated = content;
+  for (const auto& [key, value] : keyValues) updated = withIniValue(updated, section, key, value);
   if (exists && updated == content) return true;
 
   // A symbolic link is written through, so that the link itself stays.
@@ -137,6 +145,49 @@ bool writeIniValue(const std::string& path, const std::string& section, const st
       return exists && rewriteInPlace(path, updated);
   }
   return false;
+}
+
+namespace {
+
+// The writer's process id when `entry` is named ".<fileName>.tmp<pid>-<n>".
+std::optional<pid_t> writerOfTemporaryFile(std::string_view entry, const std::string& fileName) {
+  const std::string prefix = temporaryPrefix(fileName);
+  if (entry.substr(0, prefix.size()) != prefix) return std::nullopt;
+  entry.remove_prefix(prefix.size());
+  const std::size_t dash = entry.find('-');
+  if (dash == std::string_view::npos || dash == 0 || dash + 1 == entry.size()) return std::nullopt;
+  const std::string_view pidText = entry.substr(0, dash);
+  const std::string_view attempt = entry.substr(dash + 1);
+  pid_t pid = 0;
+  const auto [end, error] = std::from_chars(pidText.data(), pidText.data() + pidText.size(), pid);
+  if (error != std::errc() || end != pidText.data() + pidText.size() || pid <= 0) return std::nullopt;
+  for (const char c : attempt) {
+    if (c < '0' || c > '9') return std::nullopt;
+  }
+  return pid;
+}
+
+// A process that no longer exists cannot finish its write. Our own id is
+// stale too: nothing of ours is being written while we look.
+bool writerIsGone(pid_t pid) {
+  return pid == ::getpid() || (::kill(pid, 0) != 0 && errno == ESRCH);
+}
+
+}  // namespace
+
+void removeStaleTemporaryFiles(const std::string& directory, const std::string& fileName) {
+  const std::string where = directory.empty() ? "/" : directory;
+  DIR* listing = ::opendir(where.c_str());
+  if (listing == nullptr) return;
+  while (const dirent* entry = ::readdir(listing)) {
+    const std::optional<pid_t> writer = writerOfTemporaryFile(entry->d_name, fileName);
+    if (!writer || !writerIsGone(*writer)) continue;
+    const std::string path = directory + "/" + entry->d_name;
+    struct stat status {};
+    // Only plain files: a link or a directory of that name is not ours.
+    if (::lstat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode)) ::unlink(path.c_str());
+  }
+  ::closedir(listing);
 }
 
 }  // namespace orlenta

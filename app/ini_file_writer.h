@@ -5,6 +5,8 @@
 // to ASCII case, double-byte characters compared exactly.
 
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace orlenta {
 
@@ -20,5 +22,16 @@ namespace orlenta {
 // read-only or cannot be read or written.
 bool writeIniValue(const std::string& path, const std::string& section,
                    const std::string& key, const std::string& value);
+
+// The same for several keys of one section, in order, written in one
+// replacement of the file: a crash leaves either every new value or none.
+bool writeIniValues(const std::string& path, const std::string& section,
+                    const std::vector<std::pair<std::string, std::string>>& keyValues);
+
+// A replacement is written to ".<name>.tmp<pid>-<n>" beside the file and
+// renamed over it; a process killed in between leaves that file behind.
+// Removes such files of `fileName` from `directory` ("" is the root) whose
+// writing process is gone; nothing else, nothing elsewhere.
+void removeStaleTemporaryFiles(const std::string& directory, const std::string& fileName);
 
 }  // namespace orlenta

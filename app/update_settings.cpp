@@ -4,25 +4,19 @@
 #include "app/ini_file_writer.h"
 
 namespace orlenta {
-namespace {
-
-bool writeGbkIniValue(const std::string& path, std::string_view section, std::string_view key,
-                      std::string_view value) {
-  const auto gbkSection = utf8ToGbk(section);
-  const auto gbkKey = utf8ToGbk(key);
-  const auto gbkValue = utf8ToGbk(value);
-  if (!gbkSection || !gbkKey || !gbkValue) return false;
-  return writeIniValue(path, *gbkSection, *gbkKey, *gbkValue);
-}
-
-}  // namespace
 
 bool writeUpdateSettingsFile(const std::string& programDirectory, const std::string& updateAddress) {
-  const bool addressWritten =
-      writeGbkIniValue(programDirectory + "/update.ini", "更新", "地址", updateAddress);
-  const bool versionWritten =
-      writeGbkIniValue(programDirectory + "/update.ini", "更新", "版本号", kProgramVersion);
-  return addressWritten && versionWritten;
+  // Left behind by a run killed while it wrote: nothing else removes them.
+  removeStaleTemporaryFiles(programDirectory, "update.ini");
+  const auto section = utf8ToGbk("更新");
+  const auto addressKey = utf8ToGbk("地址");
+  const auto address = utf8ToGbk(updateAddress);
+  const auto versionKey = utf8ToGbk("版本号");
+  const auto version = utf8ToGbk(kProgramVersion);
+  if (!section || !addressKey || !address || !versionKey || !version) return false;
+  // Both keys in one replacement: never a new address beside an old version.
+  return writeIniValues(programDirectory + "/update.ini", *section,
+                        {{*addressKey, *address}, {*versionKey, *version}});
 }
 
 }  // namespace orlenta

@@ -9,8 +9,9 @@ namespace orlenta {
 inline constexpr const char* kProgramVersion = "1.0.0.1";
 
 // Writes section "更新": "地址" = `updateAddress`, then "版本号" = the version,
-// into programDirectory + "/update.ini", in GBK. Failures are silent; the
-// result only says whether both writes succeeded.
+// into programDirectory + "/update.ini", in GBK, both in one replacement of
+// the file; first removes the temporary files that killed runs left behind.
+// Failures are silent; the result only says whether the write succeeded.
 bool writeUpdateSettingsFile(const std::string& programDirectory, const std::string& updateAddress);
 
 }  // namespace orlenta

@@ -8,6 +8,7 @@ namespace orlenta {
 
 // The directory part of a path: "/opt/orlenta/orlenta" gives "/opt/orlenta",
 // "/orlenta" gives "" (the root, so that "" + "/" + name still names it).
+// Meant for absolute paths: a bare name, which has no directory part, gives "" too.
 std::string directoryOf(const std::string& path);
 
 // The directory of /proc/self/exe; "" when the link cannot be read.

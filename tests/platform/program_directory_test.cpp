@@ -14,6 +14,12 @@ TEST(ProgramDirectory, IsThePathUpToItsLastSlash) {
       {"/opt/六十四/orlenta", "/opt/六十四"},
       {"/orlenta", ""},  // the root: "" + "/" + name still names the file
       {"orlenta", ""},
+      {"/a/b", "/a"},
+      {"/a", ""},
+      {"/x", ""},
+      {"a", ""},
+      {"", ""},
+      {"/a/b/", "/a/b"},
   };
   for (const auto& c : cases) EXPECT_EQ(directoryOf(c.path), c.directory) << c.path;
   EXPECT_EQ(fileInDirectory("", "klxd.she"), "/klxd.she");

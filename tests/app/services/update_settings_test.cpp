@@ -1,7 +1,15 @@
 // "update.ini" on disk: GBK bytes, existing files kept, read-only files left alone.
 #include <gtest/gtest.h>
+#include <sys/inotify.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
+
+#include <cstring>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
 
 #include <QDir>
 
@@ -63,6 +71,77 @@ TEST_F(UpdateSettingsFile, ReplacementKeepsTheFileModeAndLeavesNoTemporaryFile) 
   EXPECT_EQ(status.st_mode & 07777, 0640u);
   EXPECT_EQ(QDir(QString::fromStdString(directory.path())).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
             QStringList{QStringLiteral("update.ini")});
+}
+
+// How often a file named `name` was renamed into `directory` while `write` ran.
+int replacementsDuring(const std::string& directory, const std::string& name,
+                       const std::function<void()>& write) {
+  const int watcher = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+  EXPECT_GE(watcher, 0);
+  EXPECT_GE(::inotify_add_watch(watcher, directory.c_str(), IN_MOVED_TO), 0);
+  write();
+  int replacements = 0;
+  alignas(inotify_event) char buffer[8192];
+  ssize_t got;
+  while ((got = ::read(watcher, buffer, sizeof buffer)) > 0) {
+    for (char* at = buffer; at < buffer + got;) {
+      const auto* event = reinterpret_cast<const inotify_event*>(at);
+      if (event->len > 0 && name == event->name) ++replacements;
+      at += sizeof(inotify_event) + event->len;
+    }
+  }
+  ::close(watcher);
+  return replacements;
+}
+
+TEST_F(UpdateSettingsFile, BothKeysChangeInOneReplacement) {
+  ASSERT_TRUE(writeUpdateSettingsFile(directory.path(), "http://old.example/update/"));
+  std::string old = readBytes(iniPath());
+  const std::string oldVersion = kVersion + "=1.0.0.1";
+  old.replace(old.find(oldVersion), oldVersion.size(), kVersion + "=0.9");
+  writeBytes(iniPath(), old);
+
+  EXPECT_EQ(replacementsDuring(directory.path(), "update.ini",
+                               [&] {
+                                 EXPECT_TRUE(writeUpdateSettingsFile(directory.path(),
+                                                                     "http://new.example/update/"));
+                               }),
+            1);
+  EXPECT_EQ(readBytes(iniPath()), "[" + kSection + "]\r\n" + kAddress +
+                                      "=http://new.example/update/\r\n" + kVersion + "=1.0.0.1\r\n");
+}
+
+// The id of a process that has ended.
+pid_t endedProcess() {
+  const pid_t child = ::fork();
+  if (child == 0) ::_exit(0);
+  ::waitpid(child, nullptr, 0);
+  return child;
+}
+
+TEST_F(UpdateSettingsFile, StaleTemporaryFilesOfKilledRunsAreRemovedAtStart) {
+  const std::string dead = std::to_string(endedProcess());
+  const std::string own = std::to_string(::getpid());
+  const std::string alive = std::to_string(::getppid());
+  const std::vector<std::string> stale = {".update.ini.tmp" + dead + "-0", ".update.ini.tmp" + dead + "-17",
+                                          ".update.ini.tmp" + own + "-2"};
+  // Not ours, or not stale: another name, another pattern, a running writer.
+  const std::vector<std::string> kept = {
+      ".update.ini.tmp" + alive + "-0", ".other.ini.tmp" + dead + "-0", "update.ini.tmp" + dead + "-0",
+      ".update.ini.tmp" + dead + "-", ".update.ini.tmp" + dead + "-1x", ".update.ini.tmpx-1",
+      ".update.ini.tmp" + dead, "update.ini.bak"};
+  for (const std::string& name : stale) writeBytes(directory.file(name), "[half");
+  for (const std::string& name : kept) writeBytes(directory.file(name), "keep");
+  // Only plain files in the program directory itself.
+  std::filesystem::create_directory(directory.file(".update.ini.tmp" + dead + "-5"));
+  std::filesystem::create_directory(directory.file("sub"));
+  writeBytes(directory.file("sub/.update.ini.tmp" + dead + "-0"), "keep");
+
+  ASSERT_TRUE(writeUpdateSettingsFile(directory.path(), "http://u.example/update/"));
+  for (const std::string& name : stale) EXPECT_FALSE(fileExists(directory.file(name))) << name;
+  for (const std::string& name : kept) EXPECT_EQ(readBytes(directory.file(name)), "keep") << name;
+  EXPECT_TRUE(std::filesystem::is_directory(directory.file(".update.ini.tmp" + dead + "-5")));
+  EXPECT_EQ(readBytes(directory.file("sub/.update.ini.tmp" + dead + "-0")), "keep");
 }
 
 TEST_F(UpdateSettingsFile, ReadOnlyFileIsLeftUntouchedSilently) {

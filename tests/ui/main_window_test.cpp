@@ -195,6 +195,15 @@ TEST_F(MainWindowTest, TypingAHexagramNameListsItsMatchesFirstSelected) {
   EXPECT_EQ(listed(), QStringList{"天地否"});
 }
 
+TEST_F(MainWindowTest, APastedNulIsSearchedAsTheTextTheBoxShows) {
+  open();
+  type(QString(QChar(0)) + QStringLiteral("坤"));
+  EXPECT_EQ(listed(), QStringList{"坤为地"});
+  QTest::mouseClick(control<QPushButton>("按钮_确定"), Qt::LeftButton);
+  EXPECT_EQ(choice.chosen, std::vector<std::int32_t>{0});  // 坤为地, 000000
+  EXPECT_TRUE(boxes.shown.empty());
+}
+
 TEST_F(MainWindowTest, ClickingAMatchCopiesItsNameAndSearchesAgain) {
   open();
   type("天");

@@ -42,7 +42,8 @@ ViewWindows::~ViewWindows() {
 
 void ViewWindows::chooseHexagram(std::int32_t codeNumber) {
   hexagrams_.chooseBen(codeNumber);
-  if (!fill(ViewRole::Ben, hexagrams_.benCode)) return;
+  choiceShown_ = fill(ViewRole::Ben, hexagrams_.benCode);
+  if (!choiceShown_) return;
   // Each flag is read just before its entry runs.
   if (flags_.zong && !showZong()) return;
   if (flags_.cuo && !showCuo()) return;
@@ -56,7 +57,8 @@ void ViewWindows::chooseHexagram(std::int32_t codeNumber) {
 // the 变卦 window is open, which then shows the 本卦 unchanged.
 void ViewWindows::chooseMovingLines(const MovingLines& moving) {
   const QPointer<ViewWindow> ben = slot(ViewRole::Ben);
-  if (!ben) return;
+  // The lines belong to the chosen hexagram, not to one its window still shows.
+  if (!ben || !choiceShown_) return;
   const bool anyMoving = hasMovingLine(moving);
   if (ben->isMovingLineButtonAtRest()) {
     if (!anyMoving) return;

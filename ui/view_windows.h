@@ -74,6 +74,8 @@ class ViewWindows final : public HexagramChoice {
   MessageBoxes& messageBoxes_;
   // The codes as of the last complete fill: what the windows show.
   HexagramState shown_;
+  // Whether the 本卦 window shows the last chosen hexagram.
+  bool choiceShown_ = false;
   std::array<QPointer<ViewWindow>, 6> windows_;
 };
 

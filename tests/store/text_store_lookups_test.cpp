@@ -100,8 +100,9 @@ TEST_F(TextStoreLookupsTest, NumbersAndCastsListTheirOneItemSelected) {
     EXPECT_EQ(store.database().openRecordSetCount(), 0u);
   }
   // The window that opens for 788888 shows that same row.
-  ASSERT_TRUE(store.ReadLineTexts("100000"));
-  EXPECT_EQ(store.lookedUp().名称, "复又");
+  const auto texts = store.ReadLineTexts("100000");
+  ASSERT_TRUE(texts);
+  EXPECT_EQ(texts->名称, "复又");
   EXPECT_EQ(sink.reports, 0);
 }
 

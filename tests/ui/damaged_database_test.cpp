@@ -186,5 +186,24 @@ TEST(LockedDatabaseWhileRunning, AFailedFillKeepsTheChainAndTheDerivationsOnWhat
   EXPECT_EQ(h.boxes.shown.size(), 1u);
 }
 
+TEST(LockedDatabaseWhileRunning, ACastChosenWhileLockedMarksNoMovingLinesOnTheWindowShown) {
+  TemporaryDirectory dir;
+  const std::string path = dir.file("六十四.mdb");
+  std::filesystem::copy_file(builtDatabasePath(), path);
+  ViewWindowsHarness h(path);
+  h.store.database().setBusyTimeout(50ms);
+  chooseInMainWindow(h.views, 111111);  // 乾
+  {
+    ExclusiveLock writer(path);
+    // The choice of a cast: its 本卦, then its moving lines.
+    h.views.chooseHexagram(0);
+    h.views.chooseMovingLines({true, false, false, false, false, false});
+  }
+  EXPECT_EQ(h.boxes.shown.size(), 1u);
+  EXPECT_EQ(controlOf<QPushButton>(h.open(ViewRole::Ben), "按钮_变卦")->text(), "动爻");
+  EXPECT_EQ(h.views.window(ViewRole::Bian), nullptr);
+  EXPECT_EQ(h.open(ViewRole::Ben).windowTitle(), "本卦：乾为天");
+}
+
 }  // namespace
 }  // namespace orlenta::test

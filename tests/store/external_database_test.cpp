@@ -179,6 +179,28 @@ TEST_F(ExternalDatabase, ParametersAreBoundAsText) {
   EXPECT_TRUE(db.IsEOF(injected));
 }
 
+TEST_F(ExternalDatabase, AFileOnWhichARequiredStatementDoesNotCompileFailsToOpen) {
+  db.requireStatements({kAllWords});
+  ASSERT_TRUE(db.OpenMdbDatabase(good));
+  const std::string other = dir.file("other.mdb");
+  ASSERT_TRUE(makeDatabase(other, "CREATE TABLE t (n INTEGER); INSERT INTO t VALUES (1);"));
+  EXPECT_FALSE(db.OpenMdbDatabase(other));
+  // The earlier connection stays and reads.
+  EXPECT_EQ(db.ReadColByName(db.OpenTable(kAllWords), "word").text, "one");
+}
+
+TEST_F(ExternalDatabase, LastQueryFailureSaysWhyThereIsNoRecordSet) {
+  EXPECT_EQ(db.OpenTable(kAllWords), kNoRecordSet);
+  EXPECT_EQ(db.lastQueryFailure(), QueryFailure::Refused);  // no connection
+  ASSERT_TRUE(db.OpenMdbDatabase(good));
+  EXPECT_NE(db.OpenTable(kAllWords), kNoRecordSet);
+  EXPECT_EQ(db.lastQueryFailure(), QueryFailure::None);
+  EXPECT_EQ(db.OpenTable("select nope from t"), kNoRecordSet);
+  EXPECT_EQ(db.lastQueryFailure(), QueryFailure::StatementFailed);
+  EXPECT_EQ(db.OpenTable("delete from t"), kNoRecordSet);
+  EXPECT_EQ(db.lastQueryFailure(), QueryFailure::Refused);
+}
+
 struct KindCase {
   const char* column;
   bool isText;

@@ -33,6 +33,16 @@ constexpr SearchCase kSearchCases[] = {
     {"789678", "789678 (cast, 2 rows)"},
 };
 
+// The floors open the file as the store does: read-only, never created.
+sqlite3* openFloorConnection(benchmark::State& state) {
+  sqlite3* db = nullptr;
+  if (sqlite3_open_v2(kDatabase, &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr) !=
+      SQLITE_OK) {
+    state.SkipWithError("cannot open the database");
+  }
+  return db;
+}
+
 const char* searchText(const benchmark::State& state) {
   return kSearchCases[static_cast<std::size_t>(state.range(0))].text;
 }
@@ -59,11 +69,7 @@ BENCHMARK(BM_Search)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
 void BM_SearchFloor(benchmark::State& state) {
   const std::string pattern = std::string("%") + searchText(state) + "%";
   for (auto _ : state) {
-    sqlite3* db = nullptr;
-    if (sqlite3_open_v2(kDatabase, &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr) !=
-        SQLITE_OK) {
-      state.SkipWithError("cannot open the database");
-    }
+    sqlite3* db = openFloorConnection(state);
     sqlite3_stmt* query = nullptr;
     sqlite3_prepare_v2(db, "select 名称,编码 from [卦象] where 名称 like ? order by id", -1,
                        &query, nullptr);
@@ -91,11 +97,7 @@ void BM_LookUpFloor(benchmark::State& state) {
                               : "select 名称,编码 from [卦象] where 编码 = ? "
                                 "union all select 名称,编码 from [卦象] where 编码 = ?";
   for (auto _ : state) {
-    sqlite3* db = nullptr;
-    if (sqlite3_open_v2(kDatabase, &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr) !=
-        SQLITE_OK) {
-      state.SkipWithError("cannot open the database");
-    }
+    sqlite3* db = openFloorConnection(state);
     sqlite3_stmt* query = nullptr;
     sqlite3_prepare_v2(db, statement, -1, &query, nullptr);
     if (byNumber) {
@@ -148,8 +150,7 @@ void readTexts(sqlite3* db, const char* statement, const char* code, int columns
 // The floor of the pair: both statements prepared and run on an open
 // connection, every text copied out.
 void BM_LookupsFloor(benchmark::State& state) {
-  sqlite3* db = nullptr;
-  sqlite3_open_v2(kDatabase, &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
+  sqlite3* db = openFloorConnection(state);
   std::vector<std::string> texts;
   for (auto _ : state) {
     texts.clear();

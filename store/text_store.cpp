@@ -33,8 +33,9 @@ NameSearchResult TextStore::search(const std::string& typedText) {
   result.listVisible = matchListVisibleFor(searchText);
 
   // Every run connects anew; a failed open keeps the earlier connection.
-  // Every connection is read-only whatever the flag says; no prompt is shown.
-  constexpr bool kReadOnly = false;
+  // The program only reads (every connection is read-only; the flag says so
+  // at the call) and never prompts.
+  constexpr bool kReadOnly = true;
   constexpr bool kNoPrompt = true;
   外部数据库& db = database();
   if (!db.OpenMdbDatabase(databasePath_, /*user=*/"", /*password=*/"", kReadOnly, kNoPrompt)) {

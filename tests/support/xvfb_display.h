@@ -1,0 +1,31 @@
+#pragma once
+// An Xvfb X server of our own for what only a real X server shows (window
+// re-creation, focus, real key events): started on a free display that the
+// server picks itself (-displayfd), stopped when the object goes.
+
+#include <string>
+#include <sys/types.h>
+
+namespace orlenta::test {
+
+class XvfbDisplay {
+ public:
+  XvfbDisplay() = default;
+  ~XvfbDisplay();
+  XvfbDisplay(const XvfbDisplay&) = delete;
+  XvfbDisplay& operator=(const XvfbDisplay&) = delete;
+
+  // Starts Xvfb with one screen of the given size ("1920x1080x24"), a black
+  // root window and no TCP listener; false when it does not come up within
+  // ten seconds (not installed, say).
+  bool start(const std::string& screen = "1920x1080x24");
+  // ":N", empty until started.
+  const std::string& name() const { return name_; }
+  void stop();
+
+ private:
+  pid_t pid_ = -1;
+  std::string name_;
+};
+
+}  // namespace orlenta::test

@@ -6,7 +6,8 @@
 // (a key that reaches a window that is then destroyed is lost, so it is typed
 // again); the search box holds a selected text, so the first Delete that
 // arrives empties it, and the box turning all white marks the key handled.
-// Usage: startup_bench [runs per program, default 7]
+// Usage: startup_bench [runs per program, default 7] [another build of the
+// program to measure instead of this build's, for a before/after comparison]
 
 #include <X11/keysym.h>
 #include <signal.h>
@@ -140,13 +141,13 @@ Summary summarise(const std::vector<Sample>& samples) {
 
 // The program runs from a directory of its own, with its database beside it
 // (it writes update.ini there and removes klxd.she).
-std::string copyProgram(const fs::path& directory) {
-  fs::copy_file(fs::path(ORLENTA_RUNTIME_DIR) / "orlenta", directory / "orlenta");
+std::string copyProgram(const fs::path& executable, const fs::path& directory) {
+  fs::copy_file(executable, directory / "orlenta");
   fs::copy_file(fs::path(ORLENTA_RUNTIME_DIR) / "六十四.mdb", directory / "六十四.mdb");
   return (directory / "orlenta").string();
 }
 
-int run(int runs) {
+int run(int runs, const fs::path& program) {
   test::XvfbDisplay xvfb;
   if (!xvfb.start()) {
     std::fprintf(stderr, "Xvfb did not start (Debian package xvfb)\n");
@@ -161,7 +162,7 @@ int run(int runs) {
   if (!mkdtemp(pattern)) return 1;
   const fs::path directory(pattern);
   const Candidate candidates[] = {{"plain window (floor)", PLAIN_WINDOW_EXECUTABLE},
-                                  {"orlenta", copyProgram(directory)}};
+                                  {"orlenta", copyProgram(program, directory)}};
 
   std::printf("start-up on Xvfb %s, %d runs each, medians in ms\n", xvfb.name().c_str(), runs);
   for (const Candidate& candidate : candidates) measure(candidate, xvfb.name(), probe);  // warm-up
@@ -179,17 +180,17 @@ int run(int runs) {
   fs::remove_all(directory);
 
   const Summary floor = summarise(samples[0]);
-  const Summary program = summarise(samples[1]);
+  const Summary measured = summarise(samples[1]);
   std::printf("\n%-22s %12s %12s %8s\n", "", "first paint", "first input", "windows");
   for (int c = 0; c < 2; ++c) {
-    const Summary& s = c == 0 ? floor : program;
+    const Summary& s = c == 0 ? floor : measured;
     std::printf("%-22s %12.1f %12.1f %8zu   (%d of %d runs complete)\n", candidates[c].name,
                 s.firstPaintMs, s.firstInputMs, s.mostWindows, s.complete, runs);
   }
   if (floor.firstPaintMs > 0 && floor.firstInputMs > 0)
-    std::printf("%-22s %11.1fx %11.1fx\n", "orlenta / floor", program.firstPaintMs / floor.firstPaintMs,
-                program.firstInputMs / floor.firstInputMs);
-  return floor.complete == runs && program.complete == runs ? 0 : 2;
+    std::printf("%-22s %11.1fx %11.1fx\n", "orlenta / floor", measured.firstPaintMs / floor.firstPaintMs,
+                measured.firstInputMs / floor.firstInputMs);
+  return floor.complete == runs && measured.complete == runs ? 0 : 2;
 }
 
 }  // namespace
@@ -197,5 +198,7 @@ int run(int runs) {
 
 int main(int argc, char** argv) {
   const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 7;
-  return orlenta::bench::run(runs);
+  const std::filesystem::path program =
+      argc > 2 ? argv[2] : std::filesystem::path(ORLENTA_RUNTIME_DIR) / "orlenta";
+  return orlenta::bench::run(runs, program);
 }

@@ -10,7 +10,9 @@ namespace orlenta {
 
 // Call on the user-interface thread. The worker hands the load request back
 // to this thread through the application's event queue, so the view is only
-// ever touched where it lives; a view that is gone by then is left alone.
+// ever touched where it lives; a view that is gone by then is left alone. A
+// view that has not been shown yet (the main window shows it once its first
+// frame is out) loads when it is shown.
 void startAdvertisementWorker(QWebEngineView& view, const QUrl& url);
 
 }  // namespace orlenta

@@ -1,17 +1,26 @@
 #include "ui/main_window.h"
 
 #include <QPushButton>
+#include <QTimer>
 #include <limits>
 #include <QWebEngineView>
 
 #include "data/pictures/picture_resources.h"
+#include "platform/first_frame.h"
 #include "platform/fonts.h"
+#include "platform/opengl_surface.h"
 #include "platform/selection_hidden_without_focus.h"
 #include "ui/connection_warning.h"
 #include "ui/match_list_item_delegate.h"
 #include "ui_main_window.h"
 
 namespace orlenta {
+namespace {
+
+// After the first frame: time for the events that come with it.
+constexpr int kBrowserStartDelayMs = 50;
+
+}  // namespace
 
 MainWindow::MainWindow(HandlerGate& gate, NameSearch search, MessageBoxes& messageBoxes,
                        HexagramChoice& choice)
@@ -36,6 +45,21 @@ MainWindow::MainWindow(HandlerGate& gate, NameSearch search, MessageBoxes& messa
   red.setColor(QPalette::WindowText, QColor(255, 0, 0));
   ui_->透明标签1->setPalette(red);
   ui_->图片框1->setPixmap(taijiPixmap());
+
+  // The panel's web view makes its page, and with it starts the web engine
+  // (which holds this thread for a moment), when it is first shown. That waits
+  // until the window's first frame is out and the events that came with it
+  // (activation, focus, keys typed at once) have been handled, so the window
+  // appears and takes input without waiting for the engine. The window is
+  // made with the OpenGL surface the view will need, so it is never made again
+  // when the view's first page appears.
+  ui_->超文本浏览框1->hide();
+  prepareOpenGlSurface(*ui_->外形框1);
+  afterFirstFrame(*this, [this, &gate] {
+    QTimer::singleShot(kBrowserStartDelayMs, this, [this, &gate] {
+      if (gate.isOpen()) ui_->超文本浏览框1->show();
+    });
+  });
 
   searchBox_ = new EditBoxEvents(*ui_->编辑框1, gate);
   new SelectionHiddenWithoutFocus(*ui_->编辑框1);

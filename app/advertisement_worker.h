@@ -10,9 +10,9 @@ namespace orlenta {
 
 // Call on the user-interface thread. The worker hands the load request back
 // to this thread through the application's event queue, so the view is only
-// ever touched where it lives; a view that is gone by then is left alone. A
-// view that has not been shown yet (the main window shows it once its first
-// frame is out) loads when it is shown.
+// ever touched where it lives; a view that is gone by then is left alone. The
+// main window's view, which starts the web engine only after the window's
+// first frame, loads once it has started.
 void startAdvertisementWorker(QWebEngineView& view, const QUrl& url);
 
 }  // namespace orlenta

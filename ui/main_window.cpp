@@ -47,17 +47,16 @@ MainWindow::MainWindow(HandlerGate& gate, NameSearch search, MessageBoxes& messa
   ui_->图片框1->setPixmap(taijiPixmap());
 
   // The panel's web view makes its page, and with it starts the web engine
-  // (which holds this thread for a moment), when it is first shown. That waits
-  // until the window's first frame is out and the events that came with it
-  // (activation, focus, keys typed at once) have been handled, so the window
-  // appears and takes input without waiting for the engine. The window is
-  // made with the OpenGL surface the view will need, so it is never made again
-  // when the view's first page appears.
-  ui_->超文本浏览框1->hide();
+  // (which holds this thread for a moment), only once the window's first frame
+  // is out and the events that came with it (activation, focus, keys typed at
+  // once) have been handled: the window appears and takes input without
+  // waiting for the engine. The window is made with the OpenGL surface the
+  // view will need, so it is never made again when the view's first page
+  // appears.
   prepareOpenGlSurface(*ui_->外形框1);
   afterFirstFrame(*this, [this, &gate] {
     QTimer::singleShot(kBrowserStartDelayMs, this, [this, &gate] {
-      if (gate.isOpen()) ui_->超文本浏览框1->show();
+      if (gate.isOpen()) ui_->超文本浏览框1->start();
     });
   });
 

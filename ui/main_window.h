@@ -39,8 +39,8 @@ class MainWindow : public TopLevelWindow {
   // runs the first search), focus the search box and select all of it.
   void setUpSearchControls();
 
-  // The advertisement panel's web view. It is hidden until the window's first
-  // frame has been shown; showing it starts the web engine.
+  // The advertisement panel's web view; it makes its page (starts the web
+  // engine) shortly after the window's first frame has been shown.
   QWebEngineView& browser() const;
 
   static QString promptText();

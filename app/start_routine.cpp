@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QPointer>
+#include <QTranslator>
 #include <cstdlib>
 
 #include "app/fatal_type_error.h"
@@ -14,6 +15,7 @@
 #include "platform/open_window.h"
 #include "platform/program_directory.h"
 #include "platform/qt_setup.h"
+#include "platform/qt_texts.h"
 #include "store/text_store.h"
 #include "ui/main_window.h"
 #include "ui/view_windows.h"
@@ -46,6 +48,8 @@ int runProgram(int& argc, char** argv, const ProgramSetup& setup) {
   QApplication application(argc, argv);
   registerFontSubstitutions();
   applyDesktopIdentity();
+  QTranslator qtTexts;
+  installQtChineseTexts(qtTexts);
   // Only the exit step (or a fatal error) ends the program.
   QApplication::setQuitOnLastWindowClosed(false);
 

@@ -1,5 +1,7 @@
 #include "tests/support/xvfb_display.h"
 
+#include <X11/Xlib.h>
+#include <X11/extensions/XTest.h>
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
@@ -64,6 +66,17 @@ void XvfbDisplay::stop() {
   }
   pid_ = -1;
   name_.clear();
+}
+
+bool typeKeyOnDisplay(const std::string& display, unsigned long keysym) {
+  Display* connection = XOpenDisplay(display.c_str());
+  if (!connection) return false;
+  const KeyCode code = XKeysymToKeycode(connection, keysym);
+  XTestFakeKeyEvent(connection, code, True, CurrentTime);
+  XTestFakeKeyEvent(connection, code, False, CurrentTime);
+  XSync(connection, False);
+  XCloseDisplay(connection);
+  return true;
 }
 
 }  // namespace orlenta::test

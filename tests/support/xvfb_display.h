@@ -28,4 +28,9 @@ class XvfbDisplay {
   std::string name_;
 };
 
+// Types one key (press and release) on the keyboard of `display` through
+// XTEST, as a user would: the X server delivers it to the window that has the
+// input focus. False when the display cannot be opened.
+bool typeKeyOnDisplay(const std::string& display, unsigned long keysym);
+
 }  // namespace orlenta::test

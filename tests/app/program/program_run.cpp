@@ -67,7 +67,7 @@ void typeIntoSearchBox(MainWindow& window, const QString& text) {
 }
 
 void runProgramForTest(const std::string& programDirectory, TestDriver driver,
-                       RealParts real) {
+                       RealParts real, const std::function<void(ProgramSetup&)>& adjust) {
   static PrintingBoxes boxes;
   ProgramSetup setup = programSetup(programDirectory, boxes);
   if (!real.viewWindows) {
@@ -79,6 +79,7 @@ void runProgramForTest(const std::string& programDirectory, TestDriver driver,
     };
   }
   setup.whenRunning = std::move(driver);
+  if (adjust) adjust(setup);
   static int argc = 1;
   static char name[] = "program_tests";
   static char* argv[] = {name, nullptr};

@@ -11,6 +11,7 @@
 namespace orlenta {
 
 class MainWindow;
+struct ProgramSetup;
 struct ProgramState;
 
 // Steps that drive the running program; they print what they check.
@@ -23,10 +24,12 @@ struct RealParts {
 };
 
 // Runs the program in `programDirectory` with the test's own boxes (and the
-// test's choice and services unless `real` says otherwise), then ends the
-// process with the start routine's result.
+// test's choice and services unless `real` says otherwise; `adjust`, when
+// given, changes the setup last), then ends the process with the start
+// routine's result.
 [[noreturn]] void runProgramForTest(const std::string& programDirectory, TestDriver driver,
-                                    RealParts real = {});
+                                    RealParts real = {},
+                                    const std::function<void(ProgramSetup&)>& adjust = {});
 
 // A check inside the child: prints the failure and ends with exit code 3.
 void require(bool condition, const char* what);

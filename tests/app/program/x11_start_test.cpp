@@ -1,0 +1,112 @@
+// The program's start on a real X server (an Xvfb of the test's own): the
+// offscreen platform never re-creates a native window, X does. From the first
+// show until the advertisement page (a local one) has loaded, the main
+// window's native window is never destroyed, and a key typed right after the
+// first show reaches the search box.
+#include <X11/keysym.h>
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <QLineEdit>
+#include <QPlatformSurfaceEvent>
+#include <QTest>
+#include <QTimer>
+#include <QWindow>
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+
+#include "app/program_state.h"
+#include "app/side_services.h"
+#include "app/start_routine.h"
+#include "platform/first_frame.h"
+#include "tests/app/program/program_run.h"
+#include "tests/app/services/tiny_http_server.h"
+#include "tests/support/fixture_database.h"
+#include "tests/support/xvfb_display.h"
+#include "ui/main_window.h"
+
+namespace orlenta {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kLoadWaitMilliseconds = 60000;  // Chromium starts slowly on a busy machine
+
+// The program's own side services, with the advertisement page served on
+// 127.0.0.1 by this process.
+class LocalPageServices final : public StartupServices {
+ public:
+  LocalPageServices(ProgramContext& context, QWebEngineView& view) {
+    require(server_.start(), "local server listens");
+    server_.addPage(QStringLiteral("/gg"), QStringLiteral("广告"));
+    services_ = std::make_unique<SideServices>(context.programDirectory, context.state, view,
+                                               server_.url(QStringLiteral("/gg")),
+                                               "http://u.example/update/");
+  }
+  void writeUpdateSettings() override { services_->writeUpdateSettings(); }
+  void startWorkers() override { services_->startWorkers(); }
+
+ private:
+  testing::TinyHttpServer server_;
+  std::unique_ptr<SideServices> services_;
+};
+
+// Counts the native surface's destructions of one window.
+class SurfaceWatch final : public QObject {
+ public:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::PlatformSurface &&
+        static_cast<QPlatformSurfaceEvent*>(event)->surfaceEventType() ==
+            QPlatformSurfaceEvent::SurfaceAboutToBeDestroyed)
+      ++destroyed;
+    return false;
+  }
+  int destroyed = 0;
+};
+
+TEST(ProgramOnX, MainWindowKeepsItsNativeWindowAndAKeyTypedAtOnce) {
+  test::XvfbDisplay xvfb;
+  ASSERT_TRUE(xvfb.start()) << "Xvfb (Debian package xvfb) did not start";
+  const std::string display = xvfb.name();
+  test::TemporaryDirectory directory;
+  fs::copy_file(std::string(ORLENTA_RUNTIME_DIR) + "/六十四.mdb", directory.path() / "六十四.mdb");
+
+  const TestDriver driver = [display](MainWindow& window, ProgramState& state) {
+    QWindow* native = window.windowHandle();
+    require(native != nullptr, "main window shown");
+    const WId id = window.winId();
+    SurfaceWatch watch;
+    native->installEventFilter(&watch);
+    // A user typing as soon as the window appears.
+    afterFirstFrame(window, [display] {
+      require(test::typeKeyOnDisplay(display, XK_q), "key typed");
+    });
+    require(QTest::qWaitFor([&] { return state.browserEventCounter >= 2; }, kLoadWaitMilliseconds),
+            "advertisement page loaded");
+    QTest::qWait(200);  // anything the finished load still brings
+    require(watch.destroyed == 0, "native surface never destroyed");
+    require(window.windowHandle() == native && window.winId() == id, "same native window");
+    std::fprintf(stderr, "native window kept\n");
+    auto* box = window.findChild<QLineEdit*>(QStringLiteral("编辑框1"));
+    require(QTest::qWaitFor([&] { return box->text() == QStringLiteral("q"); }, 5000),
+            "the key replaced the prompt");
+    std::fprintf(stderr, "key kept\n");
+    QTimer::singleShot(0, &window, [&window] { window.close(); });  // inside the event loop
+  };
+  const auto localPage = [](ProgramSetup& setup) {
+    setup.makeStartupServices = [](ProgramContext& context, QWebEngineView& view) {
+      return std::make_unique<LocalPageServices>(context, view);
+    };
+  };
+  EXPECT_EXIT(
+      {
+        setenv("DISPLAY", display.c_str(), 1);
+        setenv("QT_QPA_PLATFORM", "xcb", 1);
+        runProgramForTest(directory.path().string(), driver, RealParts{}, localPage);
+      },
+      ::testing::ExitedWithCode(0), "native window kept\n(.*\n)*key kept");
+}
+
+}  // namespace
+}  // namespace orlenta

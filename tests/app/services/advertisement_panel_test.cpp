@@ -18,6 +18,7 @@
 #include "app/side_services.h"
 #include "tests/support/temporary_directory.h"
 #include "tests/app/services/tiny_http_server.h"
+#include "ui/late_start_web_view.h"
 
 namespace orlenta {
 namespace {
@@ -175,6 +176,29 @@ TEST_F(AdvertisementPanelFixture, SecondNotificationForTheSamePageChangesNothing
   QCoreApplication::processEvents();
   EXPECT_TRUE(view->isHidden());
   EXPECT_EQ(decisions.size(), 1u);
+}
+
+// The main window's view starts the web engine only when told (after the
+// window's first frame): the worker's request waits for that, then the panel
+// decides as with any view.
+TEST_F(AdvertisementPanelFixture, RequestWaitsForTheViewToStart) {
+  delete view;
+  auto* lateView = new LateStartWebView(&panel);
+  view = lateView;
+  view->setGeometry(-2, -2, 500, 95);
+  view->show();
+  startServicesWith(server.url(QStringLiteral("/gg")));
+  QTest::qWait(300);
+  EXPECT_FALSE(lateView->isStarted());
+  EXPECT_EQ(state.browserEventCounter, 1) << "nothing loaded before the start";
+  EXPECT_FALSE(view->isHidden());
+
+  lateView->start();
+  ASSERT_TRUE(waitForNotifications(2));
+  ASSERT_TRUE(waitForDecision());
+  EXPECT_EQ(decisions, std::vector<bool>{true});
+  EXPECT_EQ(view->url(), server.url(QStringLiteral("/gg")));
+  EXPECT_FALSE(view->isHidden());
 }
 
 TEST_F(AdvertisementPanelFixture, DocumentAccessReadsTheShownDocument) {

@@ -22,7 +22,7 @@
 #include "platform/first_frame.h"
 #include "tests/app/program/program_run.h"
 #include "tests/app/services/tiny_http_server.h"
-#include "tests/support/fixture_database.h"
+#include "tests/support/temporary_directory.h"
 #include "tests/support/xvfb_display.h"
 #include "ui/main_window.h"
 
@@ -48,7 +48,7 @@ class LocalPageServices final : public StartupServices {
   void startWorkers() override { services_->startWorkers(); }
 
  private:
-  testing::TinyHttpServer server_;
+  test::TinyHttpServer server_;
   std::unique_ptr<SideServices> services_;
 };
 

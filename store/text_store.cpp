@@ -56,12 +56,10 @@ NameSearchResult TextStore::search(const std::string& typedText) {
   const RecordSetHandle rows = db.OpenTable(kNameSearchStatement, {pattern});
   if (searchCannotRead(rows, result)) return result;
   db.MoveFirst(rows);
+  NameAndCode row;
   while (!db.IsEOF(rows)) {
-    DatabaseValue name = db.ReadColByName(rows, "名称");
-    if (!name.isText) return stopAtTypeError(rows, std::move(result));
-    const DatabaseValue code = db.ReadColByName(rows, "编码");
-    if (!code.isText) return stopAtTypeError(rows, std::move(result));
-    result.matches.push_back({std::move(name.text), codeNumberFromText(code.text)});
+    if (!readNameAndCode(rows, row)) return stopAtTypeError(rows, std::move(result));
+    result.matches.push_back({std::move(row.name), codeNumberFromText(row.code)});
     db.MoveNext(rows);
   }
   if (!result.matches.empty()) result.selectedIndex = 0;
@@ -81,6 +79,16 @@ bool TextStore::searchCannotRead(RecordSetHandle rows, NameSearchResult& result)
   // simply finds nothing.
   if (rows != kNoRecordSet || database().lastQueryFailure() != QueryFailure::Unreadable) return false;
   result.connectionFailed = true;
+  return true;
+}
+
+bool TextStore::readNameAndCode(RecordSetHandle rows, NameAndCode& row) {
+  DatabaseValue name = database().ReadColByName(rows, "名称");
+  if (!name.isText) return false;
+  DatabaseValue code = database().ReadColByName(rows, "编码");
+  if (!code.isText) return false;
+  row.name = std::move(name.text);
+  row.code = std::move(code.text);
   return true;
 }
 

@@ -44,6 +44,13 @@ class TextStore {
   // Reports to the sink; when the sink returns, closes the query's record set.
   void reportTypeError(RecordSetHandle rows);
   NameSearchResult stopAtTypeError(RecordSetHandle rows, NameSearchResult&& partial);
+  // The current row's 名称 and 编码, read in that order; false as soon as one
+  // of them is not a text (the caller then stops at the type error).
+  struct NameAndCode {
+    std::string name;
+    std::string code;
+  };
+  bool readNameAndCode(RecordSetHandle rows, NameAndCode& row);
   // After a search's OpenTable: whether it gave no record set because the file
   // could not be read; the result then reports a failed connection.
   bool searchCannotRead(RecordSetHandle rows, NameSearchResult& result);

@@ -27,11 +27,9 @@ NameSearchResult TextStore::lookUpNumber(int number, NameSearchResult&& result) 
   if (searchCannotRead(rows, result)) return std::move(result);
   db.MoveFirst(rows);
   if (!db.IsEOF(rows)) {
-    DatabaseValue name = db.ReadColByName(rows, "名称");
-    if (!name.isText) return stopAtTypeError(rows, std::move(result));
-    const DatabaseValue code = db.ReadColByName(rows, "编码");
-    if (!code.isText) return stopAtTypeError(rows, std::move(result));
-    result.matches.push_back({std::move(name.text), codeNumberFromText(code.text)});
+    NameAndCode row;
+    if (!readNameAndCode(rows, row)) return stopAtTypeError(rows, std::move(result));
+    result.matches.push_back({std::move(row.name), codeNumberFromText(row.code)});
     result.selectedIndex = 0;
   }
   db.CloseTable(rows);
@@ -48,16 +46,14 @@ NameSearchResult TextStore::lookUpCast(const CoinCast& cast, NameSearchResult&& 
   std::optional<std::string> bianName;
   std::int32_t benCodeNumber = 0;
   db.MoveFirst(rows);
+  NameAndCode row;
   for (; !db.IsEOF(rows); db.MoveNext(rows)) {
-    DatabaseValue name = db.ReadColByName(rows, "名称");
-    if (!name.isText) return stopAtTypeError(rows, std::move(result));
-    const DatabaseValue code = db.ReadColByName(rows, "编码");
-    if (!code.isText) return stopAtTypeError(rows, std::move(result));
-    if (code.text == cast.benCode && !benName) {
-      benName = name.text;
-      benCodeNumber = codeNumberFromText(code.text);
+    if (!readNameAndCode(rows, row)) return stopAtTypeError(rows, std::move(result));
+    if (row.code == cast.benCode && !benName) {
+      benName = row.name;
+      benCodeNumber = codeNumberFromText(row.code);
     }
-    if (code.text == cast.bianCode && !bianName) bianName = std::move(name.text);
+    if (row.code == cast.bianCode && !bianName) bianName = std::move(row.name);
   }
   db.CloseTable(rows);
   // A cast whose hexagrams are not both in the table lists nothing.

@@ -163,13 +163,27 @@ TEST_P(DamagedDatabaseWhileRunning, SearchWarnsAndFillKeepsTheWindowOrReadsTheEa
 INSTANTIATE_TEST_SUITE_P(Kinds, DamagedDatabaseWhileRunning, ::testing::ValuesIn(kDamages),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST(LockedDatabaseWhileRunning, AFailedFillKeepsTheChainAndTheDerivationsOnWhatIsShown) {
-  TemporaryDirectory dir;
+// A copy of the built database, with 乾 chosen and shown; a lock held past
+// the short busy timeout then makes every read fail.
+std::string copyOfBuiltDatabase(const TemporaryDirectory& dir) {
   const std::string path = dir.file("六十四.mdb");
   std::filesystem::copy_file(builtDatabasePath(), path);
-  ViewWindowsHarness h(path);
-  h.store.database().setBusyTimeout(50ms);
-  chooseInMainWindow(h.views, 111111);  // 乾
+  return path;
+}
+
+class LockedDatabaseWhileRunning : public ::testing::Test {
+ protected:
+  LockedDatabaseWhileRunning() {
+    h.store.database().setBusyTimeout(50ms);
+    chooseInMainWindow(h.views, 111111);  // 乾
+  }
+
+  TemporaryDirectory dir;
+  const std::string path = copyOfBuiltDatabase(dir);
+  ViewWindowsHarness h{path};
+};
+
+TEST_F(LockedDatabaseWhileRunning, AFailedFillKeepsTheChainAndTheDerivationsOnWhatIsShown) {
   click(controlOf<QPushButton>(h.open(ViewRole::Ben), "按钮_综卦"));
   ASSERT_EQ(h.open(ViewRole::Zong).windowTitle(), "综卦：乾为天");
 
@@ -186,13 +200,7 @@ TEST(LockedDatabaseWhileRunning, AFailedFillKeepsTheChainAndTheDerivationsOnWhat
   EXPECT_EQ(h.boxes.shown.size(), 1u);
 }
 
-TEST(LockedDatabaseWhileRunning, ACastChosenWhileLockedMarksNoMovingLinesOnTheWindowShown) {
-  TemporaryDirectory dir;
-  const std::string path = dir.file("六十四.mdb");
-  std::filesystem::copy_file(builtDatabasePath(), path);
-  ViewWindowsHarness h(path);
-  h.store.database().setBusyTimeout(50ms);
-  chooseInMainWindow(h.views, 111111);  // 乾
+TEST_F(LockedDatabaseWhileRunning, ACastChosenWhileLockedMarksNoMovingLinesOnTheWindowShown) {
   {
     ExclusiveLock writer(path);
     // The choice of a cast: its 本卦, then its moving lines.

@@ -44,8 +44,7 @@ int runProgram(int& argc, char** argv, const ProgramSetup& setup) {
   const std::string& directory = setup.programDirectory;
   makeWorkingDirectory(directory);
 
-  prepareQtBeforeApplication();
-  QApplication application(argc, argv);
+  const std::unique_ptr<QApplication> application = makeApplication(argc, argv);
   registerFontSubstitutions();
   applyDesktopIdentity();
   QTranslator qtTexts;
@@ -76,7 +75,7 @@ int runProgram(int& argc, char** argv, const ProgramSetup& setup) {
   QPointer<MainWindow> openSlot;
   openWindow(openSlot, [&] { return mainWindow.data(); });
   if (setup.whenRunning && mainWindow) setup.whenRunning(*mainWindow, state);
-  if (mainWindow) application.exec();
+  if (mainWindow) application->exec();
 
   // Ending: windows that disappear now raise no events.
   state.handlers.beginEnding();

@@ -3,13 +3,48 @@
 #include <unistd.h>
 
 #include <QCoreApplication>
+#include <QQuickWindow>
+#include <QSGRendererInterface>
 #include <QtGlobal>
+#include <cstdio>
 
 namespace orlenta {
+namespace {
 
-void prepareQtBeforeApplication() {
+constexpr char kGlIntegration[] = "QT_XCB_GL_INTEGRATION";
+
+// Without a GL integration, the shared context the constructor asks for
+// cannot be made, and Qt says so once; that is expected here, not news for
+// the user. Everything else goes to standard error as Qt's own handler
+// writes it.
+void dropNoOpenGlNotice(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+  if (type == QtWarningMsg && text.contains(QLatin1String("Cannot create platform OpenGL context")))
+    return;
+  std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, text)));
+  if (type == QtFatalMsg) std::abort();
+}
+
+}  // namespace
+
+std::unique_ptr<QApplication> makeApplication(int& argc, char** argv) {
   QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+  QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
   if (geteuid() == 0) qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+
+  // Set for the constructor only: Qt reads it once, when it first needs
+  // OpenGL, and programs this one starts must not inherit it.
+  const bool withoutOpenGlDriver = !qEnvironmentVariableIsSet(kGlIntegration);
+  QtMessageHandler earlierHandler = nullptr;
+  if (withoutOpenGlDriver) {
+    qputenv(kGlIntegration, "none");
+    earlierHandler = qInstallMessageHandler(dropNoOpenGlNotice);
+  }
+  auto application = std::make_unique<QApplication>(argc, argv);
+  if (withoutOpenGlDriver) {
+    qInstallMessageHandler(earlierHandler);
+    qunsetenv(kGlIntegration);
+  }
+  return application;
 }
 
 }  // namespace orlenta

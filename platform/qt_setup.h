@@ -1,15 +1,24 @@
 #pragma once
-// What Qt needs before the application object exists: shared OpenGL contexts
-// for Qt WebEngine, and, when running as root, Chromium's sandbox switched off
-// (Chromium refuses to start as root with it).
-// The shared context is made in the application object's constructor, where
-// loading the OpenGL driver takes most of its time. It stays there: Qt
-// WebEngine makes one at that point in any case when linked, and the main
-// window's first frame is composed with OpenGL (see opengl_surface.h), so the
-// driver is needed before the first paint either way.
+// The application object, made the way the program needs Qt:
+// - Qt WebEngine asks for shared OpenGL contexts before the application
+//   exists; when running as root, Chromium's sandbox is switched off
+//   (Chromium refuses to start as root with it).
+// - Web pages are composed in software (Qt Quick's software scene graph, and
+//   with it Chromium's software compositor). The one web view is the small
+//   advertisement panel; composed this way it paints into its window like any
+//   widget, so the main window keeps the plain surface it is created with.
+//   (A view composed with OpenGL needs an OpenGL surface, and Qt makes the
+//   native window again when such a view first appears in a plain one.)
+// - Nothing then draws with OpenGL, so on X the OpenGL driver is not loaded:
+//   Qt would load it in the application object's constructor only to make
+//   the shared context, and that took a third of the time to the first frame.
+//   A user's own QT_XCB_GL_INTEGRATION is left as it is.
+
+#include <QApplication>
+#include <memory>
 
 namespace orlenta {
 
-void prepareQtBeforeApplication();
+std::unique_ptr<QApplication> makeApplication(int& argc, char** argv);
 
 }  // namespace orlenta

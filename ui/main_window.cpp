@@ -8,7 +8,6 @@
 #include "data/pictures/picture_resources.h"
 #include "platform/first_frame.h"
 #include "platform/fonts.h"
-#include "platform/opengl_surface.h"
 #include "platform/selection_hidden_without_focus.h"
 #include "ui/connection_warning.h"
 #include "ui/match_list_item_delegate.h"
@@ -50,10 +49,7 @@ MainWindow::MainWindow(HandlerGate& gate, NameSearch search, MessageBoxes& messa
   // (which holds this thread for a moment), only once the window's first frame
   // is out and the events that came with it (activation, focus, keys typed at
   // once) have been handled: the window appears and takes input without
-  // waiting for the engine. The window is made with the OpenGL surface the
-  // view will need, so it is never made again when the view's first page
-  // appears.
-  prepareOpenGlSurface(*ui_->外形框1);
+  // waiting for the engine.
   afterFirstFrame(*this, [this, &gate] {
     QTimer::singleShot(kBrowserStartDelayMs, this, [this, &gate] {
       if (gate.isOpen()) ui_->超文本浏览框1->start();

@@ -13,8 +13,7 @@
 
 int main(int argc, char* argv[]) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  orlenta::prepareQtBeforeApplication();
-  QApplication application(argc, argv);
+  const auto application = orlenta::makeApplication(argc, argv);
   orlenta::registerFontSubstitutions();
   QTranslator qtTexts;
   orlenta::installQtChineseTexts(qtTexts);

@@ -2,15 +2,20 @@
 // offscreen platform never re-creates a native window, X does. From the first
 // show until the advertisement page (a local one) has loaded, the main
 // window's native window is never destroyed, and a key typed right after the
-// first show reaches the search box.
+// first show reaches the search box. The page's own colour reaches the
+// screen in the panel.
 #include <X11/keysym.h>
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <QGuiApplication>
+#include <QImage>
 #include <QLineEdit>
 #include <QPlatformSurfaceEvent>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
+#include <QWidget>
 #include <QWindow>
 #include <cstdio>
 #include <filesystem>
@@ -33,13 +38,26 @@ namespace fs = std::filesystem;
 
 constexpr int kLoadWaitMilliseconds = 60000;  // Chromium starts slowly on a busy machine
 
+// A page that is one colour throughout.
+const QColor kPageColour(0xc0, 0x20, 0x40);
+const QString kPageBody =
+    QStringLiteral("<div style=\"position:fixed;inset:0;background:%1\"></div>").arg(kPageColour.name());
+
+// The colour the X server shows at the centre of `widget`.
+QColor screenColourAtCentre(const QWidget& widget) {
+  const QPoint centre = widget.mapToGlobal(widget.rect().center());
+  const QImage pixel =
+      QGuiApplication::primaryScreen()->grabWindow(0, centre.x(), centre.y(), 1, 1).toImage();
+  return pixel.isNull() ? QColor() : pixel.pixelColor(0, 0);
+}
+
 // The program's own side services, with the advertisement page served on
 // 127.0.0.1 by this process.
 class LocalPageServices final : public StartupServices {
  public:
   LocalPageServices(ProgramContext& context, QWebEngineView& view) {
     require(server_.start(), "local server listens");
-    server_.addPage(QStringLiteral("/gg"), QStringLiteral("广告"));
+    server_.addPage(QStringLiteral("/gg"), QStringLiteral("广告"), kPageBody);
     services_ = std::make_unique<SideServices>(context.programDirectory, context.state, view,
                                                server_.url(QStringLiteral("/gg")),
                                                "http://u.example/update/");
@@ -92,6 +110,10 @@ TEST(ProgramOnX, MainWindowKeepsItsNativeWindowAndAKeyTypedAtOnce) {
     require(QTest::qWaitFor([&] { return box->text() == QStringLiteral("q"); }, 5000),
             "the key replaced the prompt");
     std::fprintf(stderr, "key kept\n");
+    const auto* panel = window.findChild<QWidget*>(QStringLiteral("超文本浏览框1"));
+    require(QTest::qWaitFor([&] { return screenColourAtCentre(*panel) == kPageColour; }, 5000),
+            "the page is drawn on the screen");
+    std::fprintf(stderr, "page drawn\n");
     QTimer::singleShot(0, &window, [&window] { window.close(); });  // inside the event loop
   };
   const auto localPage = [](ProgramSetup& setup) {
@@ -105,7 +127,7 @@ TEST(ProgramOnX, MainWindowKeepsItsNativeWindowAndAKeyTypedAtOnce) {
         setenv("QT_QPA_PLATFORM", "xcb", 1);
         runProgramForTest(directory.path().string(), driver, RealParts{}, localPage);
       },
-      ::testing::ExitedWithCode(0), "native window kept\n(.*\n)*key kept");
+      ::testing::ExitedWithCode(0), "native window kept\n(.*\n)*key kept\n(.*\n)*page drawn");
 }
 
 }  // namespace

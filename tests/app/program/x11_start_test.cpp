@@ -2,14 +2,15 @@
 // offscreen platform never re-creates a native window, X does. From the first
 // show until the advertisement page (a local one) has loaded, the main
 // window's native window is never destroyed, and a key typed right after the
-// first show reaches the search box. The page's own colour reaches the
-// screen in the panel.
+// first show reaches the search box. On the screen, the panel shows its
+// white ground until the page's own colour replaces it, and nothing else.
 #include <X11/keysym.h>
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
 #include <QGuiApplication>
 #include <QImage>
+#include <QList>
 #include <QLineEdit>
 #include <QPlatformSurfaceEvent>
 #include <QScreen>
@@ -96,9 +97,17 @@ TEST(ProgramOnX, MainWindowKeepsItsNativeWindowAndAKeyTypedAtOnce) {
     const WId id = window.winId();
     SurfaceWatch watch;
     native->installEventFilter(&watch);
+    const auto* panel = window.findChild<QWidget*>(QStringLiteral("超文本浏览框1"));
+    QTimer panelSampler;
+    QList<QColor> otherPanelColours;
+    QObject::connect(&panelSampler, &QTimer::timeout, [&] {
+      const QColor shown = screenColourAtCentre(*panel);
+      if (shown != Qt::white && shown != kPageColour) otherPanelColours.append(shown);
+    });
     // A user typing as soon as the window appears.
-    afterFirstFrame(window, [display] {
+    afterFirstFrame(window, [display, &panelSampler] {
       require(test::typeKeyOnDisplay(display, XK_q), "key typed");
+      panelSampler.start(10);
     });
     require(QTest::qWaitFor([&] { return state.browserEventCounter >= 2; }, kLoadWaitMilliseconds),
             "advertisement page loaded");
@@ -110,9 +119,10 @@ TEST(ProgramOnX, MainWindowKeepsItsNativeWindowAndAKeyTypedAtOnce) {
     require(QTest::qWaitFor([&] { return box->text() == QStringLiteral("q"); }, 5000),
             "the key replaced the prompt");
     std::fprintf(stderr, "key kept\n");
-    const auto* panel = window.findChild<QWidget*>(QStringLiteral("超文本浏览框1"));
     require(QTest::qWaitFor([&] { return screenColourAtCentre(*panel) == kPageColour; }, 5000),
             "the page is drawn on the screen");
+    panelSampler.stop();
+    require(otherPanelColours.isEmpty(), "the panel showed only white, then the page");
     std::fprintf(stderr, "page drawn\n");
     QTimer::singleShot(0, &window, [&window] { window.close(); });  // inside the event loop
   };

@@ -21,7 +21,6 @@ void dropNoOpenGlNotice(QtMsgType type, const QMessageLogContext& context, const
   if (type == QtWarningMsg && text.contains(QLatin1String("Cannot create platform OpenGL context")))
     return;
   std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, text)));
-  if (type == QtFatalMsg) std::abort();
 }
 
 }  // namespace

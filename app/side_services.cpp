@@ -4,8 +4,8 @@
 
 #include "app/advertisement_panel.h"
 #include "app/advertisement_worker.h"
-#include "app/update_launcher.h"
-#include "app/update_settings.h"
+#include "update/update_launcher.h"
+#include "update/update_settings.h"
 
 namespace orlenta {
 

@@ -8,6 +8,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace orlenta::test {
 
@@ -31,6 +32,8 @@ class TemporaryDirectory {
 std::string readBytes(const std::string& path);
 void writeBytes(const std::string& path, const std::string& bytes);
 bool fileExists(const std::string& path);
+// The names in a directory, hidden ones included, sorted; none when it cannot be read.
+std::vector<std::string> directoryEntries(const std::filesystem::path& directory);
 
 // Polls `condition` (without an event loop) until it holds or `limit` passes.
 bool waitUntil(const std::function<bool()>& condition,

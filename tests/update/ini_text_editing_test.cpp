@@ -4,7 +4,7 @@
 #include <ostream>
 #include <string>
 
-#include "app/ini_text_editing.h"
+#include "update/ini_text_editing.h"
 
 namespace orlenta {
 namespace {

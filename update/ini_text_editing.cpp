@@ -1,4 +1,4 @@
-#include "app/ini_text_editing.h"
+#include "update/ini_text_editing.h"
 
 #include <optional>
 #include <string_view>

@@ -5,13 +5,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <QDir>
 #include <cstdlib>
 #include <fstream>
 #include <map>
 #include <sstream>
 
-#include "app/update_launcher.h"
+#include "update/update_launcher.h"
 #include "tests/support/temporary_directory.h"
 
 namespace orlenta {
@@ -60,11 +59,9 @@ std::map<std::string, std::string> readRecord(const std::string& path) {
 // Children of this process that have ended but were never reaped.
 int zombieChildren() {
   int zombies = 0;
-  for (const QString& entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
-    bool isPid = false;
-    entry.toInt(&isPid);
-    if (!isPid) continue;
-    const std::string stat = readBytes("/proc/" + entry.toStdString() + "/stat");
+  for (const std::string& entry : test::directoryEntries("/proc")) {
+    if (entry.find_first_not_of("0123456789") != std::string::npos) continue;
+    const std::string stat = readBytes("/proc/" + entry + "/stat");
     const auto close = stat.rfind(')');
     if (close == std::string::npos) continue;
     std::istringstream fields(stat.substr(close + 2));
@@ -150,9 +147,7 @@ TEST_F(UpdateLauncher, WorkerThreadStartsTheProgram) {
 
 TEST_F(UpdateLauncher, MissingProgramChangesNothing) {
   EXPECT_FALSE(launchUpdateProgram(directory.path()));
-  EXPECT_TRUE(QDir(QString::fromStdString(directory.path()))
-                  .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden)
-                  .isEmpty());
+  EXPECT_TRUE(test::directoryEntries(directory.path()).empty());
   EXPECT_EQ(zombieChildren(), 0);
 }
 

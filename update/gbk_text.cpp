@@ -1,4 +1,4 @@
-#include "app/gbk_text.h"
+#include "update/gbk_text.h"
 
 #include <iconv.h>
 

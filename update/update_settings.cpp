@@ -1,7 +1,7 @@
-#include "app/update_settings.h"
+#include "update/update_settings.h"
 
-#include "app/gbk_text.h"
-#include "app/ini_file_writer.h"
+#include "update/gbk_text.h"
+#include "update/ini_file_writer.h"
 
 namespace orlenta {
 

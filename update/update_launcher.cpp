@@ -1,9 +1,9 @@
-#include "app/update_launcher.h"
+#include "update/update_launcher.h"
 
 #include <system_error>
 #include <thread>
 
-#include "app/detached_process.h"
+#include "update/detached_process.h"
 
 namespace orlenta {
 

@@ -1,4 +1,4 @@
-#include "app/detached_process.h"
+#include "update/detached_process.h"
 
 #include <fcntl.h>
 #include <signal.h>

@@ -1,4 +1,4 @@
-#include "app/ini_file_writer.h"
+#include "update/ini_file_writer.h"
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -11,7 +11,7 @@
 #include <optional>
 #include <string_view>
 
-#include "app/ini_text_editing.h"
+#include "update/ini_text_editing.h"
 
 namespace orlenta {
 namespace {

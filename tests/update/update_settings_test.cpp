@@ -11,10 +11,8 @@
 #include <string>
 #include <vector>
 
-#include <QDir>
-
-#include "app/ini_file_writer.h"
-#include "app/update_settings.h"
+#include "update/ini_file_writer.h"
+#include "update/update_settings.h"
 #include "tests/support/temporary_directory.h"
 
 namespace orlenta {
@@ -69,8 +67,7 @@ TEST_F(UpdateSettingsFile, ReplacementKeepsTheFileModeAndLeavesNoTemporaryFile) 
   struct stat status {};
   ASSERT_EQ(::stat(iniPath().c_str(), &status), 0);
   EXPECT_EQ(status.st_mode & 07777, 0640u);
-  EXPECT_EQ(QDir(QString::fromStdString(directory.path())).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
-            QStringList{QStringLiteral("update.ini")});
+  EXPECT_EQ(test::directoryEntries(directory.path()), std::vector<std::string>{"update.ini"});
 }
 
 // How often a file named `name` was renamed into `directory` while `write` ran.

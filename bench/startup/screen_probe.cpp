@@ -3,6 +3,7 @@
 #include <X11/Xatom.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
+#include <X11/keysym.h>
 
 namespace orlenta::bench {
 namespace {
@@ -67,10 +68,32 @@ bool ScreenProbe::allWhite(Window window, Area area) {
   return white;
 }
 
-void ScreenProbe::typeKey(unsigned long keysym) {
+int ScreenProbe::rightmostInk(Window window, Area area) {
+  XImage* image = XGetImage(display_, window, area.x, area.y, area.width, area.height, AllPlanes,
+                            ZPixmap);
+  if (!image) return -2;
+  int rightmost = -1;
+  for (int x = area.width; x-- > 0 && rightmost < 0;)
+    for (int y = 0; y < area.height; ++y) {
+      const unsigned long pixel = XGetPixel(image, x, y);
+      const bool ink = ((pixel >> 16) & 0xFF) < 0xA0 || ((pixel >> 8) & 0xFF) < 0xA0 ||
+                       (pixel & 0xFF) < 0xA0;
+      if (ink) {
+        rightmost = area.x + x;
+        break;
+      }
+    }
+  XDestroyImage(image);
+  return rightmost;
+}
+
+void ScreenProbe::typeKey(unsigned long keysym, bool withControl) {
+  const KeyCode control = XKeysymToKeycode(display_, XK_Control_L);
   const KeyCode code = XKeysymToKeycode(display_, keysym);
+  if (withControl) XTestFakeKeyEvent(display_, control, True, CurrentTime);
   XTestFakeKeyEvent(display_, code, True, CurrentTime);
   XTestFakeKeyEvent(display_, code, False, CurrentTime);
+  if (withControl) XTestFakeKeyEvent(display_, control, False, CurrentTime);
   XFlush(display_);
 }
 

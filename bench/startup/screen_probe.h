@@ -36,9 +36,14 @@ class ScreenProbe {
   // Whether every pixel of `area` of `window` is pure white; false also when
   // the window is gone.
   bool allWhite(Window window, Area area);
+  // The rightmost column of `area` (in the window's coordinates) that holds
+  // ink, a pixel clearly darker than white; -1 when there is none, -2 when
+  // the window is gone.
+  int rightmostInk(Window window, Area area);
 
-  // Presses and releases the key of `keysym` on the keyboard.
-  void typeKey(unsigned long keysym);
+  // Presses and releases the key of `keysym` on the keyboard, with Control
+  // held down when `withControl`.
+  void typeKey(unsigned long keysym, bool withControl = false);
 
  private:
   Display* display_ = nullptr;

@@ -1,0 +1,68 @@
+#include "model/chosen_cast.h"
+
+namespace orlenta {
+
+namespace {
+
+constexpr std::string_view kQuestionMark = "问：";
+constexpr std::string_view kChangesTo = "之";
+
+std::string_view trimmed(std::string_view text) {
+  constexpr std::string_view kIdeographicSpace = "\u3000";
+  for (;;) {
+    if (!text.empty() && (text.front() == ' ' || text.front() == '\t')) {
+      text.remove_prefix(1);
+    } else if (text.starts_with(kIdeographicSpace)) {
+      text.remove_prefix(kIdeographicSpace.size());
+    } else if (!text.empty() && (text.back() == ' ' || text.back() == '\t')) {
+      text.remove_suffix(1);
+    } else if (text.ends_with(kIdeographicSpace)) {
+      text.remove_suffix(kIdeographicSpace.size());
+    } else {
+      return text;
+    }
+  }
+}
+
+// What follows the six throws: the cast reader has checked that a blank
+// separates it. Full-width digits take three bytes each.
+std::string_view afterThrows(std::string_view text) {
+  text = trimmed(text);
+  for (int line = 0; line < 6 && !text.empty(); ++line) {
+    text.remove_prefix(static_cast<unsigned char>(text.front()) < 0x80 ? 1 : 3);
+  }
+  return trimmed(text);
+}
+
+}  // namespace
+
+std::optional<ChosenCast> chosenCastFrom(std::string_view searchText, std::string_view itemText) {
+  const std::optional<CoinCast> listed = coinCastIn(itemText);
+  if (!listed) return std::nullopt;
+  ChosenCast chosen;
+  chosen.cast = *listed;
+
+  const std::string_view names = afterThrows(itemText);
+  if (hasMovingLine(listed->moving)) {
+    const std::size_t split = names.find(kChangesTo);
+    if (split == std::string_view::npos) return std::nullopt;
+    chosen.benName = names.substr(0, split);
+    chosen.bianName = names.substr(split + kChangesTo.size());
+  } else {
+    chosen.benName = names;
+    chosen.bianName = names;
+  }
+
+  // The box's text is read only when it holds the same cast.
+  const std::optional<CoinCast> typed = coinCastIn(searchText);
+  if (typed && typed->digits == listed->digits) {
+    std::string_view question = afterThrows(searchText);
+    if (question != names) {
+      if (question.starts_with(kQuestionMark)) question = trimmed(question.substr(kQuestionMark.size()));
+      chosen.question = question;
+    }
+  }
+  return chosen;
+}
+
+}  // namespace orlenta

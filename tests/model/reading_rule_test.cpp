@@ -1,0 +1,100 @@
+// 朱熹's rule for every count of moving lines, on a table of casts, and the
+// 互卦 of a few hexagrams.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "model/nuclear_hexagram.h"
+#include "model/number_and_cast.h"
+#include "model/reading_rule.h"
+
+namespace orlenta {
+namespace {
+
+constexpr auto Ben = CastHexagram::Ben;
+constexpr auto Bian = CastHexagram::Bian;
+
+PassageToRead judgement(CastHexagram hexagram, bool principal) {
+  return {hexagram, PassageKind::Judgement, 0, principal};
+}
+PassageToRead line(CastHexagram hexagram, int position, bool principal) {
+  return {hexagram, PassageKind::Line, position, principal};
+}
+PassageToRead yong() { return {Ben, PassageKind::Yong, 7, true}; }
+
+std::string describe(const std::vector<PassageToRead>& passages) {
+  std::string text;
+  for (const PassageToRead& p : passages) {
+    text += p.hexagram == Ben ? "本" : "变";
+    text += p.kind == PassageKind::Judgement ? "卦辞" : p.kind == PassageKind::Yong ? "用" : "爻";
+    text += std::to_string(p.position) + (p.principal ? "*" : "") + " ";
+  }
+  return text;
+}
+
+TEST(ReadingRule, PassagesForEveryCountOfMovingLines) {
+  const struct {
+    const char* cast;
+    int moving;
+    std::vector<PassageToRead> passages;
+    const char* sentence;
+  } cases[] = {
+      {"787878", 0, {judgement(Ben, true)}, "六爻皆不变，则占本卦彖辞。"},
+      {"777777", 0, {judgement(Ben, true)}, "六爻皆不变，则占本卦彖辞。"},
+      {"787898", 1, {line(Ben, 5, true)}, "一爻变，则以本卦变爻辞占。"},
+      {"677777", 1, {line(Ben, 1, true)}, "一爻变，则以本卦变爻辞占。"},
+      {"789678", 2, {line(Ben, 3, false), line(Ben, 4, true)},
+       "二爻变，则以本卦二变爻辞占，仍以上爻为主。"},
+      {"977779", 2, {line(Ben, 1, false), line(Ben, 6, true)},
+       "二爻变，则以本卦二变爻辞占，仍以上爻为主。"},
+      {"969788", 3, {judgement(Ben, true), judgement(Bian, false)},
+       "三爻变，则占本卦及之卦之彖辞，而以本卦为贞，之卦为悔。"},
+      {"979968", 4, {line(Bian, 2, true), line(Bian, 6, false)},
+       "四爻变，则以之卦二不变爻占，仍以下爻为主。"},
+      {"867966", 4, {line(Bian, 1, true), line(Bian, 3, false)},
+       "四爻变，则以之卦二不变爻占，仍以下爻为主。"},
+      {"976689", 4, {line(Bian, 2, true), line(Bian, 5, false)},
+       "四爻变，则以之卦二不变爻占，仍以下爻为主。"},
+      {"996766", 5, {line(Bian, 4, true)}, "五爻变，则以之卦不变爻占。"},
+      {"799999", 5, {line(Bian, 1, true)}, "五爻变，则以之卦不变爻占。"},
+      {"999999", 6, {yong()}, "六爻变，则乾坤占二用，余卦占之卦彖辞。"},  // 乾: 用九
+      {"666666", 6, {yong()}, "六爻变，则乾坤占二用，余卦占之卦彖辞。"},  // 坤: 用六
+      {"969696", 6, {judgement(Bian, true)}, "六爻变，则乾坤占二用，余卦占之卦彖辞。"},
+      {"699999", 6, {judgement(Bian, true)}, "六爻变，则乾坤占二用，余卦占之卦彖辞。"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.cast);
+    const std::optional<CoinCast> cast = coinCastIn(c.cast);
+    ASSERT_TRUE(cast);
+    const ReadingGuide guide = readingGuideFor(cast->benCode, cast->moving);
+    EXPECT_EQ(guide.movingLines, c.moving);
+    EXPECT_EQ(describe(guide.passages), describe(c.passages));
+    EXPECT_EQ(guide.sentence, c.sentence);
+    // Exactly one passage leads.
+    EXPECT_EQ(std::count_if(guide.passages.begin(), guide.passages.end(),
+                            [](const PassageToRead& p) { return p.principal; }),
+              1);
+  }
+}
+
+TEST(NuclearHexagram, LinesTwoToFourUnderThreeToFive) {
+  const struct {
+    const char* code;
+    const char* nuclear;
+  } cases[] = {
+      {"111111", "111111"},  // 乾 → 乾
+      {"000000", "000000"},  // 坤 → 坤
+      {"101010", "010101"},  // 既济 → 未济
+      {"010101", "101010"},  // 未济 → 既济
+      {"100010", "000001"},  // 屯 (lines 2-4 坤, 3-5 艮) → 剥
+      {"110111", "101011"},  // 履 (lines 2-4 离, 3-5 巽) → 家人
+      {"100001", "000000"},  // 颐 → 坤
+      {"10101", ""},
+  };
+  for (const auto& c : cases) EXPECT_EQ(nuclearCode(c.code), c.nuclear) << c.code;
+}
+
+}  // namespace
+}  // namespace orlenta

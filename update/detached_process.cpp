@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -60,6 +61,13 @@ void detachStdio(int nullFd) {
   failInChild(reportFd);
 }
 
+// A regular file (after links) that this process may execute.
+bool isExecutableFile(const std::string& path) {
+  struct stat status {};
+  return ::stat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode) &&
+         ::faccessat(AT_FDCWD, path.c_str(), X_OK, AT_EACCESS) == 0;
+}
+
 int descriptorLimit() {
   const long limit = ::sysconf(_SC_OPEN_MAX);
   if (limit <= 0 || limit > 65536) return 65536;
@@ -69,6 +77,10 @@ int descriptorLimit() {
 }  // namespace
 
 bool startDetachedProcess(const std::string& programPath, const std::string& workingDirectory) {
+  // Copying this whole process for a program that is not there costs the
+  // start-up time and memory: most installations have none.
+  if (!isExecutableFile(programPath)) return false;
+
   // Everything the children need is prepared before fork: no allocation after it.
   std::string path = programPath;
   char* const argv[] = {path.data(), nullptr};

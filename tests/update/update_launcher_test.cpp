@@ -2,11 +2,15 @@
 // directory, not waited for, no zombie, nothing when it is missing.
 #include <gtest/gtest.h>
 #include <fcntl.h>
+#include <pthread.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <sstream>
 
@@ -71,6 +75,16 @@ int zombieChildren() {
     if (parent == ::getpid() && state == 'Z') ++zombies;
   }
   return zombies;
+}
+
+// Every fork() of this process, counted in the parent before it happens.
+std::atomic<int> forksMade{0};
+int forkCount() {
+  static const bool counting = [] {
+    return ::pthread_atfork([] { ++forksMade; }, nullptr, nullptr) == 0;
+  }();
+  EXPECT_TRUE(counting);
+  return forksMade.load();
 }
 
 class UpdateLauncher : public ::testing::Test {
@@ -145,18 +159,49 @@ TEST_F(UpdateLauncher, WorkerThreadStartsTheProgram) {
   EXPECT_TRUE(waitUntil([&] { return fileExists(record()); }));
 }
 
-TEST_F(UpdateLauncher, MissingProgramChangesNothing) {
-  EXPECT_FALSE(launchUpdateProgram(directory.path()));
-  EXPECT_TRUE(test::directoryEntries(directory.path()).empty());
-  EXPECT_EQ(zombieChildren(), 0);
+// Nothing that could be started: no process is made at all (no copy of this
+// process either), nothing is reported, nothing is left behind.
+TEST_F(UpdateLauncher, NothingStartableMakesNoProcess) {
+  namespace fs = std::filesystem;
+  const struct {
+    const char* name;
+    std::function<void()> make;
+  } cases[] = {
+      {"missing", [] {}},
+      {"not executable", [this] { writeProgram(0644); }},
+      {"a directory", [this] {
+         ASSERT_EQ(::mkdir(program().c_str(), 0755), 0);
+       }},
+      {"a link to nothing", [this] {
+         fs::create_symlink(directory.file("gone"), program());
+       }},
+      {"a link to a non-executable file", [this] {
+         writeBytes(directory.file("target"), kUpdateScript);
+         fs::create_symlink(directory.file("target"), program());
+       }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    c.make();
+    const std::vector<std::string> before = test::directoryEntries(directory.path());
+    const int forks = forkCount();
+    EXPECT_FALSE(launchUpdateProgram(directory.path()));
+    EXPECT_EQ(forkCount(), forks) << "no process made";
+    EXPECT_EQ(zombieChildren(), 0);
+    EXPECT_FALSE(fileExists(record()));
+    EXPECT_EQ(test::directoryEntries(directory.path()), before) << "nothing written";
+    for (const std::string& entry : before) fs::remove_all(directory.path() / entry);
+  }
 }
 
-TEST_F(UpdateLauncher, NonExecutableProgramIsNotStarted) {
-  writeProgram(0644);
-  EXPECT_FALSE(launchUpdateProgram(directory.path()));
+TEST_F(UpdateLauncher, StartsThroughALinkToTheProgram) {
+  writeBytes(directory.file("updater"), kUpdateScript);
+  ASSERT_EQ(::chmod(directory.file("updater").c_str(), 0755), 0);
+  std::filesystem::create_symlink(directory.file("updater"), program());
+  EXPECT_TRUE(launchUpdateProgram(directory.path()));
+  ASSERT_TRUE(waitUntil([&] { return fileExists(record()); }));
+  EXPECT_EQ(readRecord(record())["program"], program());
   EXPECT_EQ(zombieChildren(), 0);
-  EXPECT_FALSE(fileExists(record()));
-  ASSERT_EQ(::unlink(program().c_str()), 0);  // nothing to release at the end
 }
 
 }  // namespace

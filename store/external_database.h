@@ -91,9 +91,6 @@ class 外部数据库 {
   bool isConnected() const { return connection_ != nullptr; }
   std::size_t openRecordSetCount() const;
 
- private:
-  struct RecordSet;
-  struct Connection;
   // A version of a file: which file it is and when it was last written.
   struct FileVersion {
     std::uint64_t device = 0;
@@ -102,7 +99,12 @@ class 外部数据库 {
     std::int64_t modifiedNanoseconds = 0;
     bool operator==(const FileVersion&) const = default;
   };
+  // Nothing when the file cannot be examined.
   static std::optional<FileVersion> versionOf(const std::string& path);
+
+ private:
+  struct RecordSet;
+  struct Connection;
 
   RecordSetHandle refuse(QueryFailure failure);
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "model/derived_hexagrams.h"
+#include "store/text_hit.h"
 
 namespace orlenta {
 
@@ -23,6 +24,9 @@ struct NameSearchResult {
   int selectedIndex = -1;         // 0 when there is at least one match, else -1
   // Set when the one match is a coin cast: its moving lines, for the choice.
   std::optional<MovingLines> castMovingLines;
+  // Set when the matches are hits of the full-text look-up: one per match, in
+  // the same order (the match's name is then the item text).
+  std::vector<TextHit> textHits;
 };
 
 }  // namespace orlenta

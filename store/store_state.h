@@ -1,14 +1,17 @@
 #pragma once
 // Program-wide state of the text store: only what outlives one call, the
 // connection object whose current connection the last successful name search
-// made and the lookups then read.
+// made and the lookups then read, and the texts the full-text look-up keeps.
 
 #include "store/external_database.h"
+#include "store/passage_index.h"
 
 namespace orlenta {
 
 struct StoreState {
   外部数据库 外部数据库1;
+  // The texts that the full-text look-up searches, read once per file version.
+  PassageIndexCache passageIndex;
 };
 
 }  // namespace orlenta

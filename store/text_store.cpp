@@ -62,8 +62,9 @@ NameSearchResult TextStore::search(const std::string& typedText) {
     result.matches.push_back({std::move(row.name), codeNumberFromText(row.code)});
     db.MoveNext(rows);
   }
-  if (!result.matches.empty()) result.selectedIndex = 0;
   db.CloseTable(rows);
+  if (result.matches.empty()) return lookUpFurther(searchText, std::move(result));
+  result.selectedIndex = 0;
   return result;
 }
 

@@ -20,7 +20,11 @@ class TextStore {
 
   // One run of the name search for the search box's text: connects anew,
   // queries the names that contain the text (its first "卦" removed). A text
-  // that names a hexagram number or a coin cast instead lists that one item. A file
+  // that names a hexagram number or a coin cast instead lists that one item.
+  // Where the names find nothing, the text is looked for in turn among the
+  // traditional names, as pinyin, and in the texts of every passage; those
+  // look-ups never warn and never stop at a type error: a file without their
+  // tables, or with values they cannot read, lets them find nothing. A file
   // that cannot be opened or read (missing, damaged, locked past the busy
   // timeout) is a failed connection; a statement that fails because of the
   // text itself gives an empty list.
@@ -59,6 +63,16 @@ class TextStore {
   // search() has just made (text_store_lookups.cpp).
   NameSearchResult lookUpNumber(int number, NameSearchResult&& result);
   NameSearchResult lookUpCast(const CoinCast& cast, NameSearchResult&& result);
+  // The look-ups after a name search that found nothing, on its connection
+  // (text_store_further_lookups.cpp): traditional name, pinyin, full text.
+  NameSearchResult lookUpFurther(const std::string& searchText, NameSearchResult&& result);
+  std::vector<Match> lookUpTraditionalName(const std::string& reducedText);
+  std::vector<Match> lookUpPinyin(const std::string& letters);
+  void lookUpFullText(const std::string& searchText, NameSearchResult& result);
+  // The passages and names of the current file, read once per version of it;
+  // null when the file has no passages (or they cannot be read).
+  const PassageIndexCache* passageTexts();
+
   // After a lookup's OpenTable gave no record set: whether the connection it
   // ran on failed to read (rather than there being no connection at all).
   bool lookupCannotRead();

@@ -1,0 +1,91 @@
+#include "store/pinyin_match.h"
+
+#include <map>
+
+#include "store/utf8_characters.h"
+
+namespace orlenta {
+
+namespace {
+
+struct CharacterReadings {
+  const char* character;
+  const char* readings;  // separated by blanks
+};
+
+// Made from Unicode's Unihan data by tools/pinyin_table.
+constexpr CharacterReadings kNameReadings[] = {
+#include "data/hexagrams/name_readings.inc"
+};
+
+const std::map<std::string, std::vector<std::string>, std::less<>>& readingTable() {
+  static const auto table = [] {
+    std::map<std::string, std::vector<std::string>, std::less<>> readings;
+    for (const CharacterReadings& entry : kNameReadings) {
+      std::vector<std::string>& list = readings[entry.character];
+      std::string_view rest = entry.readings;
+      while (!rest.empty()) {
+        const std::size_t blank = rest.find(' ');
+        list.emplace_back(rest.substr(0, blank));
+        rest = blank == std::string_view::npos ? std::string_view() : rest.substr(blank + 1);
+      }
+    }
+    return readings;
+  }();
+  return table;
+}
+
+char foldedLetter(char letter) { return letter == 'v' ? 'u' : letter; }
+
+// Whether the letters from `at` on spell characters[index] and following ones.
+bool spells(std::string_view letters, std::size_t at, const std::vector<std::string_view>& characters,
+            std::size_t index) {
+  if (at == letters.size()) return true;
+  if (index == characters.size()) return false;
+  for (const std::string& reading : readingsOf(characters[index])) {
+    for (std::size_t length = 0; length < reading.size() && at + length < letters.size(); ++length) {
+      if (foldedLetter(reading[length]) != foldedLetter(letters[at + length])) break;
+      if (spells(letters, at + length + 1, characters, index + 1)) return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
+const std::vector<std::string>& readingsOf(std::string_view character) {
+  static const std::vector<std::string> kNone;
+  const auto& table = readingTable();
+  const auto found = table.find(character);
+  return found == table.end() ? kNone : found->second;
+}
+
+std::optional<std::string> pinyinLettersOf(std::string_view text) {
+  std::string letters;
+  for (const char32_t c : codePointsOf(text)) {
+    char32_t ascii = c;
+    if (c >= 0xFF01 && c <= 0xFF5E) ascii = c - 0xFF01 + 0x21;  // full-width forms
+    if (ascii >= U'A' && ascii <= U'Z') ascii += U'a' - U'A';
+    if (ascii >= U'a' && ascii <= U'z') {
+      letters += static_cast<char>(ascii);
+    } else if (ascii == U'ü' || ascii == U'Ü') {
+      letters += 'v';
+    } else if (ascii != U' ' && ascii != U'\t' && ascii != 0x3000 && ascii != U'\'' &&
+               ascii != U'’' && ascii != U'‘') {
+      return std::nullopt;
+    }
+  }
+  if (letters.size() < 2) return std::nullopt;
+  return letters;
+}
+
+bool pinyinMatchesName(std::string_view letters, std::string_view name) {
+  if (letters.empty()) return false;
+  const std::vector<std::string_view> characters = utf8CharactersOf(name);
+  for (std::size_t start = 0; start < characters.size(); ++start) {
+    if (spells(letters, 0, characters, start)) return true;
+  }
+  return false;
+}
+
+}  // namespace orlenta

@@ -1,0 +1,23 @@
+#pragma once
+// The match-list item of a full-text hit: where the passage is, two blanks,
+// and the passage around the hit, e.g. "乾为天 · 初九  潜龙勿用。",
+// "乾为天 · 文言  …潜龙也。", "系辞上 · 第五章  一阴一阳之谓道…".
+
+#include <string>
+#include <string_view>
+
+#include "store/passage_index.h"
+
+namespace orlenta {
+
+// At most this many characters of the passage are shown, besides "…".
+inline constexpr std::size_t kExcerptCharacters = 12;
+
+// name and code: the hexagram's 名称 and 编码 (unused for a book's paragraph).
+std::string textHitItem(const Passage& passage, const PassageFind& find, std::string_view name,
+                        std::string_view code);
+
+// "一" .. "九十九" for 1..99; the digits beyond that.
+std::string chineseNumber(int number);
+
+}  // namespace orlenta

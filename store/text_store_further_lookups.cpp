@@ -1,0 +1,170 @@
+// The look-ups that run where the name search found nothing: the traditional
+// names, pinyin, and the full text of every passage. They read the tables that
+// later versions of the database add (traditional_names, passages) through the
+// connection the search has just made; where a table is missing or a value is
+// not a text they find nothing, without a warning or the type error.
+
+#include <utility>
+
+#include "store/code_number.h"
+#include "store/pinyin_match.h"
+#include "store/search_text.h"
+#include "store/text_hit_item.h"
+#include "store/text_store.h"
+
+namespace orlenta {
+
+namespace {
+
+constexpr const char* kTraditionalNameStatement =
+    "select 名称,编码 from [卦象] join traditional_names on traditional_names.hexagram = [卦象].id "
+    "where instr(traditional_names.name, ?) > 0 or instr(traditional_names.short_name, ?) > 0 "
+    "order by [卦象].id";
+constexpr const char* kAllNamesStatement = "select 名称,编码 from [卦象] order by id";
+constexpr const char* kNamesByIdStatement =
+    "select cast(id as text) as id,名称,编码 from [卦象] order by [卦象].id";
+constexpr const char* kPassagesStatement =
+    "select cast(seq as text) as seq, cast(hexagram as text) as hexagram, kind, book, "
+    "cast(position as text) as position, traditional, simplified from passages order by passages.seq";
+
+// A whole number read from a text; 0 for an empty or foreign one.
+int numberIn(const std::string& text) {
+  int number = 0;
+  for (const char c : text) {
+    if (c < '0' || c > '9' || number > 1'000'000) return 0;
+    number = number * 10 + (c - '0');
+  }
+  return number;
+}
+
+}  // namespace
+
+NameSearchResult TextStore::lookUpFurther(const std::string& searchText, NameSearchResult&& result) {
+  if (!result.listVisible) return std::move(result);
+  const std::string reduced = withoutFirstGua(searchText);
+  if (!reduced.empty()) result.matches = lookUpTraditionalName(reduced);
+  if (result.matches.empty()) {
+    if (const std::optional<std::string> letters = pinyinLettersOf(reduced)) {
+      result.matches = lookUpPinyin(*letters);
+    }
+  }
+  if (result.matches.empty()) lookUpFullText(searchText, result);
+  if (!result.matches.empty()) result.selectedIndex = 0;
+  return std::move(result);
+}
+
+std::vector<Match> TextStore::lookUpTraditionalName(const std::string& reducedText) {
+  外部数据库& db = database();
+  std::vector<Match> matches;
+  const RecordSetHandle rows = db.OpenTable(kTraditionalNameStatement, {reducedText, reducedText});
+  if (rows == kNoRecordSet) return matches;
+  NameAndCode row;
+  for (db.MoveFirst(rows); !db.IsEOF(rows); db.MoveNext(rows)) {
+    if (!readNameAndCode(rows, row)) {
+      matches.clear();
+      break;
+    }
+    matches.push_back({std::move(row.name), codeNumberFromText(row.code)});
+  }
+  db.CloseTable(rows);
+  return matches;
+}
+
+std::vector<Match> TextStore::lookUpPinyin(const std::string& letters) {
+  外部数据库& db = database();
+  std::vector<Match> matches;
+  const RecordSetHandle rows = db.OpenTable(kAllNamesStatement);
+  if (rows == kNoRecordSet) return matches;
+  NameAndCode row;
+  for (db.MoveFirst(rows); !db.IsEOF(rows); db.MoveNext(rows)) {
+    if (!readNameAndCode(rows, row)) {
+      matches.clear();
+      break;
+    }
+    if (pinyinMatchesName(letters, row.name)) {
+      matches.push_back({std::move(row.name), codeNumberFromText(row.code)});
+    }
+  }
+  db.CloseTable(rows);
+  return matches;
+}
+
+void TextStore::lookUpFullText(const std::string& searchText, NameSearchResult& result) {
+  const PassageIndexCache* texts = passageTexts();
+  if (texts == nullptr) return;
+  const std::vector<Passage>& passages = texts->index->passages();
+  for (const PassageFind& find : texts->index->find(searchText)) {
+    const Passage& passage = passages[find.passage];
+    TextHit hit{passage.seq, passage.kind, passage.position, std::nullopt};
+    std::string name;
+    std::string code;
+    if (passage.kind != PassageKind::Paragraph) {
+      // A passage of a hexagram that the names table lacks cannot be opened.
+      if (passage.hexagram <= 0 || static_cast<std::size_t>(passage.hexagram) >= texts->hexagrams.size() ||
+          texts->hexagrams[static_cast<std::size_t>(passage.hexagram)].code.empty()) {
+        continue;
+      }
+      const auto& hexagram = texts->hexagrams[static_cast<std::size_t>(passage.hexagram)];
+      name = hexagram.name;
+      code = hexagram.code;
+      hit.codeNumber = codeNumberFromText(code);
+    }
+    result.matches.push_back({textHitItem(passage, find, name, code), hit.codeNumber.value_or(-1)});
+    result.textHits.push_back(hit);
+  }
+}
+
+const PassageIndexCache* TextStore::passageTexts() {
+  PassageIndexCache& cache = state_.passageIndex;
+  const std::optional<外部数据库::FileVersion> version = 外部数据库::versionOf(databasePath_);
+  if (!version || version != cache.version) {
+    cache = PassageIndexCache{};
+    外部数据库& db = database();
+
+    // The names and codes by id, for the items' places and the choice.
+    const RecordSetHandle names = db.OpenTable(kNamesByIdStatement);
+    if (names == kNoRecordSet) return nullptr;
+    for (db.MoveFirst(names); !db.IsEOF(names); db.MoveNext(names)) {
+      const DatabaseValue id = db.ReadColByName(names, "id");
+      NameAndCode row;
+      if (!id.isText || !readNameAndCode(names, row)) continue;
+      const int number = numberIn(id.text);
+      if (number <= 0 || number > 1000) continue;
+      if (cache.hexagrams.size() <= static_cast<std::size_t>(number)) cache.hexagrams.resize(number + 1);
+      auto& slot = cache.hexagrams[static_cast<std::size_t>(number)];
+      if (slot.code.empty()) slot = {std::move(row.name), std::move(row.code)};
+    }
+    db.CloseTable(names);
+
+    const RecordSetHandle rows = db.OpenTable(kPassagesStatement);
+    if (rows == kNoRecordSet) {
+      // A file without the table keeps finding nothing until it changes.
+      const bool noTable = db.lastQueryFailure() == QueryFailure::StatementFailed;
+      if (noTable && version && 外部数据库::versionOf(databasePath_) == version) cache.version = version;
+      return nullptr;
+    }
+    std::vector<Passage> passages;
+    for (db.MoveFirst(rows); !db.IsEOF(rows); db.MoveNext(rows)) {
+      const auto text = [&](std::string_view column) {
+        DatabaseValue value = db.ReadColByName(rows, column);
+        return value.isText ? std::move(value.text) : std::string();
+      };
+      Passage passage;
+      passage.seq = numberIn(text("seq"));
+      passage.hexagram = numberIn(text("hexagram"));
+      passage.kind = passageKindNamed(text("kind"));
+      passage.book = text("book");
+      passage.position = numberIn(text("position"));
+      passage.traditional = text("traditional");
+      passage.simplified = text("simplified");
+      passages.push_back(std::move(passage));
+    }
+    db.CloseTable(rows);
+    cache.index = std::make_shared<const PassageIndex>(std::move(passages));
+    // Kept only for a file that did not change while it was read.
+    if (version && 外部数据库::versionOf(databasePath_) == version) cache.version = version;
+  }
+  return cache.index ? &cache : nullptr;
+}
+
+}  // namespace orlenta

@@ -1,0 +1,208 @@
+// The look-ups after a name search that found nothing: traditional names and
+// the full text of the passages, over a small database with both tables, and
+// a database without them.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "store/text_store.h"
+#include "tests/support/fixture_database.h"
+
+namespace orlenta {
+namespace {
+
+using Items = std::vector<std::string>;
+
+const std::string kHexagrams =
+    test::hexagramTableSql() + test::hexagramRowSql(1, "乾为天", "111111") +
+    test::hexagramRowSql(2, "坤为地", "000000") + test::hexagramRowSql(25, "天雷无妄", "100111") +
+    test::hexagramRowSql(31, "泽山咸", "001110") + test::hexagramRowSql(63, "水火既济", "101010");
+
+const std::string kTraditionalNames =
+    "CREATE TABLE traditional_names (hexagram INTEGER PRIMARY KEY, name TEXT NOT NULL,"
+    " short_name TEXT NOT NULL);\n"
+    "INSERT INTO traditional_names VALUES (1, '乾為天', '乾'), (2, '坤為地', '坤'),"
+    " (25, '天雷無妄', '無妄'), (31, '澤山咸', '咸'), (63, '水火既濟', '既濟');\n";
+
+const std::string kPassages =
+    "CREATE TABLE passages (seq INTEGER PRIMARY KEY, hexagram INTEGER, kind TEXT NOT NULL,"
+    " book TEXT, position INTEGER, traditional TEXT NOT NULL, simplified TEXT NOT NULL);\n"
+    "INSERT INTO passages VALUES"
+    " (1, 1, 'judgement', NULL, NULL, '元亨，利貞。', '元亨，利贞。'),"
+    " (2, 1, 'line', NULL, 1, '潛龍勿用。', '潜龙勿用。'),"
+    " (3, 1, 'line_image', NULL, 1, '潛龍勿用，陽在下也。', '潜龙勿用，阳在下也。'),"
+    " (4, 1, 'line', NULL, 5, '飛龍在天，利見大人。', '飞龙在天，利见大人。'),"
+    " (5, 1, 'yong', NULL, 7, '見群龍無首，吉。', '见群龙无首，吉。'),"
+    " (6, 1, 'wenyan', NULL, 2, '初九曰：「潛龍勿用。」何謂也？子曰：龍德而隱者也。',"
+    "  '初九曰：“潜龙勿用。”何谓也？子曰：龙德而隐者也。'),"
+    " (7, 2, 'line', NULL, 1, '履霜，堅冰至。', '履霜，坚冰至。'),"
+    " (8, 2, 'image', NULL, NULL, '地勢坤，君子以厚德載物。', '地势坤，君子以厚德载物。'),"
+    " (9, 99, 'line', NULL, 1, '龍在九十九', '龙在九十九'),"
+    " (10, NULL, 'paragraph', '系辞上', 5, '一陰一陽之謂道，繼之者善也，成之者性也。',"
+    "  '一阴一阳之谓道，继之者善也，成之者性也。');\n";
+
+class FurtherLookUpTest : public ::testing::Test {
+ protected:
+  void SetUp() override { ASSERT_TRUE(test::makeDatabase(path, kHexagrams + kTraditionalNames + kPassages)); }
+
+  Items itemsFor(const std::string& text) {
+    const NameSearchResult result = store.search(text);
+    EXPECT_FALSE(result.connectionFailed) << text;
+    EXPECT_EQ(result.selectedIndex, result.matches.empty() ? -1 : 0) << text;
+    Items items;
+    for (const Match& match : result.matches) items.push_back(match.name);
+    return items;
+  }
+
+  test::TemporaryDirectory dir;
+  std::string path = dir.file("六十四.mdb");
+  StoreState state;
+  test::RecordingTypeErrorSink sink;
+  TextStore store{state, path, sink};
+};
+
+TEST_F(FurtherLookUpTest, TraditionalNamesListTheUsualNames) {
+  const struct {
+    std::string text;
+    Items items;
+  } cases[] = {
+      {"既濟", {"水火既济"}},
+      {"水火既濟", {"水火既济"}},
+      {"既濟卦", {"水火既济"}},
+      {"卦既濟", {"水火既济"}},
+      {"乾為天", {"乾为天"}},
+      {"澤山咸", {"泽山咸"}},
+      {"無妄", {"天雷无妄"}},
+      {"無妄卦", {"天雷无妄"}},
+      {"為", {"乾为天", "坤为地"}},
+      // The simplified name is found by the name search as it always was.
+      {"无妄", {"天雷无妄"}},
+      // Only the first 卦 goes, as in the name search.
+      {"既濟卦卦", {}},
+      {"既濟為", {}},
+  };
+  for (const auto& [text, items] : cases) EXPECT_EQ(itemsFor(text), items) << text;
+}
+
+TEST_F(FurtherLookUpTest, FullTextListsEveryPassageHoldingTheTextInReadingOrder) {
+  const struct {
+    std::string text;
+    Items items;
+  } cases[] = {
+      {"潜龙",
+       {"乾为天 · 初九  潜龙勿用。", "乾为天 · 初九 小象  潜龙勿用，阳在下也。",
+        "乾为天 · 文言  初九曰：“潜龙勿用。”何…"}},
+      // The traditional script finds the same passages and shows them as typed.
+      {"潛龍",
+       {"乾为天 · 初九  潛龍勿用。", "乾为天 · 初九 小象  潛龍勿用，陽在下也。",
+        "乾为天 · 文言  初九曰：「潛龍勿用。」何…"}},
+      // Punctuation and blanks are left out on both sides.
+      {"履霜坚冰", {"坤为地 · 初六  履霜，坚冰至。"}},
+      {"履霜, 堅冰至", {"坤为地 · 初六  履霜，堅冰至。"}},
+      {" 元亨利贞 ", {"乾为天 · 卦辞  元亨，利贞。"}},
+      {"厚德", {"坤为地 · 大象  地势坤，君子以厚德载物。"}},
+      {"群龙", {"乾为天 · 用九  见群龙无首，吉。"}},
+      {"一阴一阳之谓道", {"系辞上 · 第五章  一阴一阳之谓道，继之者善…"}},
+      // Well inside a long passage: a few characters before the hit, "…" on both sides.
+      {"龙德", {"乾为天 · 文言  …也？子曰：龙德而隐者也。"}},
+      // One character that no name holds: every passage with it, in reading order;
+      // a passage of a hexagram the names table lacks is left out.
+      {"龙",
+       {"乾为天 · 初九  潜龙勿用。", "乾为天 · 初九 小象  潜龙勿用，阳在下也。",
+        "乾为天 · 九五  飞龙在天，利见大人。", "乾为天 · 用九  见群龙无首，吉。",
+        "乾为天 · 文言  初九曰：“潜龙勿用。”何…"}},
+      // Near misses.
+      {"潜龙在渊", {}},
+      {"，。", {}},
+      {"龙龙", {}},
+  };
+  for (const auto& [text, items] : cases) EXPECT_EQ(itemsFor(text), items) << text;
+  EXPECT_EQ(sink.reports, 0);
+  EXPECT_EQ(store.database().openRecordSetCount(), 0u);
+}
+
+TEST_F(FurtherLookUpTest, HitsSayWhereToOpen) {
+  const NameSearchResult result = store.search("也");
+  ASSERT_EQ(result.textHits.size(), result.matches.size());
+  const struct {
+    int seq;
+    PassageKind kind;
+    int position;
+    std::optional<std::int32_t> codeNumber;
+  } expected[] = {
+      {3, PassageKind::LineImage, 1, 111111},
+      {6, PassageKind::Wenyan, 2, 111111},
+      {10, PassageKind::Paragraph, 5, std::nullopt},
+  };
+  ASSERT_EQ(result.textHits.size(), std::size(expected));
+  for (std::size_t i = 0; i < std::size(expected); ++i) {
+    EXPECT_EQ(result.textHits[i].seq, expected[i].seq);
+    EXPECT_EQ(result.textHits[i].kind, expected[i].kind);
+    EXPECT_EQ(result.textHits[i].position, expected[i].position);
+    EXPECT_EQ(result.textHits[i].codeNumber, expected[i].codeNumber);
+  }
+  EXPECT_EQ(store.search("坚冰").textHits.at(0).codeNumber, 0);  // 坤: code 000000
+}
+
+TEST_F(FurtherLookUpTest, ANameMatchHidesTheLaterLookUps) {
+  // 乾 and 坤 stand in the texts too, 為 in the traditional names.
+  const NameSearchResult qian = store.search("乾");
+  EXPECT_EQ(qian.matches.size(), 1u);
+  EXPECT_TRUE(qian.textHits.empty());
+  EXPECT_EQ(itemsFor("坤"), Items{"坤为地"});
+  // A traditional name hides the full text, where 乾 also stands.
+  EXPECT_EQ(itemsFor("乾為"), Items{"乾为天"});
+  // A number and a cast as before.
+  EXPECT_EQ(itemsFor("1"), Items{"乾为天"});
+}
+
+TEST_F(FurtherLookUpTest, TheTextsAreReadAgainWhenTheFileChanges) {
+  ASSERT_EQ(itemsFor("坚冰").size(), 1u);
+  std::filesystem::remove(path);
+  ASSERT_TRUE(test::makeDatabase(
+      path, kHexagrams + kTraditionalNames + kPassages +
+                "INSERT INTO passages VALUES (11, 2, 'line', NULL, 2, '直方大', '直方大，坚冰');\n"));
+  EXPECT_EQ(itemsFor("坚冰"), (Items{"坤为地 · 初六  履霜，坚冰至。", "坤为地 · 六二  直方大，坚冰"}));
+}
+
+TEST(FurtherLookUpWithoutTables, FindNothingAndWarnOfNothing) {
+  test::TemporaryDirectory dir;
+  const std::string path = dir.file("六十四.mdb");
+  ASSERT_TRUE(test::makeDatabase(path, kHexagrams));
+  StoreState state;
+  test::RecordingTypeErrorSink sink;
+  TextStore store(state, path, sink);
+  for (const std::string text : {"既濟", "潜龙", "龙", "乾為天"}) {
+    const NameSearchResult result = store.search(text);
+    EXPECT_TRUE(result.listVisible) << text;
+    EXPECT_FALSE(result.connectionFailed) << text;
+    EXPECT_TRUE(result.matches.empty()) << text;
+  }
+  // The pinyin look-up needs only the names.
+  EXPECT_EQ(store.search("qwt").matches.size(), 1u);
+  EXPECT_EQ(sink.reports, 0);
+  EXPECT_EQ(store.database().openRecordSetCount(), 0u);
+}
+
+TEST(FurtherLookUpWithForeignTables, ValuesThatAreNotTextsFindNothingWithoutTheTypeError) {
+  test::TemporaryDirectory dir;
+  const std::string path = dir.file("六十四.mdb");
+  ASSERT_TRUE(test::makeDatabase(
+      path, kHexagrams +
+                "CREATE TABLE traditional_names (hexagram, name, short_name);\n"
+                "INSERT INTO traditional_names VALUES (63, 42, '既濟');\n"
+                "CREATE TABLE passages (seq, hexagram, kind, book, position, traditional, simplified);\n"
+                "INSERT INTO passages VALUES (1, 1, 'line', NULL, 1, X'E6BD9BE9BE8D', 7);\n"));
+  StoreState state;
+  test::RecordingTypeErrorSink sink;
+  TextStore store(state, path, sink);
+  EXPECT_EQ(store.search("既濟").matches.size(), 1u);  // by its short name
+  EXPECT_TRUE(store.search("潛龍").matches.empty());    // a blob is no text
+  EXPECT_EQ(sink.reports, 0);
+}
+
+}  // namespace
+}  // namespace orlenta

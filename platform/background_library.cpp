@@ -1,0 +1,50 @@
+#include "platform/background_library.h"
+
+#include <dlfcn.h>
+
+#include <QCoreApplication>
+#include <QMetaObject>
+#include <QObject>
+#include <QPointer>
+#include <system_error>
+#include <thread>
+
+namespace orlenta {
+namespace {
+
+LibraryFunction loadAndResolve(const QByteArray& path, const QByteArray& symbol) {
+  void* library = ::dlopen(path.constData(), RTLD_NOW | RTLD_LOCAL);
+  if (!library) return nullptr;
+  // The library is never closed: what it made may live until the program ends.
+  return reinterpret_cast<LibraryFunction>(::dlsym(library, symbol.constData()));
+}
+
+}  // namespace
+
+void loadLibraryInBackground(const QString& path, const QByteArray& symbol, QObject& context,
+                             std::function<void(LibraryFunction)> loaded) {
+  QPointer<QObject> guard(&context);
+  auto deliver = [guard, loaded = std::move(loaded)](LibraryFunction function) {
+    if (guard) loaded(function);
+  };
+  try {
+    std::thread([file = path.toLocal8Bit(), symbol, deliver]() mutable {
+      const LibraryFunction function = loadAndResolve(file, symbol);
+      // Queued to the application object, which outlives every context; the
+      // guard is read there, on the user-interface thread.
+      QObject* application = QCoreApplication::instance();
+      if (!application) return;
+      QMetaObject::invokeMethod(
+          application, [deliver = std::move(deliver), function] { deliver(function); },
+          Qt::QueuedConnection);
+    }).detach();
+  } catch (const std::system_error&) {
+    // No thread: load here, where the caller already is.
+    QMetaObject::invokeMethod(
+        &context,
+        [deliver, function = loadAndResolve(path.toLocal8Bit(), symbol)] { deliver(function); },
+        Qt::QueuedConnection);
+  }
+}
+
+}  // namespace orlenta

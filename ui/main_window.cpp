@@ -81,8 +81,8 @@ QString MainWindow::promptText() { return QStringLiteral("请输入卦名，例�
 QString MainWindow::aboutText() {
   return QStringLiteral(
       "Orlenta 1.0.0.1\n\n"
-      "卦辞、象辞与爻辞为公有领域的《周易》原文，"
-      "取自 philosophia-antiqua 汇编（MIT 许可，© 2025 vivo）。");
+      "卦辞、象辞与爻辞及经传全文（简体、繁体）为公有领域的《周易》原文，"
+      "取自 philosophia-antiqua 汇编的十三经本（MIT 许可，© 2025 vivo）。");
 }
 
 void MainWindow::setUpSearchControls() {

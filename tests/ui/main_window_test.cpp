@@ -379,6 +379,7 @@ TEST_F(MainWindowTest, PressOnTheTaijiPictureShowsTheAboutBox) {
   EXPECT_TRUE(boxes.shown[0].text.contains("Orlenta"));
   EXPECT_TRUE(boxes.shown[0].text.contains("1.0.0.1"));
   EXPECT_TRUE(boxes.shown[0].text.contains("philosophia-antiqua"));
+  EXPECT_TRUE(boxes.shown[0].text.contains("经传"));
   EXPECT_TRUE(boxes.shown[0].text.contains("MIT"));
   EXPECT_TRUE(choice.chosen.empty());
 }

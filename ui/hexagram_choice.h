@@ -15,6 +15,10 @@ class HexagramChoice {
   // Right after chooseHexagram for a cast: marks its moving lines in the
   // 本卦 window as the user would. Nothing by default.
   virtual void chooseMovingLines(const MovingLines& /*moving*/) {}
+  // Right after chooseHexagram for a hit of the full-text look-up: brings the
+  // 本卦 window's tab page forward (0 the judgement, 1 .. 6 the lines from the
+  // top). Nothing by default.
+  virtual void showTextPage(int /*page*/) {}
 };
 
 }  // namespace orlenta

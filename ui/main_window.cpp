@@ -10,6 +10,7 @@
 #include "platform/fonts.h"
 #include "platform/selection_hidden_without_focus.h"
 #include "ui/connection_warning.h"
+#include "ui/empty_list_notice.h"
 #include "ui/match_list_item_delegate.h"
 #include "ui_main_window.h"
 
@@ -59,6 +60,7 @@ MainWindow::MainWindow(HandlerGate& gate, NameSearch search, MessageBoxes& messa
   searchBox_ = new EditBoxEvents(*ui_->编辑框1, gate);
   new SelectionHiddenWithoutFocus(*ui_->编辑框1);
   matchList_ = new ListBoxEvents(*ui_->列表框1, gate);
+  nothingFound_ = new EmptyListNotice(*ui_->列表框1);
   picture_ = new PressEvents(*ui_->图片框1, gate);
 
   connect(searchBox_, &EditBoxEvents::textChanged, this, &MainWindow::runNameSearch);
@@ -78,6 +80,10 @@ MainWindow::~MainWindow() = default;
 
 QString MainWindow::promptText() { return QStringLiteral("请输入卦名，例：\"乾\"或是\"乾卦\""); }
 
+QString MainWindow::nothingFoundText() { return QStringLiteral("没有找到"); }
+
+void MainWindow::setPassageReader(PassageReaderOpener openReader) { openReader_ = std::move(openReader); }
+
 QString MainWindow::aboutText() {
   return QStringLiteral(
       "Orlenta 1.0.0.1\n\n"
@@ -87,7 +93,10 @@ QString MainWindow::aboutText() {
 
 void MainWindow::setUpSearchControls() {
   ui_->列表框1->hide();
+  // What the prompt finds is no answer to the user: no 没有找到 for it.
+  writingPrompt_ = true;
   searchBox_->writeText(promptText());
+  writingPrompt_ = false;
   ui_->编辑框1->setFocus();
   ui_->编辑框1->selectAll();
 }
@@ -102,6 +111,10 @@ void MainWindow::showSearchResult(const NameSearchResult& result) {
   ui_->列表框1->setVisible(result.listVisible);
   matchList_->clearItems();
   listedCast_ = result.castMovingLines;
+  listedHits_ = result.textHits;
+  const bool nothingFound = result.listVisible && result.matches.empty() && !result.connectionFailed &&
+                            !result.typeError && !writingPrompt_;
+  nothingFound_->setText(nothingFound ? nothingFoundText() : QString());
   if (result.connectionFailed) {
     showConnectionWarning(messageBoxes_);
     return;
@@ -117,6 +130,8 @@ void MainWindow::clearSearchBox() { searchBox_->writeText(QString()); }
 void MainWindow::copySelectedMatch() {
   const int selected = matchList_->selectedIndex();
   if (selected < 0) return;  // the user took the selection away (Ctrl+click)
+  // A hit's text is no search text: the list stays as it is.
+  if (!listedHits_.empty()) return;
   searchBox_->writeText(matchList_->itemText(selected));
 }
 
@@ -124,10 +139,27 @@ void MainWindow::runChoice() {
   // With no selection (an empty list, say) there is nothing to open.
   const int selected = matchList_->selectedIndex();
   if (selected < 0) return;
+  if (static_cast<std::size_t>(selected) < listedHits_.size()) {
+    chooseTextHit(listedHits_[static_cast<std::size_t>(selected)]);
+    return;
+  }
   ui_->列表框1->hide();
   moveTo(0, 0);
   choice_.chooseHexagram(matchList_->itemValue(selected));
   if (listedCast_) choice_.chooseMovingLines(*listedCast_);
+}
+
+void MainWindow::chooseTextHit(const TextHit& hit) {
+  // The hexagram as the choice routine opens it, its page in front; a
+  // commentary or a book's paragraph in the reader too.
+  const TextHit chosen = hit;  // the choice may refill the list
+  if (chosen.codeNumber) {
+    ui_->列表框1->hide();
+    moveTo(0, 0);
+    choice_.chooseHexagram(*chosen.codeNumber);
+    choice_.showTextPage(textPageOf(chosen));
+  }
+  if (hitOpensReader(chosen) && openReader_) openReader_(chosen.seq);
 }
 
 void MainWindow::showAbout() {

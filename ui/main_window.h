@@ -15,8 +15,13 @@
 #include "platform/top_level_window.h"
 #include "store/name_search_result.h"
 #include "ui/hexagram_choice.h"
+#include "ui/text_hit_choice.h"
 
 class QWebEngineView;
+
+namespace orlenta {
+class EmptyListNotice;
+}
 
 namespace Ui {
 class MainWindow;
@@ -43,8 +48,13 @@ class MainWindow : public TopLevelWindow {
   // engine) shortly after the window's first frame has been shown.
   QWebEngineView& browser() const;
 
+  // Choosing a hit in a commentary or a book opens the reader through this.
+  void setPassageReader(PassageReaderOpener openReader);
+
   static QString promptText();
   static QString aboutText();
+  // Painted in the empty match list when nothing matches a text the user wrote.
+  static QString nothingFoundText();
 
  private:
   void runNameSearch();
@@ -52,6 +62,7 @@ class MainWindow : public TopLevelWindow {
   void clearSearchBox();
   void copySelectedMatch();
   void runChoice();
+  void chooseTextHit(const TextHit& hit);
   void showAbout();
 
   std::unique_ptr<Ui::MainWindow> ui_;
@@ -63,6 +74,11 @@ class MainWindow : public TopLevelWindow {
   PressEvents* picture_;
   // The moving lines of the cast that the match list shows, if it shows one.
   std::optional<MovingLines> listedCast_;
+  // The hits of the full-text look-up that the match list shows, item by item.
+  std::vector<TextHit> listedHits_;
+  EmptyListNotice* nothingFound_;
+  bool writingPrompt_ = false;
+  PassageReaderOpener openReader_;
 };
 
 }  // namespace orlenta

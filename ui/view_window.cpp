@@ -110,6 +110,8 @@ void ViewWindow::setLinePageCaption(int position, const QString& caption) {
   ui_->高级选择夹1->setTabText(pageOfPosition(position), caption);
 }
 
+void ViewWindow::showPage(int page) { ui_->高级选择夹1->setCurrentIndex(page); }
+
 void ViewWindow::setLineText(int position, const QString& text) { lineTextBox(position)->setPlainText(text); }
 
 void ViewWindow::setJudgement(const QString& text) { ui_->编辑框7->setPlainText(text); }

@@ -42,6 +42,8 @@ class ViewWindow : public TopLevelWindow {
   QCheckBox* movingLineBox(int position) const;   // 选择框6 .. 选择框1; null outside 本卦
   static int pageOfPosition(int position) { return 7 - position; }
 
+  // Brings tab page 0 .. 6 forward (pageOfPosition for a line's page).
+  void showPage(int page);
   // The caption of the tab page of line position 1 .. 6; the current page stays.
   void setLinePageCaption(int position, const QString& caption);
   // The text of line position 1 .. 6, on its page.

@@ -69,6 +69,11 @@ void ViewWindows::chooseMovingLines(const MovingLines& moving) {
   if (anyMoving || flags_.bian) movingLineClicked();
 }
 
+void ViewWindows::showTextPage(int page) {
+  // Only the page of the hexagram just chosen, never one an older window shows.
+  if (ViewWindow* ben = window(ViewRole::Ben); ben != nullptr && choiceShown_) ben->showPage(page);
+}
+
 ViewWindow* ViewWindows::makeWindow(ViewRole role) {
   auto* window = new ViewWindow(role, gate_);
   QObject::connect(window, &TopLevelWindow::created, window, [this, role] { created(role); });

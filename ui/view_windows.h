@@ -40,6 +40,9 @@ class ViewWindows final : public HexagramChoice {
   // moving line a button at rest stays at rest.
   void chooseMovingLines(const MovingLines& moving) override;
 
+  // The page of the open 本卦 window; nothing without one.
+  void showTextPage(int page) override;
+
   // The open window of a role, or null.
   ViewWindow* window(ViewRole role) const { return slot(role).data(); }
 

@@ -1,0 +1,215 @@
+// The main window over the real view windows and a small database with the
+// traditional names and the passages: what the later look-ups list, what
+// choosing a hit opens, and the 没有找到 line of an empty list.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QImage>
+#include <QInputMethodEvent>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPointer>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+
+#include <vector>
+
+#include "platform/open_window.h"
+#include "tests/support/text_tables_fixture.h"
+#include "tests/ui/view_windows_harness.h"
+#include "ui/main_window.h"
+
+namespace orlenta::test {
+namespace {
+
+// What a user's double-click delivers: press, release, double-click, release.
+void userDoubleClick(QWidget* widget, QPoint where) {
+  QTest::mousePress(widget, Qt::LeftButton, {}, where);
+  QTest::mouseRelease(widget, Qt::LeftButton, {}, where);
+  QTest::mouseDClick(widget, Qt::LeftButton, {}, where);
+  QTest::mouseRelease(widget, Qt::LeftButton, {}, where);
+}
+
+// The database file exists before the harness opens it.
+struct FixtureFile {
+  explicit FixtureFile(const std::string& sql) { EXPECT_TRUE(makeDatabase(path, sql)); }
+  TemporaryDirectory dir;
+  std::string path = dir.file("六十四.mdb");
+};
+
+class SearchLookupsWindowTest : public testing::Test {
+ protected:
+  explicit SearchLookupsWindowTest(const std::string& sql = fiveHexagramsSql() + traditionalNamesSql() +
+                                                            passagesSql())
+      : file(sql), h(file.path) {
+    openWindow(main, [this] {
+      auto* window = new MainWindow(
+          h.state.handlers, [this](const std::string& text) { return h.store.search(text); }, boxes,
+          h.views);
+      window->setPassageReader([this](int seq) { readerOpenedAt.push_back(seq); });
+      QObject::connect(window, &MainWindow::created, window, [window] { window->setUpSearchControls(); });
+      return window;
+    });
+    QApplication::setActiveWindow(main);
+    QCoreApplication::processEvents();
+  }
+  ~SearchLookupsWindowTest() override { delete main.data(); }
+
+  QLineEdit* searchBox() { return main->findChild<QLineEdit*>("编辑框1"); }
+  QListWidget* matchList() { return main->findChild<QListWidget*>("列表框1"); }
+
+  void type(const QString& text) {
+    searchBox()->selectAll();
+    QInputMethodEvent commit;
+    commit.setCommitString(text);
+    QApplication::sendEvent(searchBox(), &commit);
+  }
+  QStringList listed() {
+    QStringList texts;
+    for (int row = 0; row < matchList()->count(); ++row) texts << matchList()->item(row)->text();
+    return texts;
+  }
+  void doubleClickRow(int row) {
+    userDoubleClick(matchList()->viewport(), matchList()->visualItemRect(matchList()->item(row)).center());
+    QCoreApplication::processEvents();
+  }
+  // Whether the list's viewport shows anything but its white ground.
+  bool viewportHasInk() {
+    const QImage image = matchList()->viewport()->grab().toImage();
+    for (int y = 0; y < image.height(); ++y)
+      for (int x = 0; x < image.width(); ++x)
+        if (image.pixelColor(x, y) != QColor(Qt::white)) return true;
+    return false;
+  }
+  int benPage() { return h.open(ViewRole::Ben).findChild<QTabWidget*>("高级选择夹1")->currentIndex(); }
+
+  FixtureFile file;
+  ViewWindowsHarness h;
+  RecordingMessageBoxes boxes;
+  QPointer<MainWindow> main;
+  std::vector<int> readerOpenedAt;
+};
+
+TEST_F(SearchLookupsWindowTest, LaterLookUpsListTheirItems) {
+  const struct {
+    QString text;
+    QStringList items;
+  } cases[] = {
+      {"既濟", {"水火既济"}},
+      {"qwt", {"乾为天"}},
+      {"ＱＷＴ", {"乾为天"}},
+      {"履霜坚冰", {"坤为地 · 初六  履霜，坚冰至。"}},
+      {"一阴一阳", {"系辞上 · 第五章  一阴一阳之谓道，继之者善…"}},
+      {"乾", {"乾为天"}},
+  };
+  for (const auto& [text, items] : cases) {
+    type(text);
+    EXPECT_EQ(listed(), items) << text.toStdString();
+    EXPECT_EQ(matchList()->currentRow(), 0) << text.toStdString();
+  }
+}
+
+TEST_F(SearchLookupsWindowTest, ChoosingAPinyinOrTraditionalItemOpensItsHexagramAndCopiesAsNamesDo) {
+  type("tian");
+  ASSERT_EQ(listed(), (QStringList{"乾为天", "天雷无妄"}));
+  // A user's selection copies the name into the box, which then finds it by name.
+  QTest::mouseClick(matchList()->viewport(), Qt::LeftButton, {},
+                    matchList()->visualItemRect(matchList()->item(1)).center());
+  QCoreApplication::processEvents();
+  EXPECT_EQ(searchBox()->text(), "天雷无妄");
+  EXPECT_EQ(listed(), QStringList{"天雷无妄"});
+  type("既濟");
+  doubleClickRow(0);
+  EXPECT_EQ(h.open(ViewRole::Ben).windowTitle(), "本卦：水火既济");
+  EXPECT_FALSE(matchList()->isVisible());
+  EXPECT_TRUE(readerOpenedAt.empty());
+}
+
+TEST_F(SearchLookupsWindowTest, ChoosingAHitOpensTheHexagramAtItsPageAndACommentaryInTheReader) {
+  type("潜龙");
+  ASSERT_EQ(listed().size(), 3);
+  // Moving through hits leaves the search text as it is.
+  matchList()->setFocus();
+  QTest::keyClick(matchList(), Qt::Key_Down);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(matchList()->currentRow(), 1);
+  EXPECT_EQ(searchBox()->text(), "潜龙");
+  EXPECT_EQ(listed().size(), 3);
+
+  // A line text: the hexagram, the page of line 1, no reader.
+  doubleClickRow(0);
+  EXPECT_EQ(h.open(ViewRole::Ben).windowTitle(), "本卦：乾为天");
+  EXPECT_EQ(benPage(), ViewWindow::pageOfPosition(1));
+  EXPECT_FALSE(matchList()->isVisible());
+  EXPECT_EQ(main->pos(), QPoint(0, 0));
+  EXPECT_TRUE(readerOpenedAt.empty());
+
+  // The line's 小象: the same page, and the reader at the passage.
+  type("潛龍勿用陽在下");
+  ASSERT_EQ(listed().size(), 1);
+  h.open(ViewRole::Ben).showPage(0);
+  QTest::keyClick(searchBox(), Qt::Key_Return);
+  EXPECT_EQ(benPage(), ViewWindow::pageOfPosition(1));
+  EXPECT_EQ(readerOpenedAt, std::vector<int>{3});
+
+  // 大象 of 坤: the judgement page, no reader.
+  type("厚德载物");
+  doubleClickRow(0);
+  EXPECT_EQ(h.open(ViewRole::Ben).windowTitle(), "本卦：坤为地");
+  EXPECT_EQ(benPage(), 0);
+  EXPECT_EQ(readerOpenedAt, std::vector<int>{3});
+
+  // A book's paragraph: the reader only; the list stays and no window moves.
+  main->move(100, 100);
+  type("继之者善");
+  doubleClickRow(0);
+  EXPECT_EQ(readerOpenedAt, (std::vector<int>{3, 10}));
+  EXPECT_TRUE(matchList()->isVisible());
+  EXPECT_EQ(h.open(ViewRole::Ben).windowTitle(), "本卦：坤为地");
+}
+
+TEST_F(SearchLookupsWindowTest, AnEmptyListSaysNothingWasFoundOnlyForTheUsersText) {
+  // The prompt written at start finds nothing and the list shows blank.
+  EXPECT_TRUE(matchList()->isVisible());
+  EXPECT_EQ(matchList()->count(), 0);
+  EXPECT_FALSE(viewportHasInk());
+
+  const QStringList nothing = {"潜龙在渊", "q", "qwtx", "，。", "乾挂"};
+  for (const QString& text : nothing) {
+    type(text);
+    EXPECT_EQ(matchList()->count(), 0) << text.toStdString();
+    EXPECT_TRUE(matchList()->isVisible()) << text.toStdString();
+    EXPECT_TRUE(viewportHasInk()) << text.toStdString();
+  }
+  // The line is no item: nothing to select, nothing to choose.
+  QTest::keyClick(searchBox(), Qt::Key_Return);
+  EXPECT_EQ(h.views.window(ViewRole::Ben), nullptr);
+
+  type("乾");
+  EXPECT_EQ(listed(), QStringList{"乾为天"});
+  searchBox()->selectAll();
+  QTest::keyClick(searchBox(), Qt::Key_Backspace);
+  EXPECT_FALSE(matchList()->isVisible());
+  type("潜龙在渊");
+  EXPECT_TRUE(viewportHasInk());
+  type("潜龙");
+  EXPECT_EQ(listed().size(), 3);
+}
+
+class SearchLookupsWindowWithoutDatabaseTest : public SearchLookupsWindowTest {
+ protected:
+  SearchLookupsWindowWithoutDatabaseTest() : SearchLookupsWindowTest("") {}
+};
+
+TEST_F(SearchLookupsWindowWithoutDatabaseTest, AFailedConnectionWarnsAndSaysNothingMore) {
+  const std::size_t warningsAtStart = boxes.shown.size();
+  std::filesystem::remove(file.path);
+  type("潜龙");
+  EXPECT_EQ(boxes.shown.size(), warningsAtStart + 1);
+  EXPECT_EQ(matchList()->count(), 0);
+  EXPECT_FALSE(viewportHasInk());
+}
+
+}  // namespace
+}  // namespace orlenta::test

@@ -45,6 +45,9 @@ class PassageIndex {
   // Nothing for a text that is only punctuation and blanks.
   std::vector<PassageFind> find(std::string_view text) const;
 
+  // The text as find() looks for it: without punctuation and blanks.
+  static std::string searchable(std::string_view text) { return fold(text).text; }
+
  private:
   // A script's text without punctuation and blanks, and for every byte of it
   // where that byte stands in the full text.

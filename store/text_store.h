@@ -72,6 +72,11 @@ class TextStore {
   // The passages and names of the current file, read once per version of it;
   // null when the file has no passages (or they cannot be read).
   const PassageIndexCache* passageTexts();
+  // Before the passages are read for a version of the file: whether any
+  // passage holds a few of the text's characters at all (one scan in SQLite),
+  // so that a text found nowhere, such as the prompt at start, costs no read
+  // of every passage.
+  bool somePassageMayHold(const std::string& searchable);
 
   // After a lookup's OpenTable gave no record set: whether the connection it
   // ran on failed to read (rather than there being no connection at all).

@@ -4,6 +4,7 @@
 // connection the search has just made; where a table is missing or a value is
 // not a text they find nothing, without a warning or the type error.
 
+#include <algorithm>
 #include <utility>
 
 #include "store/code_number.h"
@@ -11,6 +12,7 @@
 #include "store/search_text.h"
 #include "store/text_hit_item.h"
 #include "store/text_store.h"
+#include "store/utf8_characters.h"
 
 namespace orlenta {
 
@@ -89,7 +91,41 @@ std::vector<Match> TextStore::lookUpPinyin(const std::string& letters) {
   return matches;
 }
 
+bool TextStore::somePassageMayHold(const std::string& searchable) {
+  constexpr std::size_t kCharactersChecked = 4;
+  std::vector<std::string> characters;
+  for (const std::string_view character : utf8CharactersOf(searchable)) {
+    if (characters.size() == kCharactersChecked) break;
+    if (std::find(characters.begin(), characters.end(), character) == characters.end()) {
+      characters.emplace_back(character);
+    }
+  }
+  std::string simplified;
+  std::string traditional;
+  for (std::size_t i = 0; i < characters.size(); ++i) {
+    simplified += (i ? " and " : "") + std::string("instr(simplified, ?) > 0");
+    traditional += (i ? " and " : "") + std::string("instr(traditional, ?) > 0");
+  }
+  std::vector<std::string> parameters = characters;
+  parameters.insert(parameters.end(), characters.begin(), characters.end());
+  外部数据库& db = database();
+  const RecordSetHandle rows = db.OpenTable(
+      "select 1 as found from passages where (" + simplified + ") or (" + traditional + ") limit 1", parameters);
+  if (rows == kNoRecordSet) return false;
+  db.MoveFirst(rows);
+  const bool found = !db.IsEOF(rows);
+  db.CloseTable(rows);
+  return found;
+}
+
 void TextStore::lookUpFullText(const std::string& searchText, NameSearchResult& result) {
+  const std::string searchable = PassageIndex::searchable(searchText);
+  if (searchable.empty()) return;
+  const PassageIndexCache& cache = state_.passageIndex;
+  if ((!cache.version || cache.version != 外部数据库::versionOf(databasePath_)) &&
+      !somePassageMayHold(searchable)) {
+    return;
+  }
   const PassageIndexCache* texts = passageTexts();
   if (texts == nullptr) return;
   const std::vector<Passage>& passages = texts->index->passages();

@@ -183,3 +183,44 @@ TEST(FurtherLookUpWithForeignTables, ValuesThatAreNotTextsFindNothingWithoutTheT
 
 }  // namespace
 }  // namespace orlenta
+
+namespace orlenta {
+namespace {
+
+// The built 六十四.mdb with the whole text: the inputs a reader types.
+TEST(FurtherLookUpOnTheBuiltDatabase, FindsTraditionalNamesAndPhrasesOfTheTexts) {
+  StoreState state;
+  test::RecordingTypeErrorSink sink;
+  TextStore store(state, ORLENTA_RUNTIME_DIR "/六十四.mdb", sink);
+  const struct {
+    std::string text;
+    std::string firstItem;
+    std::size_t items;
+  } cases[] = {
+      {"既濟", "水火既济", 1},
+      {"乾為天", "乾为天", 1},
+      {"澤山咸", "泽山咸", 1},
+      {"無妄", "天雷无妄", 1},
+      {"无妄", "天雷无妄", 1},
+      {"潜龙勿用", "乾为天 · 初九  潜龙勿用。", 5},
+      {"潛龍勿用", "乾为天 · 初九  潛龍勿用。", 5},
+      {"履霜坚冰", "坤为地 · 初六  履霜，坚冰至。", 3},
+      {"天行健", "乾为天 · 大象  天行健，君子以自强不息。", 1},
+      {"见群龙无首", "乾为天 · 用九  见群龙无首，吉。", 1},
+  };
+  for (const auto& [text, firstItem, items] : cases) {
+    const NameSearchResult result = store.search(text);
+    ASSERT_EQ(result.matches.size(), items) << text;
+    EXPECT_EQ(result.matches.front().name, firstItem) << text;
+  }
+  // A phrase of the books, and a character in every part of the text.
+  const NameSearchResult books = store.search("一阴一阳之谓道");
+  ASSERT_EQ(books.textHits.size(), 1u);
+  EXPECT_EQ(books.textHits[0].kind, PassageKind::Paragraph);
+  EXPECT_TRUE(books.matches[0].name.starts_with("系辞上 · 第")) << books.matches[0].name;
+  EXPECT_GT(store.search("之").matches.size(), 200u);
+  EXPECT_EQ(sink.reports, 0);
+}
+
+}  // namespace
+}  // namespace orlenta

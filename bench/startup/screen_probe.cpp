@@ -2,8 +2,9 @@
 
 #include <X11/Xatom.h>
 #include <X11/Xutil.h>
-#include <X11/extensions/XTest.h>
 #include <X11/keysym.h>
+
+#include "tests/support/xvfb_display.h"
 
 namespace orlenta::bench {
 namespace {
@@ -88,13 +89,7 @@ int ScreenProbe::rightmostInk(Window window, Area area) {
 }
 
 void ScreenProbe::typeKey(unsigned long keysym, bool withControl) {
-  const KeyCode control = XKeysymToKeycode(display_, XK_Control_L);
-  const KeyCode code = XKeysymToKeycode(display_, keysym);
-  if (withControl) XTestFakeKeyEvent(display_, control, True, CurrentTime);
-  XTestFakeKeyEvent(display_, code, True, CurrentTime);
-  XTestFakeKeyEvent(display_, code, False, CurrentTime);
-  if (withControl) XTestFakeKeyEvent(display_, control, False, CurrentTime);
-  XFlush(display_);
+  test::typeKey(display_, keysym, withControl ? XK_Control_L : 0);
 }
 
 }  // namespace orlenta::bench

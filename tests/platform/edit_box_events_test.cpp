@@ -6,6 +6,7 @@
 #include <QTest>
 
 #include "platform/edit_box_events.h"
+#include "tests/support/user_input.h"
 
 namespace orlenta {
 namespace {
@@ -21,11 +22,7 @@ class EditBoxEventsTest : public ::testing::Test {
     QObject::connect(&events, &EditBoxEvents::enterPressed, [this] { ++enterPresses; });
   }
 
-  void commit(const QString& text) {
-    QInputMethodEvent event;
-    event.setCommitString(text);
-    QApplication::sendEvent(&box, &event);
-  }
+  void commit(const QString& text) { test::commitText(&box, text); }
 
   HandlerGate gate;
   QLineEdit box;

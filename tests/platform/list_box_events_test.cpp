@@ -5,18 +5,10 @@
 #include <QTest>
 
 #include "platform/list_box_events.h"
+#include "tests/support/user_input.h"
 
 namespace orlenta {
 namespace {
-
-// What a user's double-click delivers: press, release, double-click, release.
-// (QTest::mouseDClick alone sends only the double-click event.)
-void userDoubleClick(QWidget* widget, QPoint where) {
-  QTest::mousePress(widget, Qt::LeftButton, {}, where);
-  QTest::mouseRelease(widget, Qt::LeftButton, {}, where);
-  QTest::mouseDClick(widget, Qt::LeftButton, {}, where);
-  QTest::mouseRelease(widget, Qt::LeftButton, {}, where);
-}
 
 // A list of five named items, as the main window fills it; item 0 selected by
 // the program.
@@ -132,7 +124,7 @@ TEST_F(ListBoxEventsTest, DoubleClickOnAnItemComesAfterItsSelection) {
                    [this] { fill({events.itemText(events.selectedIndex())}); });
   // Events delivered back to back, before the queued selection could run:
   // the selection is delivered first all the same.
-  userDoubleClick(list.viewport(), centreOf(4));
+  test::userDoubleClick(list.viewport(), centreOf(4));
   settle();
   EXPECT_EQ(log, (QStringList{"selected 水天需", "double 水天需"}));
   EXPECT_EQ(list.count(), 1);
@@ -153,7 +145,7 @@ TEST_F(ListBoxEventsTest, DoubleClickAfterTheListWasRefilledStillCounts) {
 
 TEST_F(ListBoxEventsTest, DoubleClickOnTheEmptyAreaIsNoDoubleClick) {
   fill({"乾为天"});
-  userDoubleClick(list.viewport(), QPoint(100, 150));
+  test::userDoubleClick(list.viewport(), QPoint(100, 150));
   settle();
   EXPECT_TRUE(log.isEmpty());
 }
@@ -199,7 +191,7 @@ TEST_F(ListBoxEventsTest, NothingIsRaisedOnceTheGateHasClosed) {
   QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, centreOf(1));
   gate.beginEnding();
   settle();
-  userDoubleClick(list.viewport(), centreOf(2));
+  test::userDoubleClick(list.viewport(), centreOf(2));
   QTest::keyClick(&list, Qt::Key_Return);
   settle();
   EXPECT_TRUE(log.isEmpty());

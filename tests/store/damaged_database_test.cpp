@@ -12,7 +12,7 @@
 
 #include "store/text_store.h"
 #include "tests/support/damaged_database.h"
-#include "tests/support/fixture_database.h"
+#include "tests/support/store_fixture.h"
 
 namespace orlenta {
 namespace {
@@ -20,7 +20,7 @@ namespace {
 using namespace std::chrono_literals;
 using namespace test;
 
-const std::string kBuiltDatabase = ORLENTA_RUNTIME_DIR "/六十四.mdb";
+const std::string kBuiltDatabase = builtDatabasePath();
 
 struct DamageCase {
   const char* name;
@@ -42,14 +42,7 @@ const DamageCase kDamages[] = {
     {"WithHotJournal", [](const std::string& path) { writeWithHotJournal(kBuiltDatabase, path); }, false},
 };
 
-class DamagedDatabase : public ::testing::TestWithParam<DamageCase> {
- protected:
-  TemporaryDirectory dir;
-  std::string path = dir.file("六十四.mdb");
-  StoreState state;
-  RecordingTypeErrorSink sink;
-  TextStore store{state, path, sink};
-};
+class DamagedDatabase : public TemporaryStoreTest, public ::testing::WithParamInterface<DamageCase> {};
 
 TEST_P(DamagedDatabase, EverySearchIsAFailedConnectionAndTheFileKeepsItsBytes) {
   GetParam().damage(path);
@@ -91,19 +84,14 @@ TEST_P(DamagedDatabase, LookupsKeepTheEarlierConnectionWhileItReads) {
 INSTANTIATE_TEST_SUITE_P(Kinds, DamagedDatabase, ::testing::ValuesIn(kDamages),
                          [](const auto& info) { return std::string(info.param.name); });
 
-class LockedDatabase : public ::testing::Test {
+class LockedDatabase : public TemporaryStoreTest {
  protected:
   void SetUp() override {
-    std::filesystem::copy_file(kBuiltDatabase, path);
+    storeWithBuiltDatabase();
     bytes = readBytes(path);
   }
 
-  TemporaryDirectory dir;
-  std::string path = dir.file("六十四.mdb");
   std::string bytes;
-  StoreState state;
-  RecordingTypeErrorSink sink;
-  TextStore store{state, path, sink};
 };
 
 TEST_F(LockedDatabase, ALockOutlastingTheBusyTimeoutIsAFailedConnection) {
@@ -143,10 +131,8 @@ TEST_F(LockedDatabase, AShortLockIsWaitedOut) {
 
 TEST(NameSearchText, APatternOverTheLikeLimitFindsNothingWithoutAWarning) {
   const NameSearchResult result = [] {
-    StoreState state;
-    RecordingTypeErrorSink sink;
-    TextStore store(state, kBuiltDatabase, sink);
-    return store.search(std::string(60000, 'x'));
+    StoreFixture built;
+    return built.store.search(std::string(60000, 'x'));
   }();
   EXPECT_FALSE(result.connectionFailed);
   EXPECT_TRUE(result.listVisible);

@@ -10,12 +10,12 @@
 #include "model/hexagram_code.h"
 #include "store/external_database.h"
 #include "store/text_store.h"
-#include "tests/support/fixture_database.h"
+#include "tests/support/store_fixture.h"
 
 namespace orlenta {
 namespace {
 
-const std::string kDatabase = ORLENTA_RUNTIME_DIR "/六十四.mdb";
+const std::string kDatabase = test::builtDatabasePath();
 
 constexpr const char* kTextColumns[] = {"名称",     "编码",     "卦辞",     "卦象",
                                         "初爻爻辞", "二爻爻辞", "三爻爻辞", "四爻爻辞",
@@ -68,9 +68,8 @@ TEST(HexagramDatabase, HoldsEveryHexagramOnceWithNamesAgreeingWithCodes) {
 }
 
 TEST(HexagramDatabase, WellKnownTextsThroughTheStore) {
-  StoreState state;
-  test::RecordingTypeErrorSink sink;
-  TextStore store(state, kDatabase, sink);
+  test::StoreFixture built;
+  TextStore& store = built.store;
 
   const NameSearchResult qian = store.search("乾卦");
   ASSERT_FALSE(qian.connectionFailed);
@@ -105,7 +104,7 @@ TEST(HexagramDatabase, WellKnownTextsThroughTheStore) {
     ASSERT_TRUE(texts);
     EXPECT_EQ(texts->名称, match.name);
   }
-  EXPECT_EQ(sink.reports, 0);
+  EXPECT_EQ(built.typeErrors.reports, 0);
 }
 
 }  // namespace

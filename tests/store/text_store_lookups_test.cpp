@@ -12,7 +12,7 @@
 #include "model/derived_hexagrams.h"
 #include "model/hexagram_code.h"
 #include "store/text_store.h"
-#include "tests/support/fixture_database.h"
+#include "tests/support/store_fixture.h"
 
 namespace orlenta {
 namespace {
@@ -20,8 +20,6 @@ namespace {
 using test::hexagramRowSql;
 using test::hexagramTableSql;
 using test::makeDatabase;
-using test::RecordingTypeErrorSink;
-using test::TemporaryDirectory;
 
 MovingLines movingAt(std::initializer_list<int> positions) {
   MovingLines moving{};
@@ -29,16 +27,7 @@ MovingLines movingAt(std::initializer_list<int> positions) {
   return moving;
 }
 
-class TextStoreLookupsTest : public ::testing::Test {
- protected:
-  void storeWith(const std::string& sql) { ASSERT_TRUE(makeDatabase(path, sql)); }
-
-  TemporaryDirectory dir;
-  std::string path = dir.file("六十四.mdb");
-  StoreState state;
-  RecordingTypeErrorSink sink;
-  TextStore store{state, path, sink};
-};
+class TextStoreLookupsTest : public test::TemporaryStoreTest {};
 
 // Rows out of id order; 100000 twice (the first row read counts, as in the
 // lookups by code); 101000 (地火明夷)
@@ -140,13 +129,11 @@ TEST_F(TextStoreLookupsTest, AValueThatIsNotATextStopsTheLookUp) {
 
 // The built database.
 
-const std::string kDatabase = ORLENTA_RUNTIME_DIR "/六十四.mdb";
-
 class HexagramDatabaseLookups : public ::testing::Test {
  protected:
-  StoreState state;
-  RecordingTypeErrorSink sink;
-  TextStore store{state, kDatabase, sink};
+  test::StoreFixture fixture;
+  TextStore& store = fixture.store;
+  test::RecordingTypeErrorSink& sink = fixture.typeErrors;
 };
 
 TEST_F(HexagramDatabaseLookups, NumbersGiveTheSixtyFourInKingWenOrder) {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "store/text_store.h"
-#include "tests/support/fixture_database.h"
+#include "tests/support/store_fixture.h"
 
 namespace orlenta {
 namespace {
@@ -15,28 +15,15 @@ namespace {
 using test::hexagramRowSql;
 using test::hexagramTableSql;
 using test::makeDatabase;
-using test::RecordingTypeErrorSink;
-using test::TemporaryDirectory;
 
-class TextStoreTest : public ::testing::Test {
+class TextStoreTest : public test::TemporaryStoreTest {
  protected:
-  // Makes dir/六十四.mdb, the store's file, from sql (nothing for empty sql).
-  void storeWith(const std::string& sql) {
-    if (!sql.empty()) {
-      EXPECT_TRUE(makeDatabase(path, sql));
-    }
-  }
-  // The same, then one search run, which makes the connection current.
+  // The store's file made from sql, then one search run, which makes the
+  // connection current.
   void connectedStoreWith(const std::string& sql) {
     storeWith(sql);
     EXPECT_FALSE(store.search("").connectionFailed);
   }
-
-  TemporaryDirectory dir;
-  std::string path = dir.file("六十四.mdb");
-  StoreState state;
-  RecordingTypeErrorSink sink;
-  TextStore store{state, path, sink};
 };
 
 LineTexts rowTexts(const std::string& name, const std::string& suffix) {
@@ -80,7 +67,7 @@ TEST_F(TextStoreTest, CodeWithoutRowGivesEmptyTexts) {
 }
 
 TEST_F(TextStoreTest, WithoutAnyConnectionLookupsGiveEmptyTexts) {
-  storeWith("");  // no file at all
+  // No file at all.
   EXPECT_TRUE(store.search("乾").connectionFailed);
   const auto texts = store.ReadLineTexts("111111");
   ASSERT_TRUE(texts);
@@ -227,7 +214,7 @@ TEST_F(TextStoreTest, SearchConnectsAnewEveryRun) {
 }
 
 TEST_F(TextStoreTest, SearchWithMissingFileReportsTheFailedConnection) {
-  storeWith("");
+  // No file at all.
   for (const std::string text : {"", "乾"}) {
     const NameSearchResult result = store.search(text);
     EXPECT_TRUE(result.connectionFailed);

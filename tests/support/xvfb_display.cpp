@@ -68,12 +68,20 @@ void XvfbDisplay::stop() {
   name_.clear();
 }
 
+void typeKey(Display* connection, unsigned long keysym, unsigned long modifier) {
+  const KeyCode modifierCode = modifier ? XKeysymToKeycode(connection, modifier) : 0;
+  const KeyCode code = XKeysymToKeycode(connection, keysym);
+  if (modifierCode) XTestFakeKeyEvent(connection, modifierCode, True, CurrentTime);
+  XTestFakeKeyEvent(connection, code, True, CurrentTime);
+  XTestFakeKeyEvent(connection, code, False, CurrentTime);
+  if (modifierCode) XTestFakeKeyEvent(connection, modifierCode, False, CurrentTime);
+  XFlush(connection);
+}
+
 bool typeKeyOnDisplay(const std::string& display, unsigned long keysym) {
   Display* connection = XOpenDisplay(display.c_str());
   if (!connection) return false;
-  const KeyCode code = XKeysymToKeycode(connection, keysym);
-  XTestFakeKeyEvent(connection, code, True, CurrentTime);
-  XTestFakeKeyEvent(connection, code, False, CurrentTime);
+  typeKey(connection, keysym);
   XSync(connection, False);
   XCloseDisplay(connection);
   return true;

@@ -6,6 +6,8 @@
 #include <string>
 #include <sys/types.h>
 
+struct _XDisplay;  // Xlib's Display
+
 namespace orlenta::test {
 
 class XvfbDisplay {
@@ -28,9 +30,14 @@ class XvfbDisplay {
   std::string name_;
 };
 
-// Types one key (press and release) on the keyboard of `display` through
-// XTEST, as a user would: the X server delivers it to the window that has the
-// input focus. False when the display cannot be opened.
+// Types one key (press and release) on the keyboard of the X connection
+// through XTEST, as a user would: the X server delivers it to the window that
+// has the input focus; a `modifier` key (XK_Control_L, say) is held around
+// it. The requests are flushed, not waited for.
+void typeKey(_XDisplay* connection, unsigned long keysym, unsigned long modifier = 0);
+
+// The same on a connection of its own to `display`, waited for until the
+// server has handled it. False when the display cannot be opened.
 bool typeKeyOnDisplay(const std::string& display, unsigned long keysym);
 
 }  // namespace orlenta::test

@@ -6,28 +6,17 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QFontMetrics>
-#include <QInputMethodEvent>
-#include <QLineEdit>
-#include <QListWidget>
-#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 
 #include <array>
 #include <vector>
 
-#include "platform/open_window.h"
+#include "tests/support/main_window_driver.h"
 #include "tests/ui/view_windows_harness.h"
-#include "ui/main_window.h"
 
 namespace orlenta::test {
 namespace {
-
-class NoBoxes final : public MessageBoxes {
- public:
-  void show(const QString& text, const QString&, MessageStyle) override { shown << text; }
-  QStringList shown;
-};
 
 QPoint placeOf(const ViewWindow& window) { return {window.left(), window.top()}; }
 
@@ -61,65 +50,22 @@ constexpr std::array<bool, 6> kNone = {};
 constexpr std::array<bool, 6> kAll = {true, true, true, true, true, true};
 constexpr std::array<bool, 6> kThirdAndFourth = {false, false, true, true, false, false};
 
-// What a user's double-click delivers: press, release, double-click, release.
-void userDoubleClick(QWidget* widget, QPoint where) {
-  QTest::mousePress(widget, Qt::LeftButton, {}, where);
-  QTest::mouseRelease(widget, Qt::LeftButton, {}, where);
-  QTest::mouseDClick(widget, Qt::LeftButton, {}, where);
-  QTest::mouseRelease(widget, Qt::LeftButton, {}, where);
-}
-
+// The main window over the real view windows, as the program wires them.
 class CastLookupTest : public testing::Test {
  protected:
-  CastLookupTest() {
-    openWindow(main, [this] {
-      auto* window = new MainWindow(
-          h.state.handlers, [this](const std::string& text) { return h.store.search(text); }, boxes,
-          h.views);
-      QObject::connect(window, &MainWindow::created, window, [window] { window->setUpSearchControls(); });
-      return window;
-    });
-    QApplication::setActiveWindow(main);
-    QCoreApplication::processEvents();
-  }
-  ~CastLookupTest() override { delete main.data(); }
-
-  QLineEdit* searchBox() { return childOf<QLineEdit>(*main, "编辑框1"); }
-  QListWidget* matchList() { return childOf<QListWidget>(*main, "列表框1"); }
-
-  // Replaces the whole text as a user with an input method does.
-  void type(const QString& text) {
-    searchBox()->selectAll();
-    QInputMethodEvent commit;
-    commit.setCommitString(text);
-    QApplication::sendEvent(searchBox(), &commit);
-  }
-  QStringList listed() {
-    QStringList texts;
-    for (int row = 0; row < matchList()->count(); ++row) texts << matchList()->item(row)->text();
-    return texts;
-  }
-  int selectedRow() {
-    const auto selected = matchList()->selectedItems();
-    return selected.isEmpty() ? -1 : matchList()->row(selected.first());
-  }
-  QPoint centreOf(int row) { return matchList()->visualItemRect(matchList()->item(row)).center(); }
-  void clickOk() {
-    QTest::mouseClick(childOf<QPushButton>(*main, "按钮_确定"), Qt::LeftButton);
-    QCoreApplication::processEvents();
-  }
-  // Types the text and chooses its first match with OK.
-  void choose(const QString& text) {
-    type(text);
-    ASSERT_EQ(selectedRow(), 0) << text.toStdString();
-    clickOk();
-  }
+  QLineEdit* searchBox() { return main.searchBox(); }
+  QListWidget* matchList() { return main.matchList(); }
+  void type(const QString& text) { main.replaceSearchText(text); }
+  QStringList listed() { return main.listed(); }
+  int selectedRow() { return main.selectedRow(); }
+  void clickOk() { main.clickOk(); }
+  void choose(const QString& text) { main.choose(text); }
   ViewWindow& ben() { return h.open(ViewRole::Ben); }
   ViewWindow& bian() { return h.open(ViewRole::Bian); }
 
   ViewWindowsHarness h;
-  NoBoxes boxes;
-  QPointer<MainWindow> main;
+  MainWindowDriver main{h.state.handlers, [this](const std::string& text) { return h.store.search(text); },
+                        h.boxes, h.views};
 };
 
 TEST_F(CastLookupTest, CastListsOneItemAndOkOpensItsHexagramWithTheChangedOne) {
@@ -130,7 +76,7 @@ TEST_F(CastLookupTest, CastListsOneItemAndOkOpensItsHexagramWithTheChangedOne) {
 
   clickOk();
   EXPECT_FALSE(matchList()->isVisible());
-  EXPECT_EQ(main->pos(), QPoint(0, 0));
+  EXPECT_EQ(main.window().pos(), QPoint(0, 0));
   EXPECT_EQ(ben().windowTitle(), "本卦：水火既济");
   EXPECT_EQ(movingLineButton(ben())->text(), "确定");
   EXPECT_EQ(shown(ben()), kAll);
@@ -143,7 +89,7 @@ TEST_F(CastLookupTest, CastListsOneItemAndOkOpensItsHexagramWithTheChangedOne) {
   EXPECT_TRUE(h.state.windowFlags.bian);
   EXPECT_EQ(h.views.window(ViewRole::Zong), nullptr);
   EXPECT_EQ(h.views.window(ViewRole::BianZong), nullptr);
-  EXPECT_TRUE(boxes.shown.isEmpty());
+  EXPECT_TRUE(h.boxes.shown.empty());
 }
 
 TEST_F(CastLookupTest, CastWithoutMovingLinesOpensOnlyItsHexagramAtRest) {
@@ -200,14 +146,12 @@ TEST_F(CastLookupTest, NamesAndOtherDigitsSearchAsBefore) {
 TEST_F(CastLookupTest, PickingTheCastItemKeepsItAndDoubleClickChoosesIt) {
   type("７８９６７８ 今晨问行");
   ASSERT_EQ(listed(), QStringList{"789678 水火既济之泽雷随"});
-  QTest::mouseClick(matchList()->viewport(), Qt::LeftButton, {}, centreOf(0));
-  QCoreApplication::processEvents();
+  main.clickMatch(0);
   EXPECT_EQ(searchBox()->text(), "789678 水火既济之泽雷随");
   EXPECT_EQ(listed(), QStringList{"789678 水火既济之泽雷随"});
   EXPECT_EQ(selectedRow(), 0);
 
-  userDoubleClick(matchList()->viewport(), centreOf(0));
-  QCoreApplication::processEvents();
+  main.doubleClickMatch(0);
   EXPECT_EQ(ben().windowTitle(), "本卦：水火既济");
   EXPECT_EQ(ticked(ben()), kThirdAndFourth);
   EXPECT_EQ(bian().windowTitle(), "变卦：泽雷随");

@@ -3,13 +3,8 @@
 // each shows and the bytes of the file before and after.
 #include <gtest/gtest.h>
 
-#include <QApplication>
-#include <QInputMethodEvent>
 #include <QLabel>
-#include <QLineEdit>
-#include <QListWidget>
 #include <QPlainTextEdit>
-#include <QPointer>
 #include <QPushButton>
 
 #include <chrono>
@@ -19,10 +14,9 @@
 #include <memory>
 #include <optional>
 
-#include "platform/open_window.h"
 #include "tests/support/damaged_database.h"
+#include "tests/support/main_window_driver.h"
 #include "tests/ui/view_windows_harness.h"
-#include "ui/main_window.h"
 
 namespace orlenta::test {
 namespace {
@@ -31,35 +25,10 @@ using namespace std::chrono_literals;
 
 // The program's wiring: the main window searches through the store and hands
 // its choice to the view windows; both show their boxes through one interface.
-class ProgramWindows {
- public:
-  explicit ProgramWindows(ViewWindowsHarness& h) : h_(h) {
-    openWindow(main_, [this] {
-      auto* window = new MainWindow(
-          h_.state.handlers, [this](const std::string& text) { return h_.store.search(text); },
-          h_.boxes, h_.views);
-      QObject::connect(window, &MainWindow::created, window,
-                       [window] { window->setUpSearchControls(); });
-      return window;
-    });
-  }
-  ~ProgramWindows() { delete main_.data(); }
-
-  // Replaces the search text as a user with an input method does.
-  void type(const QString& text) {
-    auto* box = main_->findChild<QLineEdit*>("编辑框1");
-    box->selectAll();
-    QInputMethodEvent commit;
-    commit.setCommitString(text);
-    QApplication::sendEvent(box, &commit);
-  }
-  void clickOk() { click(main_->findChild<QPushButton*>("按钮_确定")); }
-  int listed() const { return main_->findChild<QListWidget*>("列表框1")->count(); }
-
- private:
-  ViewWindowsHarness& h_;
-  QPointer<MainWindow> main_;
-};
+MainWindowDriver programWindows(ViewWindowsHarness& h) {
+  return MainWindowDriver(h.state.handlers, [&h](const std::string& text) { return h.store.search(text); },
+                          h.boxes, h.views);
+}
 
 template <class Control>
 Control* controlOf(QWidget& window, const QString& name) {
@@ -126,8 +95,8 @@ class DamagedDatabaseWhileRunning : public ::testing::TestWithParam<Damage> {
 
 TEST_P(DamagedDatabaseWhileRunning, SearchWarnsAndFillKeepsTheWindowOrReadsTheEarlierFile) {
   h.store.database().setBusyTimeout(50ms);  // the lock case waits this long, not 2 s
-  ProgramWindows program(h);
-  program.type("乾");
+  MainWindowDriver program = programWindows(h);
+  program.replaceSearchText("乾");
   program.clickOk();
   ASSERT_TRUE(h.boxes.shown.empty());
   ASSERT_EQ(h.open(ViewRole::Ben).windowTitle(), "本卦：乾为天");
@@ -138,10 +107,10 @@ TEST_P(DamagedDatabaseWhileRunning, SearchWarnsAndFillKeepsTheWindowOrReadsTheEa
   const std::string journal = readBytes(path + "-journal");
 
   // The search: the warning, an empty list, on every change of the text.
-  program.type("坤");
+  program.replaceSearchText("坤");
   expectOneWarningMore(0);
-  EXPECT_EQ(program.listed(), 0);
-  program.type("坎");
+  EXPECT_TRUE(program.listed().isEmpty());
+  program.replaceSearchText("坎");
   expectOneWarningMore(1);
 
   // The fill of 坤 (code number 0), as the choice would start it.

@@ -1,119 +1,51 @@
+// The main window over the built 六十四.mdb: its layout, the search as the
+// user types, every way of picking a match, the boxes it shows.
 #include <gtest/gtest.h>
 
 #include <QFontMetrics>
-#include <QInputMethodEvent>
 #include <QLabel>
-#include <QLineEdit>
-#include <QListWidget>
-#include <QPointer>
-#include <QPushButton>
-#include <QTest>
 #include <QWebEngineView>
 #include <functional>
 #include <limits>
+#include <memory>
 #include <utility>
 #include <vector>
 
-#include "platform/open_window.h"
-#include "store/text_store.h"
-#include "tests/support/fixture_database.h"
-#include "ui/main_window.h"
+#include "tests/support/main_window_driver.h"
+#include "tests/support/recording_doubles.h"
+#include "tests/support/store_fixture.h"
+#include "tests/support/user_input.h"
 
-namespace orlenta {
+namespace orlenta::test {
 namespace {
 
-struct ShownBox {
-  QString text;
-  QString title;
-  MessageStyle style;
-};
-
-class RecordingBoxes final : public MessageBoxes {
- public:
-  void show(const QString& text, const QString& title, MessageStyle style) override {
-    shown.push_back({text, title, style});
-  }
-  std::vector<ShownBox> shown;
-};
-
-class RecordingChoice final : public HexagramChoice {
- public:
-  void chooseHexagram(std::int32_t codeNumber) override { chosen.push_back(codeNumber); }
-  std::vector<std::int32_t> chosen;
-};
-
-// What a user's double-click delivers: press, release, double-click, release.
-// (QTest::mouseDClick alone sends only the double-click event.)
-void userDoubleClick(QWidget* widget, QPoint where) {
-  QTest::mousePress(widget, Qt::LeftButton, {}, where);
-  QTest::mouseRelease(widget, Qt::LeftButton, {}, where);
-  QTest::mouseDClick(widget, Qt::LeftButton, {}, where);
-  QTest::mouseRelease(widget, Qt::LeftButton, {}, where);
-}
-
-std::string builtDatabase() { return std::string(ORLENTA_RUNTIME_DIR) + "/六十四.mdb"; }
-
-// The main window over a real store, opened as the program opens it: the
-// created handler sets up the search controls before the window shows.
+// The main window over a real store, opened as the program opens it.
 class MainWindowTest : public ::testing::Test {
  protected:
-  void open(const std::string& databasePath = builtDatabase()) {
-    store = std::make_unique<TextStore>(storeState, databasePath, typeErrors);
-    openWindow(slot, [this] {
-      auto* window = new MainWindow(
-          gate, [this](const std::string& text) { return store->search(text); }, boxes, choice);
-      QObject::connect(window, &MainWindow::created, window,
-                       [window] { window->setUpSearchControls(); });
-      return window;
-    });
-    QApplication::setActiveWindow(slot);
-    QCoreApplication::processEvents();
+  void open(const std::string& databasePath = builtDatabasePath()) {
+    main.reset();
+    store = std::make_unique<StoreFixture>(databasePath);
+    main = std::make_unique<MainWindowDriver>(
+        gate, [this](const std::string& text) { return store->store.search(text); }, boxes, choice);
+    window = &main->window();
   }
-
-  ~MainWindowTest() override { delete slot.data(); }
 
   template <class Widget>
-  Widget* control(const char* name) {
-    auto* widget = slot->findChild<Widget*>(QString::fromUtf8(name));
-    EXPECT_NE(widget, nullptr) << name;
-    return widget;
-  }
-  QLineEdit* searchBox() { return control<QLineEdit>("编辑框1"); }
-  QListWidget* matchList() { return control<QListWidget>("列表框1"); }
-
-  // Types as a user with an input method: replaces the selection.
-  void type(const QString& text) {
-    QInputMethodEvent commit;
-    commit.setCommitString(text);
-    QApplication::sendEvent(searchBox(), &commit);
-  }
-  void replaceSearchText(const QString& text) {
-    searchBox()->selectAll();
-    type(text);
-  }
-
-  QStringList listed() {
-    QStringList names;
-    for (int row = 0; row < matchList()->count(); ++row) names << matchList()->item(row)->text();
-    return names;
-  }
-  QPoint centreOf(int row) { return matchList()->visualItemRect(matchList()->item(row)).center(); }
-  void clickItem(int row) {
-    QTest::mouseClick(matchList()->viewport(), Qt::LeftButton, {}, centreOf(row));
-    QCoreApplication::processEvents();
-  }
-  int selectedRow() {
-    const auto selected = matchList()->selectedItems();
-    return selected.isEmpty() ? -1 : matchList()->row(selected.first());
-  }
+  Widget* control(const char* name) { return main->control<Widget>(name); }
+  QLineEdit* searchBox() { return main->searchBox(); }
+  QListWidget* matchList() { return main->matchList(); }
+  void type(const QString& text) { main->type(text); }
+  void replaceSearchText(const QString& text) { main->replaceSearchText(text); }
+  QStringList listed() { return main->listed(); }
+  int selectedRow() { return main->selectedRow(); }
+  void clickOk() { main->clickOk(); }
 
   HandlerGate gate;
-  StoreState storeState;
-  test::RecordingTypeErrorSink typeErrors;
-  std::unique_ptr<TextStore> store;
-  RecordingBoxes boxes;
+  RecordingMessageBoxes boxes;
   RecordingChoice choice;
-  QPointer<MainWindow> slot;
+  std::unique_ptr<StoreFixture> store;
+  std::unique_ptr<MainWindowDriver> main;
+  QPointer<MainWindow> window;
 };
 
 TEST_F(MainWindowTest, LayoutHasItsControlsWhereTheDesignPutsThem) {
@@ -133,15 +65,15 @@ TEST_F(MainWindowTest, LayoutHasItsControlsWhereTheDesignPutsThem) {
     EXPECT_EQ(widget->geometry(), c.geometry) << c.name;
     EXPECT_TRUE(widget->isVisible()) << c.name;
   }
-  EXPECT_EQ(slot->windowTitle(), " Orlenta");
-  EXPECT_EQ(slot->frameGeometry().size(), QSize(480, 360)) << "outer size, frame included";
-  EXPECT_EQ(slot->minimumSize(), slot->maximumSize());
-  EXPECT_FALSE(slot->windowFlags() & Qt::WindowMaximizeButtonHint);
-  EXPECT_TRUE(slot->windowFlags() & Qt::WindowMinimizeButtonHint);
-  EXPECT_EQ(slot->palette().color(QPalette::Window), QColor(255, 255, 255));
+  EXPECT_EQ(window->windowTitle(), " Orlenta");
+  EXPECT_EQ(window->frameGeometry().size(), QSize(480, 360)) << "outer size, frame included";
+  EXPECT_EQ(window->minimumSize(), window->maximumSize());
+  EXPECT_FALSE(window->windowFlags() & Qt::WindowMaximizeButtonHint);
+  EXPECT_TRUE(window->windowFlags() & Qt::WindowMinimizeButtonHint);
+  EXPECT_EQ(window->palette().color(QPalette::Window), QColor(255, 255, 255));
 
-  EXPECT_EQ(&slot->browser(), control<QWebEngineView>("超文本浏览框1"));
-  EXPECT_EQ(slot->browser().parentWidget(), control<QWidget>("外形框1"));
+  EXPECT_EQ(&window->browser(), control<QWebEngineView>("超文本浏览框1"));
+  EXPECT_EQ(window->browser().parentWidget(), control<QWidget>("外形框1"));
   EXPECT_EQ(control<QPushButton>("按钮_确定")->text(), "确定");
 
   auto* banner = control<QLabel>("透明标签1");
@@ -167,10 +99,10 @@ TEST_F(MainWindowTest, RightAfterStartThePromptIsWhollySelectedAndFocused) {
   open();
   EXPECT_EQ(searchBox()->text(), "请输入卦名，例：\"乾\"或是\"乾卦\"");
   EXPECT_EQ(searchBox()->selectedText(), searchBox()->text());
-  EXPECT_EQ(slot->focusWidget(), searchBox());
+  EXPECT_EQ(window->focusWidget(), searchBox());
   EXPECT_TRUE(matchList()->isVisible());
   EXPECT_EQ(matchList()->count(), 0);
-  EXPECT_EQ(slot->pos(), QPoint((1920 - 480) / 2, (1080 - 360) / 2));
+  EXPECT_EQ(window->pos(), QPoint((1920 - 480) / 2, (1080 - 360) / 2));
   EXPECT_TRUE(boxes.shown.empty());
 }
 
@@ -199,7 +131,7 @@ TEST_F(MainWindowTest, APastedNulIsSearchedAsTheTextTheBoxShows) {
   open();
   type(QString(QChar(0)) + QStringLiteral("坤"));
   EXPECT_EQ(listed(), QStringList{"坤为地"});
-  QTest::mouseClick(control<QPushButton>("按钮_确定"), Qt::LeftButton);
+  clickOk();
   EXPECT_EQ(choice.chosen, std::vector<std::int32_t>{0});  // 坤为地, 000000
   EXPECT_TRUE(boxes.shown.empty());
 }
@@ -207,7 +139,7 @@ TEST_F(MainWindowTest, APastedNulIsSearchedAsTheTextTheBoxShows) {
 TEST_F(MainWindowTest, ClickingAMatchCopiesItsNameAndSearchesAgain) {
   open();
   type("天");
-  clickItem(5);  // 地天泰
+  main->clickMatch(5);  // 地天泰
   EXPECT_EQ(searchBox()->text(), "地天泰");
   EXPECT_EQ(listed(), QStringList{"地天泰"});
   EXPECT_EQ(selectedRow(), 0);
@@ -224,23 +156,15 @@ TEST_F(MainWindowTest, ArrowKeysInTheListSearchForEachNewlySelectedName) {
   EXPECT_EQ(listed(), QStringList{"水天需"});
 }
 
-// A key as the user presses it: to the control that has the keyboard focus.
-void pressKey(QWidget* control, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-  control->setFocus(Qt::OtherFocusReason);
-  ASSERT_EQ(QApplication::focusWidget(), control);
-  QTest::keyClick(QApplication::focusWidget(), key, modifiers);
-  QCoreApplication::processEvents();
-}
-
 // Double-click on a match, a click on it followed by OK, or Enter (Return or
 // the keypad's) in the search box or in the match list: the same choice.
 TEST_F(MainWindowTest, EveryWayOfPickingAMatchChoosesTheSameHexagram) {
   const std::pair<const char*, std::function<void()>> ways[] = {
-      {"double-click", [this] { userDoubleClick(matchList()->viewport(), centreOf(6)); }},
+      {"double-click", [this] { main->doubleClickMatch(6); }},
       {"OK",
        [this] {
-         clickItem(6);
-         QTest::mouseClick(control<QPushButton>("按钮_确定"), Qt::LeftButton);
+         main->clickMatch(6);
+         clickOk();
        }},
       {"name typed, Return in the search box",
        [this] {
@@ -254,38 +178,38 @@ TEST_F(MainWindowTest, EveryWayOfPickingAMatchChoosesTheSameHexagram) {
        }},
       {"Return in the match list",
        [this] {
-         clickItem(6);
+         main->clickMatch(6);
          pressKey(matchList(), Qt::Key_Return);
        }},
       {"keypad Enter in the match list",
        [this] {
-         clickItem(6);
+         main->clickMatch(6);
          pressKey(matchList(), Qt::Key_Enter, Qt::KeypadModifier);
        }},
   };
   for (const auto& [way, pick] : ways) {
     SCOPED_TRACE(way);
     open();
-    slot->moveTo(100, 200);
+    window->moveTo(100, 200);
     type("天");
     pick();
     QCoreApplication::processEvents();
     EXPECT_EQ(choice.chosen, std::vector<std::int32_t>{111});  // 天地否, 000111
     EXPECT_FALSE(matchList()->isVisible());
-    EXPECT_EQ(slot->pos(), QPoint(0, 0));
+    EXPECT_EQ(window->pos(), QPoint(0, 0));
     EXPECT_EQ(searchBox()->text(), "天地否");
-    delete slot.data();
+    main.reset();
     choice.chosen.clear();
   }
 }
 
 TEST_F(MainWindowTest, OkWithNothingSelectedDoesNothing) {
   open();
-  const QPoint centred = slot->pos();
-  QTest::mouseClick(control<QPushButton>("按钮_确定"), Qt::LeftButton);
+  const QPoint centred = window->pos();
+  clickOk();
   EXPECT_TRUE(choice.chosen.empty());
   EXPECT_TRUE(matchList()->isVisible());
-  EXPECT_EQ(slot->pos(), centred);
+  EXPECT_EQ(window->pos(), centred);
 }
 
 TEST_F(MainWindowTest, EnterRightAfterAnArrowKeyChoosesTheNewlySelectedMatch) {
@@ -303,7 +227,7 @@ TEST_F(MainWindowTest, EnterRightAfterAnArrowKeyChoosesTheNewlySelectedMatch) {
 
 TEST_F(MainWindowTest, EnterWithNothingSelectedDoesNothing) {
   open();
-  const QPoint centred = slot->pos();
+  const QPoint centred = window->pos();
   pressKey(searchBox(), Qt::Key_Return);  // right after start: the prompt, no match
   type("xyz");
   ASSERT_EQ(matchList()->count(), 0);
@@ -311,7 +235,7 @@ TEST_F(MainWindowTest, EnterWithNothingSelectedDoesNothing) {
   pressKey(matchList(), Qt::Key_Enter, Qt::KeypadModifier);
   EXPECT_TRUE(choice.chosen.empty());
   EXPECT_TRUE(matchList()->isVisible());
-  EXPECT_EQ(slot->pos(), centred);
+  EXPECT_EQ(window->pos(), centred);
   EXPECT_EQ(searchBox()->text(), "xyz");
 }
 
@@ -329,13 +253,13 @@ TEST_F(MainWindowTest, EscDoesNotCloseTheMainWindow) {
   open();
   type("乾");
   int closes = 0;
-  QObject::connect(slot, &TopLevelWindow::aboutToBeDestroyed, [&closes] { ++closes; });
+  QObject::connect(window, &TopLevelWindow::aboutToBeDestroyed, [&closes] { ++closes; });
   pressKey(searchBox(), Qt::Key_Escape);
   pressKey(matchList(), Qt::Key_Escape);
-  QTest::keyClick(slot, Qt::Key_Escape);
+  QTest::keyClick(window, Qt::Key_Escape);
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  ASSERT_FALSE(slot.isNull());
-  EXPECT_TRUE(slot->isVisible());
+  ASSERT_FALSE(window.isNull());
+  EXPECT_TRUE(window->isVisible());
   EXPECT_EQ(closes, 0);
   EXPECT_EQ(searchBox()->text(), "乾");
   EXPECT_EQ(listed(), QStringList{"乾为天"});
@@ -350,7 +274,7 @@ TEST_F(MainWindowTest, PressInTheSearchBoxEmptiesItAndHidesTheList) {
   EXPECT_FALSE(matchList()->isVisible());
   // The hidden list still holds every hexagram; OK opens the first.
   EXPECT_EQ(matchList()->count(), 64);
-  QTest::mouseClick(control<QPushButton>("按钮_确定"), Qt::LeftButton);
+  clickOk();
   EXPECT_EQ(choice.chosen, std::vector<std::int32_t>{111111});
 }
 
@@ -365,7 +289,7 @@ TEST_F(MainWindowTest, MissingDatabaseWarnsOnEverySearchAndTheProgramGoesOn) {
   EXPECT_EQ(boxes.shown.size(), 2u);
   EXPECT_EQ(matchList()->count(), 0);
   EXPECT_TRUE(matchList()->isVisible());
-  QTest::mouseClick(control<QPushButton>("按钮_确定"), Qt::LeftButton);
+  clickOk();
   EXPECT_TRUE(choice.chosen.empty());
 }
 
@@ -404,4 +328,4 @@ TEST_F(MainWindowTest, BannerIsRedRaisedOverWhiteWithoutABackground) {
 }
 
 }  // namespace
-}  // namespace orlenta
+}  // namespace orlenta::test

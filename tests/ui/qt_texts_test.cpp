@@ -5,28 +5,21 @@
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
-#include <QPointer>
 #include <QTest>
 #include <QTimer>
 #include <functional>
 #include <memory>
 
 #include "platform/message_boxes.h"
-#include "platform/open_window.h"
-#include "ui/main_window.h"
+#include "tests/support/main_window_driver.h"
+#include "tests/support/recording_doubles.h"
 
-namespace orlenta {
+namespace orlenta::test {
 namespace {
-
-class NoChoice final : public HexagramChoice {
- public:
-  void chooseHexagram(std::int32_t) override {}
-};
 
 // The texts of the buttons of the modal box that `show` opens; the box is
 // closed once read.
@@ -48,39 +41,24 @@ QStringList buttonsOfBoxShownBy(const std::function<void()>& show) {
 
 class QtTextsTest : public ::testing::Test {
  protected:
-  QtTextsTest() {
-    openWindow(window, [this] {
-      auto* made = new MainWindow(
-          gate, [this](const std::string&) { return searchResult; }, boxes, choice);
-      QObject::connect(made, &MainWindow::created, made, [made] { made->setUpSearchControls(); });
-      return made;
-    });
-    QCoreApplication::processEvents();
-  }
-  ~QtTextsTest() override { delete window.data(); }
-
-  QLineEdit* searchBox() { return window->findChild<QLineEdit*>(QStringLiteral("编辑框1")); }
+  QLineEdit* searchBox() { return main.searchBox(); }
 
   HandlerGate gate;
   QtMessageBoxes boxes;
-  NoChoice choice;
+  RecordingChoice choice;
   NameSearchResult searchResult;
-  QPointer<MainWindow> window;
+  MainWindowDriver main{gate, [this](const std::string&) { return searchResult; }, boxes, choice};
 };
 
 TEST_F(QtTextsTest, AboutBoxAndWarningBoxHaveAChineseOkButton) {
-  auto* picture = window->findChild<QLabel*>(QStringLiteral("图片框1"));
+  auto* picture = main.control<QLabel>("图片框1");
   ASSERT_NE(picture, nullptr);
   EXPECT_EQ(buttonsOfBoxShownBy([&] { QTest::mousePress(picture, Qt::LeftButton); }),
             QStringList{QStringLiteral("确定")})
       << "About box";
 
   searchResult.connectionFailed = true;  // the next search cannot connect
-  EXPECT_EQ(buttonsOfBoxShownBy([&] {
-              QInputMethodEvent commit;
-              commit.setCommitString(QStringLiteral("乾"));
-              QApplication::sendEvent(searchBox(), &commit);
-            }),
+  EXPECT_EQ(buttonsOfBoxShownBy([&] { main.type(QStringLiteral("乾")); }),
             QStringList{QStringLiteral("确定")})
       << "warning box";
 }
@@ -95,4 +73,4 @@ TEST_F(QtTextsTest, SearchBoxContextMenuIsChinese) {
 }
 
 }  // namespace
-}  // namespace orlenta
+}  // namespace orlenta::test

@@ -27,7 +27,9 @@
 #include "app/program_state.h"
 #include "platform/message_boxes.h"
 #include "store/text_store.h"
-#include "tests/support/fixture_database.h"
+#include "tests/support/recording_doubles.h"
+#include "tests/support/store_fixture.h"
+#include "tests/support/user_input.h"
 #include "ui/hexagram_choice.h"
 #include "ui/view_windows.h"
 
@@ -36,26 +38,10 @@ inline void PrintTo(const QPoint& point, std::ostream* out) { *out << "(" << poi
 
 namespace orlenta::test {
 
-inline std::string builtDatabasePath() { return std::string(ORLENTA_RUNTIME_DIR) + "/六十四.mdb"; }
-
 // The main window's side of a choice: it only knows the interface.
 inline void chooseInMainWindow(HexagramChoice& choice, std::int32_t codeNumber) {
   choice.chooseHexagram(codeNumber);
 }
-
-// Message boxes that only note what they were asked to show.
-class RecordingMessageBoxes final : public MessageBoxes {
- public:
-  struct Box {
-    QString text;
-    QString title;
-    MessageStyle style;
-  };
-  void show(const QString& text, const QString& title, MessageStyle style) override {
-    shown.push_back({text, title, style});
-  }
-  std::vector<Box> shown;
-};
 
 struct ViewWindowsHarness {
   explicit ViewWindowsHarness(const std::string& databasePath = builtDatabasePath())
@@ -98,14 +84,6 @@ std::array<Control*, N> controls(const QWidget& window, const char* const (&name
   std::array<Control*, N> found{};
   for (std::size_t index = 0; index < N; ++index) found[index] = control<Control>(window, names[index]);
   return found;
-}
-
-// A left-button click on a real control, then whatever it posted.
-inline void click(QWidget* control) {
-  ASSERT_NE(control, nullptr);
-  ASSERT_TRUE(control->isVisible());
-  QTest::mouseClick(control, Qt::LeftButton, Qt::NoModifier, control->rect().center());
-  QCoreApplication::processEvents();
 }
 
 // The user closes a window; the event loop then deletes it.

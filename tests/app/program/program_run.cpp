@@ -1,13 +1,13 @@
 #include "tests/app/program/program_run.h"
 
 #include <QApplication>
-#include <QInputMethodEvent>
 #include <QLineEdit>
 #include <cstdio>
 #include <cstdlib>
 
 #include "app/program_state.h"
 #include "app/start_routine.h"
+#include "tests/support/user_input.h"
 #include "ui/main_window.h"
 
 namespace orlenta {
@@ -61,9 +61,7 @@ void typeIntoSearchBox(MainWindow& window, const QString& text) {
   auto* box = window.findChild<QLineEdit*>(QStringLiteral("编辑框1"));
   require(box != nullptr, "search box exists");
   box->selectAll();
-  QInputMethodEvent commit;
-  commit.setCommitString(text);
-  QApplication::sendEvent(box, &commit);
+  test::commitText(box, text);
 }
 
 void runProgramForTest(const std::string& programDirectory, TestDriver driver,

@@ -1,9 +1,5 @@
 #include "ui/view_fill.h"
 
-#include <QLabel>
-#include <QPixmap>
-
-#include "data/pictures/picture_resources.h"
 #include "model/hexagram_code.h"
 #include "store/text_store.h"
 #include "ui/view_window.h"
@@ -20,10 +16,7 @@ void showLines(ViewWindow& window, const std::string& code) {
   const LineList lines = lineListFromCode(code);
   for (int position = 1; position <= 6; ++position) {
     const bool yang = isYangAt(lines, position);
-    const QString name = text(linePositionName(position, yang));
-    window.lineNameLabel(position)->setText(name);
-    window.setLinePageCaption(position, name);
-    window.linePictureBox(position)->setPixmap(QPixmap(linePictureResource(linePicture(yang))));
+    window.showLine(position, text(linePositionName(position, yang)), yang);
   }
 }
 

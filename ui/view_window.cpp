@@ -4,11 +4,14 @@
 #include <QFont>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
 #include <utility>
 
+#include "data/pictures/picture_resources.h"
+#include "model/hexagram_code.h"
 #include "platform/fonts.h"
 #include "ui_view_window.h"
 
@@ -73,10 +76,7 @@ void ViewWindow::keepControlsOfRole() {
     remove(ui_->按钮_错卦);
     movingLineBoxes_.fill(nullptr);
   } else {
-    for (int position = 1; position <= 6; ++position) {
-      movingLineBox(position)->setChecked(false);
-      movingLineBox(position)->hide();
-    }
+    showMovingLineSelection(false);
   }
   if (role_ != ViewRole::Bian) {
     remove(ui_->按钮_变综);
@@ -106,8 +106,10 @@ QPlainTextEdit* ViewWindow::lineTextBox(int position) const { return atPosition(
 
 QCheckBox* ViewWindow::movingLineBox(int position) const { return atPosition(movingLineBoxes_, position); }
 
-void ViewWindow::setLinePageCaption(int position, const QString& caption) {
-  ui_->高级选择夹1->setTabText(pageOfPosition(position), caption);
+void ViewWindow::showLine(int position, const QString& name, bool yang) {
+  lineNameLabel(position)->setText(name);
+  ui_->高级选择夹1->setTabText(pageOfPosition(position), name);
+  linePictureBox(position)->setPixmap(QPixmap(linePictureResource(linePicture(yang))));
 }
 
 void ViewWindow::showPage(int page) { ui_->高级选择夹1->setCurrentIndex(page); }
@@ -121,9 +123,38 @@ void ViewWindow::setNatures(const QString& upper, const QString& lower) {
   ui_->透明标签7->setText(upper);
 }
 
-bool ViewWindow::isMovingLineButtonAtRest() const { return ui_->按钮_变卦->text() == kAtRest; }
+void ViewWindow::enterMovingLineSelection() {
+  if (role_ != ViewRole::Ben) return;
+  selectingMovingLines_ = true;
+  showMovingLineSelection(true);
+}
 
-void ViewWindow::setMovingLineButtonAtRest(bool atRest) { ui_->按钮_变卦->setText(atRest ? kAtRest : kSelecting); }
+void ViewWindow::leaveMovingLineSelection() {
+  if (role_ != ViewRole::Ben) return;
+  selectingMovingLines_ = false;
+  setMovingLines({});
+  showMovingLineSelection(false);
+}
+
+// The button's caption and the boxes' visibility only show the state.
+void ViewWindow::showMovingLineSelection(bool selecting) {
+  ui_->按钮_变卦->setText(selecting ? kSelecting : kAtRest);
+  for (QCheckBox* box : movingLineBoxes_) box->setVisible(selecting);
+}
+
+MovingLines ViewWindow::movingLines() const {
+  MovingLines moving{};
+  if (role_ != ViewRole::Ben) return moving;
+  for (int position = 1; position <= 6; ++position)
+    moving[static_cast<std::size_t>(position - 1)] = movingLineBox(position)->isChecked();
+  return moving;
+}
+
+void ViewWindow::setMovingLines(const MovingLines& moving) {
+  if (role_ != ViewRole::Ben) return;
+  for (int position = 1; position <= 6; ++position)
+    movingLineBox(position)->setChecked(moving[static_cast<std::size_t>(position - 1)]);
+}
 
 // Each button of the role raises the window's signal for it.
 void ViewWindow::forwardButtonClicks() {

@@ -8,6 +8,7 @@
 #include <array>
 #include <memory>
 
+#include "model/derived_hexagrams.h"
 #include "platform/top_level_window.h"
 #include "ui/view_role.h"
 
@@ -35,17 +36,13 @@ class ViewWindow : public TopLevelWindow {
 
   ViewRole role() const { return role_; }
 
-  // The controls of line position 1 (bottom) .. 6 (top).
-  QLabel* lineNameLabel(int position) const;      // 透明标签6 .. 透明标签1
-  QLabel* linePictureBox(int position) const;     // 图片框6 .. 图片框1
-  QPlainTextEdit* lineTextBox(int position) const;  // 编辑框1 .. 编辑框6
-  QCheckBox* movingLineBox(int position) const;   // 选择框6 .. 选择框1; null outside 本卦
+  // Line position 1 (bottom) .. 6 (top): its name on its label and as the
+  // caption of its tab page (the current page stays), its yin or yang picture.
+  void showLine(int position, const QString& name, bool yang);
+  // The tab page of line position 1 .. 6; page 0 holds the judgement.
   static int pageOfPosition(int position) { return 7 - position; }
-
   // Brings tab page 0 .. 6 forward (pageOfPosition for a line's page).
   void showPage(int page);
-  // The caption of the tab page of line position 1 .. 6; the current page stays.
-  void setLinePageCaption(int position, const QString& caption);
   // The text of line position 1 .. 6, on its page.
   void setLineText(int position, const QString& text);
   // The judgement and image text, on page 0 (编辑框7).
@@ -53,10 +50,17 @@ class ViewWindow : public TopLevelWindow {
   // The natures of the upper (透明标签7) and lower (透明标签9) trigrams.
   void setNatures(const QString& upper, const QString& lower);
 
-  // The 本卦 window's moving-line button 按钮_变卦: at rest its caption is
-  // "动爻", in selection mode "确定". Only the 本卦 window has it.
-  bool isMovingLineButtonAtRest() const;
-  void setMovingLineButtonAtRest(bool atRest);
+  // The 本卦 window's moving-line selection: at rest the button 按钮_变卦
+  // reads "动爻" and the check boxes are hidden and clear; in selection mode
+  // the button reads "确定" and the boxes show, one per line position. Other
+  // windows have neither: they are never selecting and have no moving lines.
+  bool isSelectingMovingLines() const { return selectingMovingLines_; }
+  void enterMovingLineSelection();
+  // Back at rest, every tick cleared.
+  void leaveMovingLineSelection();
+  // The ticked positions (index 0 = position 1).
+  MovingLines movingLines() const;
+  void setMovingLines(const MovingLines& moving);
 
  signals:
   // Clicks on the buttons of the role (a window without the button never raises it).
@@ -76,6 +80,13 @@ class ViewWindow : public TopLevelWindow {
   void keepControlsOfRole();
   void forwardButtonClicks();
   void placeEditBoxesInTabControl();
+  void showMovingLineSelection(bool selecting);
+
+  // The controls of line position 1 (bottom) .. 6 (top).
+  QLabel* lineNameLabel(int position) const;        // 透明标签6 .. 透明标签1
+  QLabel* linePictureBox(int position) const;       // 图片框6 .. 图片框1
+  QPlainTextEdit* lineTextBox(int position) const;  // 编辑框1 .. 编辑框6
+  QCheckBox* movingLineBox(int position) const;     // 选择框6 .. 选择框1; null outside 本卦
 
   ViewRole role_;
   std::unique_ptr<Ui::ViewWindow> ui_;
@@ -84,6 +95,7 @@ class ViewWindow : public TopLevelWindow {
   std::array<QPlainTextEdit*, 6> lineTextBoxes_{};
   std::array<QCheckBox*, 6> movingLineBoxes_{};  // all null outside the 本卦 window
   bool editBoxesPlaced_ = false;
+  bool selectingMovingLines_ = false;
 };
 
 }  // namespace orlenta

@@ -1,7 +1,5 @@
 #include "ui/view_windows.h"
 
-#include <QCheckBox>
-
 #include "model/hexagram_state.h"
 #include "model/number_and_cast.h"
 #include "platform/handler_gate.h"
@@ -60,12 +58,11 @@ void ViewWindows::chooseMovingLines(const MovingLines& moving) {
   // The lines belong to the chosen hexagram, not to one its window still shows.
   if (!ben || !choiceShown_) return;
   const bool anyMoving = hasMovingLine(moving);
-  if (ben->isMovingLineButtonAtRest()) {
+  if (!ben->isSelectingMovingLines()) {
     if (!anyMoving) return;
     movingLineClicked();
   }
-  for (int position = 1; position <= 6; ++position)
-    ben->movingLineBox(position)->setChecked(moving[static_cast<std::size_t>(position - 1)]);
+  ben->setMovingLines(moving);
   if (anyMoving || flags_.bian) movingLineClicked();
 }
 
@@ -127,15 +124,11 @@ bool ViewWindows::showBianCuo() { return fill(ViewRole::BianCuo, hexagrams_.deri
 void ViewWindows::movingLineClicked() {
   const QPointer<ViewWindow> ben = slot(ViewRole::Ben);
   if (!ben) return;
-  if (ben->isMovingLineButtonAtRest()) {
-    ben->setMovingLineButtonAtRest(false);
-    for (int position = 1; position <= 6; ++position) ben->movingLineBox(position)->setVisible(true);
+  if (!ben->isSelectingMovingLines()) {
+    ben->enterMovingLineSelection();
     return;
   }
-  MovingLines moving{};
-  for (int position = 1; position <= 6; ++position)
-    moving[static_cast<std::size_t>(position - 1)] = ben->movingLineBox(position)->isChecked();
-  if (!fill(ViewRole::Bian, hexagrams_.deriveBian(moving))) return;
+  if (!fill(ViewRole::Bian, hexagrams_.deriveBian(ben->movingLines()))) return;
   if (flags_.bianZong && !showBianZong()) return;
   if (flags_.bianCuo) showBianCuo();
 }
@@ -172,9 +165,7 @@ void ViewWindows::aboutToBeDestroyed(ViewRole role) {
 void ViewWindows::resetMovingLineButton() {
   ViewWindow* ben = slot(ViewRole::Ben);
   if (!ben) return;
-  ben->setMovingLineButtonAtRest(true);
-  for (int position = 1; position <= 6; ++position) ben->movingLineBox(position)->setVisible(false);
-  for (int position = 1; position <= 6; ++position) ben->movingLineBox(position)->setChecked(false);
+  ben->leaveMovingLineSelection();
 }
 
 bool& ViewWindows::openFlag(ViewRole role) { return flags_.*viewPlace(role).openFlag; }

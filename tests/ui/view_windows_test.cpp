@@ -13,6 +13,7 @@
 #include <QTabWidget>
 
 #include <array>
+#include <string>
 #include <vector>
 
 #include "data/pictures/picture_resources.h"
@@ -32,15 +33,20 @@ int countWindowsOf(ViewRole role) {
   return count;
 }
 
+// 选择框6 marks position 1 (bottom) .. 选择框1 position 6 (top).
+QCheckBox* movingLineBox(ViewWindow& ben, int position) {
+  return checkBox(ben, ("选择框" + std::to_string(7 - position)).c_str());
+}
+
 std::array<bool, 6> visibleBoxes(ViewWindow& ben) {
   std::array<bool, 6> visible{};
-  for (int position = 1; position <= 6; ++position) visible[position - 1] = ben.movingLineBox(position)->isVisible();
+  for (int position = 1; position <= 6; ++position) visible[position - 1] = movingLineBox(ben, position)->isVisible();
   return visible;
 }
 
 std::array<bool, 6> tickedBoxes(ViewWindow& ben) {
   std::array<bool, 6> ticked{};
-  for (int position = 1; position <= 6; ++position) ticked[position - 1] = ben.movingLineBox(position)->isChecked();
+  for (int position = 1; position <= 6; ++position) ticked[position - 1] = movingLineBox(ben, position)->isChecked();
   return ticked;
 }
 
@@ -584,12 +590,56 @@ TEST(ViewWindowLayout, EveryRoleStartsFromTheSharedLayout) {
       EXPECT_EQ(visibleBoxes(window), kNone);
       EXPECT_EQ(tickedBoxes(window), kNone);
     }
+    EXPECT_FALSE(window.isSelectingMovingLines());
+    EXPECT_EQ(window.movingLines(), MovingLines{});
     if (isBian) {
       EXPECT_EQ(button(window, "按钮_变综")->text(), "综卦");
       EXPECT_EQ(button(window, "按钮_变综")->geometry(), QRect(232, 32, 50, 24));
       EXPECT_EQ(button(window, "按钮_变错")->text(), "错卦");
       EXPECT_EQ(button(window, "按钮_变错")->geometry(), QRect(232, 64, 50, 24));
     }
+  }
+}
+
+// The 本卦 window's moving-line selection is a state of the window; the
+// button's caption and the boxes only show it. Other roles have none.
+TEST(ViewWindowMovingLines, SelectionIsAStateThatTheButtonAndBoxesShow) {
+  HandlerGate gate;
+  ViewWindow ben(ViewRole::Ben, gate);
+  ben.show();
+  QCoreApplication::processEvents();
+  const MovingLines secondAndTop = {false, true, false, false, false, true};
+
+  ben.enterMovingLineSelection();
+  EXPECT_TRUE(ben.isSelectingMovingLines());
+  EXPECT_EQ(button(ben, "按钮_变卦")->text(), "确定");
+  EXPECT_EQ(visibleBoxes(ben), kAll);
+  ben.setMovingLines(secondAndTop);
+  EXPECT_EQ(ben.movingLines(), secondAndTop);
+  EXPECT_EQ(tickedBoxes(ben), secondAndTop);
+  EXPECT_TRUE(movingLineBox(ben, 2)->isChecked());
+  EXPECT_TRUE(checkBox(ben, "选择框1")->isChecked()) << "the top box marks position 6";
+  // A tick by the user's click is read back as a moving line.
+  click(movingLineBox(ben, 1));
+  EXPECT_EQ(ben.movingLines(), (MovingLines{true, true, false, false, false, true}));
+
+  // Whatever the caption reads, the state is the window's own.
+  button(ben, "按钮_变卦")->setText("动爻");
+  EXPECT_TRUE(ben.isSelectingMovingLines());
+
+  ben.leaveMovingLineSelection();
+  EXPECT_FALSE(ben.isSelectingMovingLines());
+  EXPECT_EQ(button(ben, "按钮_变卦")->text(), "动爻");
+  EXPECT_EQ(visibleBoxes(ben), kNone);
+  EXPECT_EQ(ben.movingLines(), MovingLines{});
+
+  for (ViewRole role : kAllViewRoles) {
+    if (role == ViewRole::Ben) continue;
+    ViewWindow other(role, gate);
+    other.enterMovingLineSelection();
+    other.setMovingLines(secondAndTop);
+    EXPECT_FALSE(other.isSelectingMovingLines()) << layoutTitle(role).toStdString();
+    EXPECT_EQ(other.movingLines(), MovingLines{}) << layoutTitle(role).toStdString();
   }
 }
 

@@ -8,28 +8,19 @@
 #include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QPointer>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
 
 #include <vector>
 
-#include "platform/open_window.h"
+#include "tests/support/main_window_driver.h"
 #include "tests/support/text_tables_fixture.h"
 #include "tests/ui/view_windows_harness.h"
 #include "ui/main_window.h"
 
 namespace orlenta::test {
 namespace {
-
-// What a user's double-click delivers: press, release, double-click, release.
-void userDoubleClick(QWidget* widget, QPoint where) {
-  QTest::mousePress(widget, Qt::LeftButton, {}, where);
-  QTest::mouseRelease(widget, Qt::LeftButton, {}, where);
-  QTest::mouseDClick(widget, Qt::LeftButton, {}, where);
-  QTest::mouseRelease(widget, Qt::LeftButton, {}, where);
-}
 
 // The database file exists before the harness opens it.
 struct FixtureFile {
@@ -42,38 +33,18 @@ class SearchLookupsWindowTest : public testing::Test {
  protected:
   explicit SearchLookupsWindowTest(const std::string& sql = fiveHexagramsSql() + traditionalNamesSql() +
                                                             passagesSql())
-      : file(sql), h(file.path) {
-    openWindow(main, [this] {
-      auto* window = new MainWindow(
-          h.state.handlers, [this](const std::string& text) { return h.store.search(text); }, boxes,
-          h.views);
-      window->setPassageReader([this](int seq) { readerOpenedAt.push_back(seq); });
-      QObject::connect(window, &MainWindow::created, window, [window] { window->setUpSearchControls(); });
-      return window;
-    });
-    QApplication::setActiveWindow(main);
-    QCoreApplication::processEvents();
+      : file(sql),
+        h(file.path),
+        main(h.state.handlers, [this](const std::string& text) { return h.store.search(text); }, boxes,
+             h.views) {
+    main.window().setPassageReader([this](int seq) { readerOpenedAt.push_back(seq); });
   }
-  ~SearchLookupsWindowTest() override { delete main.data(); }
 
-  QLineEdit* searchBox() { return main->findChild<QLineEdit*>("编辑框1"); }
-  QListWidget* matchList() { return main->findChild<QListWidget*>("列表框1"); }
-
-  void type(const QString& text) {
-    searchBox()->selectAll();
-    QInputMethodEvent commit;
-    commit.setCommitString(text);
-    QApplication::sendEvent(searchBox(), &commit);
-  }
-  QStringList listed() {
-    QStringList texts;
-    for (int row = 0; row < matchList()->count(); ++row) texts << matchList()->item(row)->text();
-    return texts;
-  }
-  void doubleClickRow(int row) {
-    userDoubleClick(matchList()->viewport(), matchList()->visualItemRect(matchList()->item(row)).center());
-    QCoreApplication::processEvents();
-  }
+  QLineEdit* searchBox() { return main.searchBox(); }
+  QListWidget* matchList() { return main.matchList(); }
+  void type(const QString& text) { main.replaceSearchText(text); }
+  QStringList listed() { return main.listed(); }
+  void doubleClickRow(int row) { main.doubleClickMatch(row); }
   // Whether the list's viewport shows anything but its white ground.
   bool viewportHasInk() {
     const QImage image = matchList()->viewport()->grab().toImage();
@@ -87,7 +58,7 @@ class SearchLookupsWindowTest : public testing::Test {
   FixtureFile file;
   ViewWindowsHarness h;
   RecordingMessageBoxes boxes;
-  QPointer<MainWindow> main;
+  MainWindowDriver main;
   std::vector<int> readerOpenedAt;
 };
 
@@ -114,9 +85,7 @@ TEST_F(SearchLookupsWindowTest, ChoosingAPinyinOrTraditionalItemOpensItsHexagram
   type("tian");
   ASSERT_EQ(listed(), (QStringList{"乾为天", "天雷无妄"}));
   // A user's selection copies the name into the box, which then finds it by name.
-  QTest::mouseClick(matchList()->viewport(), Qt::LeftButton, {},
-                    matchList()->visualItemRect(matchList()->item(1)).center());
-  QCoreApplication::processEvents();
+  main.clickMatch(1);
   EXPECT_EQ(searchBox()->text(), "天雷无妄");
   EXPECT_EQ(listed(), QStringList{"天雷无妄"});
   type("既濟");
@@ -142,7 +111,7 @@ TEST_F(SearchLookupsWindowTest, ChoosingAHitOpensTheHexagramAtItsPageAndAComment
   EXPECT_EQ(h.open(ViewRole::Ben).windowTitle(), "本卦：乾为天");
   EXPECT_EQ(benPage(), ViewWindow::pageOfPosition(1));
   EXPECT_FALSE(matchList()->isVisible());
-  EXPECT_EQ(main->pos(), QPoint(0, 0));
+  EXPECT_EQ(main.window().pos(), QPoint(0, 0));
   EXPECT_TRUE(readerOpenedAt.empty());
 
   // The line's 小象: the same page, and the reader at the passage.
@@ -161,7 +130,7 @@ TEST_F(SearchLookupsWindowTest, ChoosingAHitOpensTheHexagramAtItsPageAndAComment
   EXPECT_EQ(readerOpenedAt, std::vector<int>{3});
 
   // A book's paragraph: the reader only; the list stays and no window moves.
-  main->move(100, 100);
+  main.window().move(100, 100);
   type("继之者善");
   doubleClickRow(0);
   EXPECT_EQ(readerOpenedAt, (std::vector<int>{3, 10}));

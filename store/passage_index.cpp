@@ -1,5 +1,6 @@
 #include "store/passage_index.h"
 
+#include <algorithm>
 #include <array>
 #include <utility>
 
@@ -61,16 +62,18 @@ PassageIndex::Folded PassageIndex::fold(std::string_view text) {
   folded.originalSize = text.size();
   folded.text.reserve(text.size());
   folded.origin.reserve(text.size());
-  std::size_t at = 0;
-  for (const std::string_view character : utf8CharactersOf(text)) {
-    const char32_t point = codePointsOf(character).front();
+  for (std::size_t at = 0; at < text.size();) {
+    const auto lead = static_cast<unsigned char>(text[at]);
+    const std::size_t length = std::min(utf8CharacterLength(lead), text.size() - at);
+    char32_t point = length == 1 ? lead : lead & (0x7F >> length);
+    for (std::size_t i = 1; i < length; ++i) point = (point << 6) | (static_cast<unsigned char>(text[at + i]) & 0x3F);
     if (!isIgnored(point)) {
-      for (std::size_t i = 0; i < character.size(); ++i) {
-        folded.text += character[i];
+      for (std::size_t i = 0; i < length; ++i) {
+        folded.text += text[at + i];
         folded.origin.push_back(static_cast<std::uint32_t>(at + i));
       }
     }
-    at += character.size();
+    at += length;
   }
   return folded;
 }

@@ -1,6 +1,5 @@
 #include "store/text_store.h"
 
-#include <array>
 #include <optional>
 #include <utility>
 
@@ -58,7 +57,7 @@ NameSearchResult TextStore::search(const std::string& typedText) {
   db.MoveFirst(rows);
   NameAndCode row;
   while (!db.IsEOF(rows)) {
-    if (!readNameAndCode(rows, row)) return stopAtTypeError(rows, std::move(result));
+    if (!readMatchRowOrStop(rows, row)) return stoppedAtTypeError(std::move(result));
     result.matches.push_back({std::move(row.name), codeNumberFromText(row.code)});
     db.MoveNext(rows);
   }
@@ -68,8 +67,7 @@ NameSearchResult TextStore::search(const std::string& typedText) {
   return result;
 }
 
-NameSearchResult TextStore::stopAtTypeError(RecordSetHandle rows, NameSearchResult&& partial) {
-  reportTypeError(rows);
+NameSearchResult TextStore::stoppedAtTypeError(NameSearchResult&& partial) {
   partial.typeError = true;
   return std::move(partial);
 }
@@ -83,14 +81,31 @@ bool TextStore::searchCannotRead(RecordSetHandle rows, NameSearchResult& result)
   return true;
 }
 
-bool TextStore::readNameAndCode(RecordSetHandle rows, NameAndCode& row) {
-  DatabaseValue name = database().ReadColByName(rows, "名称");
-  if (!name.isText) return false;
-  DatabaseValue code = database().ReadColByName(rows, "编码");
-  if (!code.isText) return false;
-  row.name = std::move(name.text);
-  row.code = std::move(code.text);
+bool TextStore::readTextColumns(RecordSetHandle rows, std::initializer_list<TextColumn> columns) {
+  for (const TextColumn& column : columns) {
+    DatabaseValue value = database().ReadColByName(rows, column.name);
+    if (!value.isText) return false;
+    *column.text = std::move(value.text);
+  }
   return true;
+}
+
+bool TextStore::readTextColumnsOrStop(RecordSetHandle rows, std::initializer_list<TextColumn> columns,
+                                      AfterRow after) {
+  if (!readTextColumns(rows, columns)) {
+    reportTypeError(rows);
+    return false;
+  }
+  if (after == AfterRow::Close) database().CloseTable(rows);
+  return true;
+}
+
+bool TextStore::readNameAndCode(RecordSetHandle rows, NameAndCode& row) {
+  return readTextColumns(rows, {{"名称", &row.name}, {"编码", &row.code}});
+}
+
+bool TextStore::readMatchRowOrStop(RecordSetHandle rows, NameAndCode& row) {
+  return readTextColumnsOrStop(rows, {{"名称", &row.name}, {"编码", &row.code}}, AfterRow::KeepOpen);
 }
 
 void TextStore::reportTypeError(RecordSetHandle rows) {
@@ -113,25 +128,18 @@ LookupResult<LineTexts> TextStore::ReadLineTexts(const std::string& code) {
   if (rows == kNoRecordSet && lookupCannotRead()) return LookupFailure::Unreadable;
   db.MoveFirst(rows);
   LineTexts texts;
-  const std::array<std::pair<const char*, std::string*>, 7> columns = {{
-      {"名称", &texts.名称},
-      {"上爻爻辞", &texts.上爻爻辞},
-      {"五爻爻辞", &texts.五爻爻辞},
-      {"四爻爻辞", &texts.四爻爻辞},
-      {"三爻爻辞", &texts.三爻爻辞},
-      {"二爻爻辞", &texts.二爻爻辞},
-      {"初爻爻辞", &texts.初爻爻辞},
-  }};
   // Column by column, in this order: the first value that is not a text stops the lookup.
-  for (const auto& [column, target] : columns) {
-    DatabaseValue value = db.ReadColByName(rows, column);
-    if (!value.isText) {
-      reportTypeError(rows);
-      return LookupFailure::TypeError;
-    }
-    *target = std::move(value.text);
+  if (!readTextColumnsOrStop(rows,
+                             {{"名称", &texts.名称},
+                              {"上爻爻辞", &texts.上爻爻辞},
+                              {"五爻爻辞", &texts.五爻爻辞},
+                              {"四爻爻辞", &texts.四爻爻辞},
+                              {"三爻爻辞", &texts.三爻爻辞},
+                              {"二爻爻辞", &texts.二爻爻辞},
+                              {"初爻爻辞", &texts.初爻爻辞}},
+                             AfterRow::Close)) {
+    return LookupFailure::TypeError;
   }
-  db.CloseTable(rows);
   return texts;
 }
 
@@ -140,18 +148,12 @@ LookupResult<std::string> TextStore::ReadJudgement(const std::string& code) {
   const RecordSetHandle rows = db.OpenTable(kJudgementStatement, {code});
   if (rows == kNoRecordSet && lookupCannotRead()) return LookupFailure::Unreadable;
   db.MoveFirst(rows);
-  DatabaseValue judgement = db.ReadColByName(rows, "卦辞");
-  if (!judgement.isText) {
-    reportTypeError(rows);
+  std::string judgement;
+  std::string image;
+  if (!readTextColumnsOrStop(rows, {{"卦辞", &judgement}, {"卦象", &image}}, AfterRow::Close)) {
     return LookupFailure::TypeError;
   }
-  const DatabaseValue image = db.ReadColByName(rows, "卦象");
-  if (!image.isText) {
-    reportTypeError(rows);
-    return LookupFailure::TypeError;
-  }
-  db.CloseTable(rows);
-  return std::move(judgement.text) + "\r\n\r\n" + image.text;
+  return judgement + "\r\n\r\n" + image;
 }
 
 void TextStore::CloseDatabase() { database().CloseDatabase(); }

@@ -2,6 +2,7 @@
 // The store as the windows use it: the connection object 外部数据库1 with the
 // name search and the two lookups by hexagram code over it.
 
+#include <initializer_list>
 #include <string>
 
 #include "model/number_and_cast.h"
@@ -47,14 +48,32 @@ class TextStore {
  private:
   // Reports to the sink; when the sink returns, closes the query's record set.
   void reportTypeError(RecordSetHandle rows);
-  NameSearchResult stopAtTypeError(RecordSetHandle rows, NameSearchResult&& partial);
-  // The current row's 名称 and 编码, read in that order; false as soon as one
-  // of them is not a text (the caller then stops at the type error).
+  // A search result that stopped at a type error (already reported).
+  static NameSearchResult stoppedAtTypeError(NameSearchResult&& partial);
+
+  // A named column of the current row and the text it is read into.
+  struct TextColumn {
+    const char* name;
+    std::string* text;
+  };
+  // Reads the columns of the current row in order into their texts; false at
+  // the first value that is not a text (the texts after it keep their values).
+  bool readTextColumns(RecordSetHandle rows, std::initializer_list<TextColumn> columns);
+  // The same where a value that is not a text stops the read: it is reported
+  // and the record set closed (false). A lookup reads one row, so `Close`
+  // closes the record set after a complete read as well.
+  enum class AfterRow { KeepOpen, Close };
+  bool readTextColumnsOrStop(RecordSetHandle rows, std::initializer_list<TextColumn> columns, AfterRow after);
+
+  // A match row: its 名称 and 编码, read in that order.
   struct NameAndCode {
     std::string name;
     std::string code;
   };
+  // Without reporting (the further look-ups never stop at a type error).
   bool readNameAndCode(RecordSetHandle rows, NameAndCode& row);
+  // Stopping at a type error, as the name search and its look-ups do.
+  bool readMatchRowOrStop(RecordSetHandle rows, NameAndCode& row);
   // After a search's OpenTable: whether it gave no record set because the file
   // could not be read; the result then reports a failed connection.
   bool searchCannotRead(RecordSetHandle rows, NameSearchResult& result);

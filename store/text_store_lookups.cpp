@@ -28,7 +28,7 @@ NameSearchResult TextStore::lookUpNumber(int number, NameSearchResult&& result) 
   db.MoveFirst(rows);
   if (!db.IsEOF(rows)) {
     NameAndCode row;
-    if (!readNameAndCode(rows, row)) return stopAtTypeError(rows, std::move(result));
+    if (!readMatchRowOrStop(rows, row)) return stoppedAtTypeError(std::move(result));
     result.matches.push_back({std::move(row.name), codeNumberFromText(row.code)});
     result.selectedIndex = 0;
   }
@@ -48,7 +48,7 @@ NameSearchResult TextStore::lookUpCast(const CoinCast& cast, NameSearchResult&& 
   db.MoveFirst(rows);
   NameAndCode row;
   for (; !db.IsEOF(rows); db.MoveNext(rows)) {
-    if (!readNameAndCode(rows, row)) return stopAtTypeError(rows, std::move(result));
+    if (!readMatchRowOrStop(rows, row)) return stoppedAtTypeError(std::move(result));
     if (row.code == cast.benCode && !benName) {
       benName = row.name;
       benCodeNumber = codeNumberFromText(row.code);

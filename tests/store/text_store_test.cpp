@@ -125,6 +125,31 @@ TEST_F(TextStoreTest, NumberInALineColumnStopsReadLineTextsThere) {
   EXPECT_EQ(store.database().openRecordSetCount(), 0u);
 }
 
+// Each column either lookup reads: a number there stops that lookup (reported
+// once, its record set closed); the other lookup reads on.
+TEST_F(TextStoreTest, ANumberInAnyColumnStopsOnlyTheLookupThatReadsIt) {
+  const struct {
+    const char* column;
+    bool readByLineTexts;
+  } cases[] = {{"名称", true},     {"上爻爻辞", true}, {"五爻爻辞", true}, {"四爻爻辞", true},
+               {"三爻爻辞", true}, {"二爻爻辞", true}, {"初爻爻辞", true}, {"卦辞", false},
+               {"卦象", false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.column);
+    std::filesystem::remove(path);
+    connectedStoreWith(hexagramTableSql(c.column, "INTEGER") + hexagramRowSql(1, "乾为天", "111111") +
+                       "UPDATE [卦象] SET " + c.column + " = 42;");
+    const int reportsBefore = sink.reports;
+    const auto lines = store.ReadLineTexts("111111");
+    const auto judgement = store.ReadJudgement("111111");
+    EXPECT_EQ(!lines, c.readByLineTexts);
+    EXPECT_EQ(!judgement, !c.readByLineTexts);
+    EXPECT_EQ((c.readByLineTexts ? lines.failure : judgement.failure), LookupFailure::TypeError);
+    EXPECT_EQ(sink.reports, reportsBefore + 1);
+    EXPECT_EQ(store.database().openRecordSetCount(), 0u);
+  }
+}
+
 TEST_F(TextStoreTest, FailedSecondOpenKeepsServingLookupsFromTheFirst) {
   connectedStoreWith(kTwoHexagrams);
   // The file goes away; the open connection still reads it.

@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "app/fatal_type_error.h"
+#include "app/journal_location.h"
 #include "app/life_cycle_steps.h"
 #include "app/program_state.h"
 #include "app/service_addresses.h"
@@ -18,6 +19,7 @@
 #include "platform/qt_texts.h"
 #include "store/text_store.h"
 #include "ui/main_window.h"
+#include "ui/readings.h"
 #include "ui/view_windows.h"
 
 namespace orlenta {
@@ -37,6 +39,7 @@ ProgramSetup programSetup(std::string programDirectory, MessageBoxes& messageBox
     return std::make_unique<SideServices>(context.programDirectory, context.state, view,
                                           defaultAdvertisementUrl(), defaultUpdateAddress());
   };
+  setup.journalPath = journalFilePath;
   return setup;
 }
 
@@ -66,6 +69,9 @@ int runProgram(int& argc, char** argv, const ProgramSetup& setup) {
       messageBoxes, *choice);
   std::unique_ptr<StartupServices> services =
       setup.makeStartupServices(context, mainWindow->browser());
+  // Casting and the journal (opened at its first use).
+  Readings readings(*mainWindow, state.handlers, messageBoxes,
+                    setup.journalPath ? setup.journalPath() : std::string());
 
   QObject::connect(mainWindow, &MainWindow::created, mainWindow,
                    [&] { runCreatedStep(state, *services, *mainWindow); });

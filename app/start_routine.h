@@ -36,6 +36,9 @@ struct ProgramSetup {
   // Update settings and workers; they need the main window's web view.
   std::function<std::unique_ptr<StartupServices>(ProgramContext&, QWebEngineView&)>
       makeStartupServices;
+  // The journal of readings' file, asked for once the application exists
+  // (the program: journal.db in the user's data directory).
+  std::function<std::string()> journalPath;
   // Runs once the main window is open, before the event loop (tests drive
   // the program from here).
   std::function<void(MainWindow&, ProgramState&)> whenRunning;

@@ -155,6 +155,8 @@ bool Journal::openFile() {
     problem_ = problemFrom(rc);
     return false;
   };
+  // SQLite would take an empty name for a temporary file.
+  if (path_.empty()) return fail(SQLITE_CANTOPEN);
   int rc = sqlite3_open_v2(path_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
   if (rc != SQLITE_OK) return fail(rc);
   sqlite3_busy_timeout(db_, kBusyTimeoutMs);

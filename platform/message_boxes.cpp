@@ -13,4 +13,11 @@ void QtMessageBoxes::show(const QString& text, const QString& title, MessageStyl
   box.exec();
 }
 
+bool QtMessageBoxes::ask(const QString& text, const QString& title) {
+  QMessageBox box(QMessageBox::Question, title, text, QMessageBox::Yes | QMessageBox::No);
+  box.setDefaultButton(QMessageBox::No);
+  box.setWindowModality(Qt::ApplicationModal);
+  return box.exec() == QMessageBox::Yes;
+}
+
 }  // namespace orlenta

@@ -17,12 +17,16 @@ class MessageBoxes {
   virtual ~MessageBoxes() = default;
   // Returns when the user has closed the box.
   virtual void show(const QString& text, const QString& title, MessageStyle style) = 0;
+  // A question with the buttons 是 and 否 (否 the default); true for 是. A box
+  // that cannot ask answers 否.
+  virtual bool ask(const QString& /*text*/, const QString& /*title*/) { return false; }
 };
 
 // The real boxes: QMessageBox, no parent, application-modal.
 class QtMessageBoxes final : public MessageBoxes {
  public:
   void show(const QString& text, const QString& title, MessageStyle style) override;
+  bool ask(const QString& text, const QString& title) override;
 };
 
 }  // namespace orlenta

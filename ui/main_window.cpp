@@ -1,6 +1,7 @@
 #include "ui/main_window.h"
 
 #include <QPushButton>
+#include <QShortcut>
 #include <QTimer>
 #include <limits>
 #include <QWebEngineView>
@@ -74,6 +75,19 @@ MainWindow::MainWindow(HandlerGate& gate, NameSearch search, MessageBoxes& messa
     if (gate.isOpen()) runChoice();
   });
   connect(picture_, &PressEvents::leftButtonPressed, this, &MainWindow::showAbout);
+
+  // Readings: casting and the journal open in windows of their own.
+  auto request = [this, &gate](auto signal) {
+    return [this, &gate, signal] {
+      if (gate.isOpen()) emit(this->*signal)();
+    };
+  };
+  connect(ui_->按钮_起卦, &QPushButton::clicked, this, request(&MainWindow::castingRequested));
+  connect(ui_->按钮_记录, &QPushButton::clicked, this, request(&MainWindow::journalRequested));
+  connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_N), this), &QShortcut::activated, this,
+          request(&MainWindow::castingRequested));
+  connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_H), this), &QShortcut::activated, this,
+          request(&MainWindow::journalRequested));
 }
 
 MainWindow::~MainWindow() = default;
@@ -143,10 +157,19 @@ void MainWindow::runChoice() {
     chooseTextHit(listedHits_[static_cast<std::size_t>(selected)]);
     return;
   }
+  const std::optional<MovingLines> cast = listedCast_;
+  const QString searchText = ui_->编辑框1->text();
+  const QString itemText = matchList_->itemText(selected);
   ui_->列表框1->hide();
   moveTo(0, 0);
   choice_.chooseHexagram(matchList_->itemValue(selected));
-  if (listedCast_) choice_.chooseMovingLines(*listedCast_);
+  if (cast) choice_.chooseMovingLines(*cast);
+  if (cast) emit castChosen(searchText, itemText);
+}
+
+void MainWindow::lookUp(const QString& text) {
+  searchBox_->writeText(text);
+  runChoice();
 }
 
 void MainWindow::chooseTextHit(const TextHit& hit) {

@@ -56,6 +56,18 @@ class MainWindow : public TopLevelWindow {
   // Painted in the empty match list when nothing matches a text the user wrote.
   static QString nothingFoundText();
 
+  // Writes the text into the search box (which runs the search, as typing
+  // does) and runs the choice on what it lists, as 确定 would.
+  void lookUp(const QString& text);
+
+ signals:
+  // The 起卦 button or Ctrl+N; the 记录 button or Ctrl+H.
+  void castingRequested();
+  void journalRequested();
+  // The choice routine opened a cast: the search box's text and the chosen
+  // match's text ("789678 水火既济之泽雷随").
+  void castChosen(const QString& searchText, const QString& itemText);
+
  private:
   void runNameSearch();
   void showSearchResult(const NameSearchResult& result);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QStandardPaths>
 #include <QTranslator>
 
 #include "platform/fonts.h"
@@ -14,6 +15,8 @@
 int main(int argc, char* argv[]) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   const auto application = orlenta::makeApplication(argc, argv);
+  // Whatever a test saves goes to Qt's test locations, never the user's.
+  QStandardPaths::setTestModeEnabled(true);
   orlenta::registerFontSubstitutions();
   QTranslator qtTexts;
   orlenta::installQtChineseTexts(qtTexts);

@@ -76,6 +76,8 @@ void runProgramForTest(const std::string& programDirectory, TestDriver driver,
       return std::make_unique<RecordingServices>(context.state);
     };
   }
+  // Readings of a test run are kept in memory, never in the user's journal.
+  setup.journalPath = [] { return std::string(); };
   setup.whenRunning = std::move(driver);
   if (adjust) adjust(setup);
   static int argc = 1;

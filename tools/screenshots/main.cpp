@@ -5,6 +5,9 @@
 // ben-gua.png       the 本卦 window of 乾为天
 // example-*.png     the six windows of 地天泰, with the lines of 选择框1 and 选择框3 moving
 // six-windows.png   those six windows as they lie on the screen
+// casting-window.png the casting window 起卦 with six lines made and a question
+// journal-window.png the journal window 记录 with a few readings (a journal of
+//                    the run's own, in a temporary directory)
 // The advertisement panel is shown hidden, as when its page cannot be had.
 
 #include <QAbstractButton>
@@ -15,6 +18,7 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPointer>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QWebEngineView>
@@ -150,6 +154,29 @@ void takeScreenshots(MainWindow& main, const QString& directory) {
   }
   if (six.size() != 6) fail(QStringLiteral("%1 view windows instead of 6").arg(six.size()));
   save(arrangement(six), directory, QStringLiteral("six-windows.png"));
+  for (QWidget* window : six) window->close();
+
+  // Readings: a cast made with coins the user tossed, the heads entered.
+  click(&main, QStringLiteral("按钮_起卦"));
+  QWidget* casting = windowTitled(QStringLiteral("起卦"));
+  click(casting, QStringLiteral("headsMethod"));
+  auto* question = control<QLineEdit>(casting, QStringLiteral("questionEdit"));
+  question->setFocus();
+  QInputMethodEvent commit;
+  commit.setCommitString(QStringLiteral("明年换工作是否合适"));
+  QApplication::sendEvent(question, &commit);
+  for (const int heads : {1, 2, 3, 0, 1, 2}) click(casting, QStringLiteral("headsButton%1").arg(heads));
+  save(casting, directory, QStringLiteral("casting-window.png"));
+  click(casting, QStringLiteral("viewButton"));
+
+  search(main, QStringLiteral("777777 问：近来诸事"));
+  click(&main, QStringLiteral("按钮_确定"));
+  search(main, QStringLiteral("688886 问：迁居"));
+  click(&main, QStringLiteral("按钮_确定"));
+  main.activateWindow();
+  click(&main, QStringLiteral("按钮_记录"));
+  QWidget* journal = windowTitled(QStringLiteral("记录"));
+  save(journal, directory, QStringLiteral("journal-window.png"));
 }
 
 }  // namespace
@@ -168,6 +195,9 @@ int main(int argc, char** argv) {
   setup.makeStartupServices = [](orlenta::ProgramContext&, QWebEngineView& panel) {
     return std::make_unique<orlenta::OfflineServices>(panel);
   };
+  // The readings of the run go to a journal of its own.
+  static QTemporaryDir journalDirectory;
+  setup.journalPath = [] { return journalDirectory.filePath(QStringLiteral("journal.db")).toStdString(); };
   setup.whenRunning = [directory](orlenta::MainWindow& main, orlenta::ProgramState&) {
     QTimer::singleShot(0, &main, [&main, directory] {
       orlenta::takeScreenshots(main, directory);

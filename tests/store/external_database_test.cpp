@@ -2,8 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <future>
 #include <string>
 
 #include "store/external_database.h"
@@ -41,6 +48,49 @@ TEST_F(ExternalDatabase, MissingFileFailsAndIsNotCreated) {
   EXPECT_FALSE(db.OpenMdbDatabase(dir.path().string(), "", "", false, true));  // a directory
   EXPECT_FALSE(db.isConnected());
   EXPECT_EQ(db.OpenTable(kAllWords), kNoRecordSet);
+}
+
+// Anything that is not a regular file, after following links, is no
+// database: the open fails at once, keeps the earlier connection, and never
+// waits on a FIFO for a writer that will not come.
+TEST_F(ExternalDatabase, NonRegularFilesFailAtOnceWithoutBeingRead) {
+  const std::string fifo = dir.file("fifo");
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
+  const struct {
+    const char* name;
+    std::function<std::string()> make;
+  } cases[] = {
+      {"FIFO", [&] { return fifo; }},
+      {"link to a FIFO",
+       [&] {
+         std::filesystem::create_symlink(fifo, dir.file("fifo link.mdb"));
+         return dir.file("fifo link.mdb");
+       }},
+      {"character device", [] { return std::string("/dev/null"); }},
+      {"link to a character device",
+       [&] {
+         std::filesystem::create_symlink("/dev/zero", dir.file("zero link.mdb"));
+         return dir.file("zero link.mdb");
+       }},
+      {"directory", [&] { return dir.path().string(); }},
+  };
+  ASSERT_TRUE(db.OpenMdbDatabase(good, "", "", false, true));
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string path = c.make();
+    auto opened = std::async(std::launch::async, [&] { return db.OpenMdbDatabase(path, "", "", false, true); });
+    if (opened.wait_for(std::chrono::seconds(10)) != std::future_status::ready) {
+      // Blocked on the FIFO: a writer lets the open go on so that the test ends.
+      const int writer = ::open(fifo.c_str(), O_WRONLY | O_NONBLOCK);
+      opened.wait();
+      if (writer >= 0) ::close(writer);
+      ADD_FAILURE() << "the open waited on the file";
+      continue;
+    }
+    EXPECT_FALSE(opened.get());
+    EXPECT_TRUE(db.isConnected());
+    EXPECT_NE(db.OpenTable(kAllWords), kNoRecordSet);
+  }
 }
 
 TEST_F(ExternalDatabase, FileThatIsNoDatabaseFailsToOpen) {

@@ -1,6 +1,7 @@
 // The main window over the built 六十四.mdb: its layout, the search as the
 // user types, every way of picking a match, the boxes it shows.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QFontMetrics>
 #include <QLabel>
@@ -291,6 +292,21 @@ TEST_F(MainWindowTest, MissingDatabaseWarnsOnEverySearchAndTheProgramGoesOn) {
   EXPECT_TRUE(matchList()->isVisible());
   clickOk();
   EXPECT_TRUE(choice.chosen.empty());
+}
+
+// A FIFO named 六十四.mdb would block an open for reading until a writer came:
+// the window opens at once and warns like for a missing file.
+TEST_F(MainWindowTest, AFifoNamedLikeTheDatabaseWarnsInsteadOfHanging) {
+  TemporaryDirectory directory;
+  const std::string fifo = directory.file("六十四.mdb");
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
+  open(fifo);
+  ASSERT_EQ(boxes.shown.size(), 1u);
+  EXPECT_EQ(boxes.shown[0].text, "数据库连接失败，请检查！");
+  EXPECT_EQ(boxes.shown[0].title, "警告");
+  type("乾");
+  EXPECT_EQ(boxes.shown.size(), 2u);
+  EXPECT_EQ(matchList()->count(), 0);
 }
 
 TEST_F(MainWindowTest, PressOnTheTaijiPictureShowsTheAboutBox) {

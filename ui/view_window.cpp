@@ -41,6 +41,7 @@ ViewWindow::ViewWindow(ViewRole role, HandlerGate& gate)
   setWindowTitle(layoutTitle(role));
 
   applyFonts();
+  makeTextsReadOnly();
   keepControlsOfRole();
   forwardButtonClicks();
   ui_->高级选择夹1->setCurrentIndex(0);
@@ -57,6 +58,24 @@ void ViewWindow::applyFonts() {
   ui_->高级选择夹1->setFont(songTiFont(12));
   for (int position = 1; position <= 6; ++position) lineTextBox(position)->setFont(songTiFont(14));
   ui_->编辑框7->setFont(songTiFont(14));
+}
+
+// The texts are for reading: no typing (nor an on-screen keyboard), but the
+// mouse and the keyboard still select and copy. Read-only keeps the boxes'
+// white base; only the text cursor is gone unless the keyboard moves it.
+void ViewWindow::makeTextsReadOnly() {
+  for (QPlainTextEdit* box : findChildren<QPlainTextEdit*>()) {
+    box->setReadOnly(true);
+    box->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    box->installEventFilter(this);
+  }
+}
+
+// Qt's text control still inserts an input method's text into a read-only
+// box that the keyboard can select in; such text is dropped here.
+bool ViewWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::InputMethod && qobject_cast<QPlainTextEdit*>(watched)) return true;
+  return TopLevelWindow::eventFilter(watched, event);
 }
 
 void ViewWindow::keepControlsOfRole() {

@@ -72,11 +72,13 @@ class ViewWindow : public TopLevelWindow {
 
  protected:
   void showEvent(QShowEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
   // Esc closes the window as its close button does.
   void keyPressEvent(QKeyEvent* event) override;
 
  private:
   void applyFonts();
+  void makeTextsReadOnly();
   void keepControlsOfRole();
   void forwardButtonClicks();
   void placeEditBoxesInTabControl();

@@ -3,14 +3,17 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QClipboard>
 #include <QCheckBox>
 #include <QImage>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QLabel>
 #include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTextDocumentFragment>
 
 #include <array>
 #include <string>
@@ -440,6 +443,53 @@ INSTANTIATE_TEST_SUITE_P(
                     "不利有攸往。\n\n山附于地，剥。上以厚下安宅。"}),
     [](const testing::TestParamInfo<ContentCase>& info) { return "code" + std::to_string(info.param.codeNumber); });
 
+// The texts of a filled window take no typing, pasting or deleting, yet the
+// mouse and the keyboard select them and Ctrl+C copies the selection.
+TEST_F(ViewWindowsTest, TextsAreReadOnlyButSelectableAndCopyable) {
+  chooseInMainWindow(h.views, 111111);
+  for (const char* name : {"编辑框7", "编辑框1"}) {
+    SCOPED_TRACE(name);
+    QPlainTextEdit* box = editBox(ben(), name);
+    tabControl(ben())->setCurrentWidget(box->parentWidget());
+    QCoreApplication::processEvents();
+    const QString text = box->toPlainText();
+    ASSERT_FALSE(text.isEmpty());
+
+    QApplication::clipboard()->setText("abc");
+    box->setFocus(Qt::MouseFocusReason);
+    QTest::keyClicks(box, "abc");
+    commitText(box, "乾");
+    QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+    QTest::keyClick(box, Qt::Key_Backspace);
+    QTest::keyClick(box, Qt::Key_Delete);
+    EXPECT_EQ(box->toPlainText(), text);
+    EXPECT_FALSE(box->testAttribute(Qt::WA_InputMethodEnabled)) << "no on-screen keyboard";
+
+    // Mouse: a drag over the first line selects some of it.
+    QWidget* viewport = box->viewport();
+    const QRect firstLine = box->cursorRect(QTextCursor(box->document()));
+    const QPoint from(4, firstLine.center().y());
+    const QPoint to(80, firstLine.center().y());
+    QTest::mousePress(viewport, Qt::LeftButton, {}, from);
+    QMouseEvent drag(QEvent::MouseMove, to, viewport->mapToGlobal(to), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(viewport, &drag);
+    QTest::mouseRelease(viewport, Qt::LeftButton, {}, to);
+    EXPECT_FALSE(box->textCursor().selectedText().isEmpty());
+    EXPECT_TRUE(text.startsWith(box->textCursor().selectedText()));
+
+    // Keyboard: everything, then a copy.
+    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(box->textCursor().selection().toPlainText(), text);
+    QTest::keyClick(box, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::clipboard()->text(), text);
+    // Keyboard: from the start, two characters with Shift+Right.
+    QTest::keyClick(box, Qt::Key_Home, Qt::ControlModifier);
+    QTest::keyClick(box, Qt::Key_Right, Qt::ShiftModifier);
+    QTest::keyClick(box, Qt::Key_Right, Qt::ShiftModifier);
+    EXPECT_EQ(box->textCursor().selection().toPlainText(), text.left(2));
+  }
+}
+
 TEST_F(ViewWindowsTest, ACodeWithoutARowShowsEmptyTexts) {
   // -1 gives the code 0000-1: no row, and its upper trigram names no nature.
   chooseInMainWindow(h.views, -1);
@@ -566,7 +616,8 @@ TEST(ViewWindowLayout, EveryRoleStartsFromTheSharedLayout) {
       EXPECT_EQ(edits[page]->size(), QSize(332, 160));
       EXPECT_EQ(edits[page]->font().pixelSize(), 14);
       EXPECT_TRUE(edits[page]->toPlainText().isEmpty());
-      EXPECT_FALSE(edits[page]->isReadOnly());
+      EXPECT_TRUE(edits[page]->isReadOnly());
+      EXPECT_EQ(edits[page]->palette().color(QPalette::Base), QPlainTextEdit().palette().color(QPalette::Base));
     }
     EXPECT_EQ(editBox(window, "编辑框7")->mapTo(tabs, QPoint(0, 0)), QPoint(11, 32));
     tabs->setCurrentIndex(4);

@@ -26,7 +26,7 @@ constexpr const char* kList =
     "SELECT id, cast_at, digits, question, ben_name, bian_name, note FROM readings"
     " WHERE ?1 = '' OR instr(question, ?1) OR instr(ben_name, ?1) OR instr(bian_name, ?1)"
     " OR instr(digits, ?1)"
-    " ORDER BY cast_at DESC, id DESC";
+    " ORDER BY cast_at DESC, id DESC LIMIT ?2 OFFSET ?3";
 constexpr const char* kRemove = "DELETE FROM readings WHERE id = ?";
 constexpr const char* kSetNote = "UPDATE readings SET note = ? WHERE id = ?";
 
@@ -234,7 +234,7 @@ std::int64_t Journal::add(const Reading& reading) {
       .id;
 }
 
-std::vector<Reading> Journal::list(const std::string& filter) {
+std::vector<Reading> Journal::list(const std::string& filter, int limit, int offset) {
   struct Result {
     int rc;
     std::vector<Reading> readings;
@@ -244,6 +244,8 @@ std::vector<Reading> Journal::list(const std::string& filter) {
            Statement select(db_, kList);
            if (select.prepared() != SQLITE_OK) return {select.prepared(), {}};
            select.bind(1, filter);
+           select.bind(2, static_cast<std::int64_t>(limit));
+           select.bind(3, static_cast<std::int64_t>(offset));
            int rc;
            while ((rc = select.step()) == SQLITE_ROW) {
              result.readings.push_back({select.integer(0), select.text(1), select.text(2), select.text(3),

@@ -48,8 +48,9 @@ class Journal {
   // Adds the reading (its id is ignored) and returns the new id.
   std::int64_t add(const Reading& reading);
   // Newest first (by time, then by the order they were added). A filter keeps
-  // the readings whose question, names or digits contain it.
-  std::vector<Reading> list(const std::string& filter = {});
+  // the readings whose question, names or digits contain it. `limit` readings
+  // at most (all when negative), after skipping `offset`.
+  std::vector<Reading> list(const std::string& filter = {}, int limit = -1, int offset = 0);
   // False when there is no such reading.
   bool remove(std::int64_t id);
   bool setNote(std::int64_t id, const std::string& note);

@@ -6,6 +6,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QSaveFile>
+#include <QTableView>
 
 #include "journal/journal_export.h"
 #include "model/casting.h"
@@ -34,35 +35,43 @@ JournalWindow::JournalWindow(Journal& journal, MessageBoxes& messageBoxes, QWidg
       ui_(std::make_unique<Ui::JournalWindow>()),
       journal_(journal),
       messageBoxes_(messageBoxes),
-      chooseExportFile_(defaultExportFile) {
+      chooseExportFile_(defaultExportFile),
+      model_(new ReadingsModel(journal, this)) {
   ui_->setupUi(this);
   setWindowFlag(Qt::Window);
   setAttribute(Qt::WA_DeleteOnClose);
 
-  QTableWidget& table = *ui_->readingsTable;
-  table.setColumnCount(ColumnCount);
-  table.setHorizontalHeaderLabels({QStringLiteral("时间"), QStringLiteral("六爻"), QStringLiteral("所问"),
-                                   QStringLiteral("本卦 → 变卦"), QStringLiteral("备注")});
+  QTableView& table = *ui_->readingsTable;
+  table.setModel(model_);
   table.horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
   table.setColumnWidth(TimeColumn, 130);
   table.setColumnWidth(DigitsColumn, 64);
   table.setColumnWidth(QuestionColumn, 150);
   table.setColumnWidth(HexagramsColumn, 150);
+  table.verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
   table.installEventFilter(this);
 
-  connect(ui_->filterEdit, &QLineEdit::textChanged, this, &JournalWindow::refresh);
-  connect(&table, &QTableWidget::itemChanged, this, &JournalWindow::noteEdited);
+  connect(ui_->filterEdit, &QLineEdit::textChanged, this, [this](const QString& text) {
+    model_->setFilter(text.toStdString());
+    selectFirst();
+  });
+  connect(model_, &ReadingsModel::noteSaved, this, &JournalWindow::showProblem);
   // A double-click on the note edits it; anywhere else it opens the reading.
-  connect(&table, &QTableWidget::itemDoubleClicked, this, [this](QTableWidgetItem* item) {
-    if (item->column() != NoteColumn) reopenCurrent();
+  connect(&table, &QTableView::doubleClicked, this, [this](const QModelIndex& index) {
+    if (index.column() != NoteColumn) reopenCurrent();
   });
   connect(ui_->openButton, &QPushButton::clicked, this, &JournalWindow::reopenCurrent);
   connect(ui_->deleteButton, &QPushButton::clicked, this, &JournalWindow::deleteCurrent);
   connect(ui_->exportButton, &QPushButton::clicked, this, &JournalWindow::exportJournal);
-  refresh();
+  selectFirst();
+  showProblem();
 }
 
 JournalWindow::~JournalWindow() = default;
+
+void JournalWindow::selectFirst() {
+  if (model_->rowCount() > 0) ui_->readingsTable->setCurrentIndex(model_->index(0, TimeColumn));
+}
 
 QString JournalWindow::markdownFilter() { return QStringLiteral("Markdown (*.md)"); }
 QString JournalWindow::csvFilter() { return QStringLiteral("CSV (*.csv)"); }
@@ -90,34 +99,20 @@ void JournalWindow::showProblem() {
 }
 
 void JournalWindow::refresh() {
-  const std::int64_t currentId = currentRow() >= 0 ? shown_[static_cast<std::size_t>(currentRow())].id : 0;
-  shown_ = journal_.list(ui_->filterEdit->text().toStdString());
-  QTableWidget& table = *ui_->readingsTable;
-  filling_ = true;
-  table.setRowCount(static_cast<int>(shown_.size()));
-  int currentAgain = shown_.empty() ? -1 : 0;
-  for (int row = 0; row < table.rowCount(); ++row) {
-    const Reading& reading = shown_[static_cast<std::size_t>(row)];
-    // Minutes are enough to tell readings apart in the list.
-    const QString texts[ColumnCount] = {fromUtf8(reading.castAt).left(16), fromUtf8(reading.digits),
-                                        fromUtf8(reading.question), fromUtf8(hexagramsOf(reading)),
-                                        fromUtf8(reading.note)};
-    for (int column = 0; column < ColumnCount; ++column) {
-      auto* item = new QTableWidgetItem(texts[column]);
-      if (column != NoteColumn) item->setFlags(item->flags() & ~Qt::ItemIsEditable);
-      item->setToolTip(texts[column]);
-      table.setItem(row, column, item);
-    }
-    if (reading.id == currentId) currentAgain = row;
+  const int row = currentRow();
+  const std::int64_t currentId = row >= 0 ? model_->reading(row).id : 0;
+  model_->reload();
+  int again = model_->rowCount() > 0 ? 0 : -1;
+  for (int i = 0; i < model_->rowCount(); ++i) {
+    if (model_->reading(i).id == currentId) again = i;
   }
-  if (currentAgain >= 0) table.setCurrentCell(currentAgain, TimeColumn);
-  filling_ = false;
+  if (again >= 0) ui_->readingsTable->setCurrentIndex(model_->index(again, TimeColumn));
   showProblem();
 }
 
 int JournalWindow::currentRow() const {
-  const int row = ui_->readingsTable->currentRow();
-  return row >= 0 && row < static_cast<int>(shown_.size()) ? row : -1;
+  const QModelIndex current = ui_->readingsTable->currentIndex();
+  return current.isValid() && current.row() < model_->rowCount() ? current.row() : -1;
 }
 
 bool JournalWindow::eventFilter(QObject* watched, QEvent* event) {
@@ -138,30 +133,20 @@ bool JournalWindow::eventFilter(QObject* watched, QEvent* event) {
 void JournalWindow::reopenCurrent() {
   const int row = currentRow();
   if (row < 0) return;
-  const Reading& reading = shown_[static_cast<std::size_t>(row)];
+  const Reading& reading = model_->reading(row);
   emit reopenRequested(fromUtf8(castSearchText(reading.digits, reading.question)));
 }
 
 void JournalWindow::deleteCurrent() {
   const int row = currentRow();
   if (row < 0) return;
-  const Reading reading = shown_[static_cast<std::size_t>(row)];
+  const Reading reading = model_->reading(row);
   QString described = fromUtf8(reading.castAt).left(16) + "  " + fromUtf8(reading.digits);
   if (!reading.question.empty()) described += "  " + fromUtf8(reading.question);
   described += "  " + fromUtf8(hexagramsOf(reading));
   if (!messageBoxes_.ask(QStringLiteral("删除这条记录？\n\n") + described, kTitle)) return;
   journal_.remove(reading.id);
   refresh();
-}
-
-void JournalWindow::noteEdited(QTableWidgetItem* item) {
-  if (filling_ || item->column() != NoteColumn) return;
-  const int row = item->row();
-  if (row < 0 || row >= static_cast<int>(shown_.size())) return;
-  Reading& reading = shown_[static_cast<std::size_t>(row)];
-  reading.note = item->text().toStdString();
-  journal_.setNote(reading.id, reading.note);
-  showProblem();
 }
 
 void JournalWindow::exportJournal() {

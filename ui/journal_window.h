@@ -12,8 +12,7 @@
 #include <vector>
 
 #include "journal/journal.h"
-
-class QTableWidgetItem;
+#include "ui/readings_model.h"
 
 namespace Ui {
 class JournalWindow;
@@ -27,7 +26,13 @@ class JournalWindow : public QWidget {
   Q_OBJECT
 
  public:
-  enum Column { TimeColumn, DigitsColumn, QuestionColumn, HexagramsColumn, NoteColumn, ColumnCount };
+  enum Column {
+    TimeColumn = ReadingsModel::TimeColumn,
+    DigitsColumn = ReadingsModel::DigitsColumn,
+    QuestionColumn = ReadingsModel::QuestionColumn,
+    HexagramsColumn = ReadingsModel::HexagramsColumn,
+    NoteColumn = ReadingsModel::NoteColumn,
+  };
 
   // Asks for the file to export to; an empty path cancels. `filter` receives
   // the chosen file type's filter.
@@ -41,8 +46,9 @@ class JournalWindow : public QWidget {
   void refresh();
   void setExportFileChooser(ExportFileChooser chooser) { chooseExportFile_ = std::move(chooser); }
 
-  // The readings the list shows, top row first.
-  const std::vector<Reading>& shownReadings() const { return shown_; }
+  // The readings the list has read so far, top row first.
+  const std::vector<Reading>& shownReadings() const { return model_->readings(); }
+  ReadingsModel& model() const { return *model_; }
 
   static QString problemText(JournalProblem problem, const QString& path);
   static QString markdownFilter();
@@ -58,17 +64,16 @@ class JournalWindow : public QWidget {
  private:
   void reopenCurrent();
   void deleteCurrent();
-  void noteEdited(QTableWidgetItem* item);
   void exportJournal();
   void showProblem();
+  void selectFirst();
   int currentRow() const;
 
   std::unique_ptr<Ui::JournalWindow> ui_;
   Journal& journal_;
   MessageBoxes& messageBoxes_;
   ExportFileChooser chooseExportFile_;
-  std::vector<Reading> shown_;
-  bool filling_ = false;
+  ReadingsModel* model_;
 };
 
 }  // namespace orlenta

@@ -93,6 +93,12 @@ TEST(Journal, RoundTripThroughReopening) {
   };
   for (const auto& f : filters) EXPECT_EQ(questionsOf(journal.list(f.filter)), f.questions) << f.filter;
 
+  // Pages of the list, as the journal window reads them.
+  EXPECT_EQ(questionsOf(journal.list("", 2)), (std::vector<std::string>{"", "迁居"}));
+  EXPECT_EQ(questionsOf(journal.list("", 2, 2)), (std::vector<std::string>{"明年如何"}));
+  EXPECT_EQ(questionsOf(journal.list("", 2, 3)), (std::vector<std::string>{}));
+  EXPECT_EQ(questionsOf(journal.list("地", 5, 0)), (std::vector<std::string>{"迁居"}));
+
   EXPECT_TRUE(journal.remove(qian));
   EXPECT_FALSE(journal.remove(qian));
   EXPECT_EQ(questionsOf(Journal(path).list()), (std::vector<std::string>{"迁居", "明年如何"}));

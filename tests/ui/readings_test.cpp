@@ -13,7 +13,8 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTableWidget>
+#include <QSet>
+#include <QTableView>
 #include <QTest>
 
 #include <deque>
@@ -116,10 +117,11 @@ class ReadingsTest : public testing::Test {
     if (!readings->journalWindow()) throw std::runtime_error("journal window not open");
     return *readings->journalWindow();
   }
-  QTableWidget* table() { return childOf<QTableWidget>(journalWindow(), "readingsTable"); }
+  QTableView* table() { return childOf<QTableView>(journalWindow(), "readingsTable"); }
+  QModelIndex cell(int row, int column) { return table()->model()->index(row, column); }
   QStringList column(int column) {
     QStringList texts;
-    for (int row = 0; row < table()->rowCount(); ++row) texts << table()->item(row, column)->text();
+    for (int row = 0; row < table()->model()->rowCount(); ++row) texts << cell(row, column).data().toString();
     return texts;
   }
   // Types the text into the search box and chooses its first match with OK.
@@ -238,7 +240,7 @@ TEST_F(ReadingsTest, JournalListsFiltersReopensEditsNotesDeletesAndExports) {
   // Enter re-opens the reading through the search box, without saving it again.
   delete window(ViewRole::Bian);
   table()->setFocus();
-  table()->setCurrentCell(0, JournalWindow::TimeColumn);
+  table()->setCurrentIndex(cell(0, JournalWindow::TimeColumn));
   QTest::keyClick(table(), Qt::Key_Return);
   QCoreApplication::processEvents();
   EXPECT_EQ(searchBox()->text(), "789678 问：明年如何");
@@ -247,17 +249,19 @@ TEST_F(ReadingsTest, JournalListsFiltersReopensEditsNotesDeletesAndExports) {
   EXPECT_EQ(readings->journal().list().size(), 3u);
 
   // The note, edited in place, is saved at once.
-  table()->item(0, JournalWindow::NoteColumn)->setText("应在春天");
+  // (What the editor hands the table when the user finishes typing.)
+  table()->model()->setData(cell(0, JournalWindow::NoteColumn), QStringLiteral("应在春天"));
   EXPECT_EQ(readings->journal().list("明年").front().note, "应在春天");
-  EXPECT_TRUE(table()->item(0, JournalWindow::NoteColumn)->flags() & Qt::ItemIsEditable);
-  EXPECT_FALSE(table()->item(0, JournalWindow::QuestionColumn)->flags() & Qt::ItemIsEditable);
+  EXPECT_EQ(column(JournalWindow::NoteColumn), QStringList{"应在春天"});
+  EXPECT_TRUE(table()->model()->flags(cell(0, JournalWindow::NoteColumn)) & Qt::ItemIsEditable);
+  EXPECT_FALSE(table()->model()->flags(cell(0, JournalWindow::QuestionColumn)) & Qt::ItemIsEditable);
 
   // Delete asks first; 否 keeps the reading.
   auto* filter = childOf<QLineEdit>(journalWindow(), "filterEdit");
   filter->selectAll();
   QTest::keyClick(filter, Qt::Key_Backspace);
   table()->setFocus();
-  table()->setCurrentCell(1, JournalWindow::TimeColumn);
+  table()->setCurrentIndex(cell(1, JournalWindow::TimeColumn));
   QTest::keyClick(table(), Qt::Key_Delete);
   ASSERT_EQ(boxes.asked.size(), 1);
   EXPECT_TRUE(boxes.asked[0].contains("迁居"));
@@ -292,6 +296,23 @@ TEST_F(ReadingsTest, JournalListsFiltersReopensEditsNotesDeletesAndExports) {
   click(childOf<QPushButton>(journalWindow(), "exportButton"));
   ASSERT_EQ(boxes.shown.size(), 1);
   EXPECT_TRUE(boxes.shown[0].startsWith("无法写入文件"));
+}
+
+// A long journal is read a page at a time as the list scrolls down.
+TEST_F(ReadingsTest, LongJournalIsReadAPageAtATime) {
+  constexpr int kReadings = ReadingsModel::kPageSize * 2 + 10;
+  for (int i = 0; i < kReadings; ++i) {
+    readings->journal().add({0, "2026-12-01 09:00:00", "777777", std::to_string(i), "乾为天", "乾为天", ""});
+  }
+  pressOnMain(Qt::Key_H);
+  ASSERT_TRUE(readings->journalWindow());
+  EXPECT_EQ(table()->model()->rowCount(), ReadingsModel::kPageSize);
+  EXPECT_EQ(column(JournalWindow::QuestionColumn).first(), QString::number(kReadings - 1));
+  while (table()->model()->canFetchMore({})) table()->model()->fetchMore({});
+  const QStringList questions = column(JournalWindow::QuestionColumn);
+  ASSERT_EQ(questions.size(), kReadings);
+  EXPECT_EQ(questions.last(), "0");
+  EXPECT_EQ(QSet<QString>(questions.begin(), questions.end()).size(), kReadings);
 }
 
 TEST_F(ReadingsTest, DamagedJournalIsNamedAndTheSessionsReadingsAreKept) {

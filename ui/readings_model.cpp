@@ -1,0 +1,92 @@
+#include "ui/readings_model.h"
+
+#include <algorithm>
+
+namespace orlenta {
+
+ReadingsModel::ReadingsModel(Journal& journal, QObject* parent) : QAbstractTableModel(parent), journal_(journal) {
+  load(kPageSize);
+}
+
+void ReadingsModel::setFilter(const std::string& filter) {
+  filter_ = filter;
+  load(kPageSize);
+}
+
+void ReadingsModel::reload() { load(std::max(kPageSize, static_cast<int>(readings_.size()))); }
+
+void ReadingsModel::load(int count) {
+  beginResetModel();
+  // One more than asked tells whether there is more.
+  readings_ = journal_.list(filter_, count + 1);
+  more_ = static_cast<int>(readings_.size()) > count;
+  if (more_) readings_.pop_back();
+  endResetModel();
+}
+
+int ReadingsModel::rowCount(const QModelIndex& parent) const {
+  return parent.isValid() ? 0 : static_cast<int>(readings_.size());
+}
+
+int ReadingsModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : ColumnCount; }
+
+QVariant ReadingsModel::data(const QModelIndex& index, int role) const {
+  if (!index.isValid() || index.row() >= rowCount()) return {};
+  if (role != Qt::DisplayRole && role != Qt::EditRole && role != Qt::ToolTipRole) return {};
+  const Reading& r = reading(index.row());
+  switch (index.column()) {
+    // Minutes are enough to tell readings apart in the list.
+    case TimeColumn: return QString::fromStdString(r.castAt).left(16);
+    case DigitsColumn: return QString::fromStdString(r.digits);
+    case QuestionColumn: return QString::fromStdString(r.question);
+    case HexagramsColumn: return QString::fromStdString(hexagramsOf(r));
+    case NoteColumn: return QString::fromStdString(r.note);
+    default: return {};
+  }
+}
+
+QVariant ReadingsModel::headerData(int section, Qt::Orientation orientation, int role) const {
+  if (orientation != Qt::Horizontal || role != Qt::DisplayRole) return {};
+  switch (section) {
+    case TimeColumn: return QStringLiteral("时间");
+    case DigitsColumn: return QStringLiteral("六爻");
+    case QuestionColumn: return QStringLiteral("所问");
+    case HexagramsColumn: return QStringLiteral("本卦 → 变卦");
+    case NoteColumn: return QStringLiteral("备注");
+    default: return {};
+  }
+}
+
+Qt::ItemFlags ReadingsModel::flags(const QModelIndex& index) const {
+  Qt::ItemFlags flags = QAbstractTableModel::flags(index);
+  if (index.column() == NoteColumn) flags |= Qt::ItemIsEditable;
+  return flags;
+}
+
+bool ReadingsModel::setData(const QModelIndex& index, const QVariant& value, int role) {
+  if (role != Qt::EditRole || index.column() != NoteColumn || index.row() >= rowCount()) return false;
+  Reading& r = readings_[static_cast<std::size_t>(index.row())];
+  const std::string note = value.toString().toStdString();
+  if (note == r.note) return true;
+  r.note = note;
+  journal_.setNote(r.id, note);
+  emit dataChanged(index, index);
+  emit noteSaved();
+  return true;
+}
+
+bool ReadingsModel::canFetchMore(const QModelIndex& parent) const { return !parent.isValid() && more_; }
+
+void ReadingsModel::fetchMore(const QModelIndex& parent) {
+  if (parent.isValid() || !more_) return;
+  const int first = rowCount();
+  std::vector<Reading> page = journal_.list(filter_, kPageSize + 1, first);
+  more_ = static_cast<int>(page.size()) > kPageSize;
+  if (more_) page.pop_back();
+  if (page.empty()) return;
+  beginInsertRows({}, first, first + static_cast<int>(page.size()) - 1);
+  readings_.insert(readings_.end(), std::make_move_iterator(page.begin()), std::make_move_iterator(page.end()));
+  endInsertRows();
+}
+
+}  // namespace orlenta

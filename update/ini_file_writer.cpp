@@ -11,6 +11,7 @@
 #include <optional>
 #include <string_view>
 
+#include "update/in_place_rewrite.h"
 #include "update/ini_text_editing.h"
 
 namespace orlenta {
@@ -89,13 +90,6 @@ ReplaceResult replaceByRename(const std::string& path, const std::string& conten
   if (ok && ::rename(temporaryPath.c_str(), path.c_str()) == 0) return ReplaceResult::replaced;
   ::unlink(temporaryPath.c_str());
   return ReplaceResult::failed;
-}
-
-bool rewriteInPlace(const std::string& path, const std::string& content) {
-  const int fd = ::open(path.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
-  if (fd < 0) return false;
-  const bool ok = writeAll(fd, content);
-  return ::close(fd) == 0 && ok;
 }
 
 // Read-only in the Windows sense: no write permission bit at all, which holds

@@ -18,6 +18,10 @@ namespace orlenta {
 // - An existing key keeps its name and position; only its value changes.
 // - Every other byte of an existing file stays as it was, its line endings
 //   included.
+// - A file that already holds the value is not written at all.
+// - The new text replaces the file by a rename; where the directory takes no
+//   new file (or the name is a link), the file is rewritten in place without
+//   being truncated first (in_place_rewrite.h).
 // Returns false, and leaves an existing file untouched, when the file is
 // read-only or cannot be read or written.
 bool writeIniValue(const std::string& path, const std::string& section,

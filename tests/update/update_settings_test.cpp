@@ -5,12 +5,14 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstring>
 #include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "update/in_place_rewrite.h"
 #include "update/ini_file_writer.h"
 #include "update/update_settings.h"
 #include "tests/support/temporary_directory.h"
@@ -161,6 +163,64 @@ TEST_F(UpdateSettingsFile, UnwritableDirectoryRewritesAWritableFileInPlace) {
   EXPECT_TRUE(writeIniValue(iniPath(), "s", "k", "v"));
   ::chmod(directory.path().c_str(), 0755);
   EXPECT_EQ(readBytes(iniPath()), "[a]\r\n[s]\r\nk=v\r\n");
+}
+
+// The usual start: update.ini already says what it would be told. It is not
+// written at all: same file, same time stamp, nothing renamed into place.
+TEST_F(UpdateSettingsFile, UnchangedContentIsNotWrittenAtAll) {
+  ASSERT_TRUE(writeUpdateSettingsFile(directory.path(), "http://u.example/update/"));
+  struct stat before {};
+  ASSERT_EQ(::stat(iniPath().c_str(), &before), 0);
+  const std::string bytes = readBytes(iniPath());
+  EXPECT_EQ(replacementsDuring(directory.path(), "update.ini",
+                               [&] { EXPECT_TRUE(writeUpdateSettingsFile(directory.path(), "http://u.example/update/")); }),
+            0);
+  struct stat after {};
+  ASSERT_EQ(::stat(iniPath().c_str(), &after), 0);
+  EXPECT_EQ(after.st_ino, before.st_ino);
+  EXPECT_EQ(after.st_mtim.tv_sec, before.st_mtim.tv_sec);
+  EXPECT_EQ(after.st_mtim.tv_nsec, before.st_mtim.tv_nsec);
+  EXPECT_EQ(readBytes(iniPath()), bytes);
+}
+
+// A process killed between the steps of an in-place rewrite leaves every new
+// byte in place: never an empty file, never one cut short of the new text.
+TEST_F(UpdateSettingsFile, InPlaceRewriteKilledBetweenItsStepsKeepsTheNewText) {
+  const std::string old = "[other]\r\nkept=a long value that makes the old file longer\r\n[" + kSection + "]\r\n" +
+                          kAddress + "=http://old.example/update/\r\n";
+  const std::string shorter = "[other]\r\nkept=a long value\r\n";
+  const std::string longer = old + kVersion + "=1.0.0.1\r\n";
+  const struct {
+    const char* name;
+    const std::string& content;
+    InPlaceStep killedAfter;
+    std::string left;
+  } cases[] = {
+      {"shorter, killed after writing", shorter, InPlaceStep::newBytesWritten, shorter + old.substr(shorter.size())},
+      {"shorter, killed after the cut", shorter, InPlaceStep::lengthCut, shorter},
+      {"shorter, killed after the sync", shorter, InPlaceStep::synced, shorter},
+      {"longer, killed after writing", longer, InPlaceStep::newBytesWritten, longer},
+      {"longer, killed after the cut", longer, InPlaceStep::lengthCut, longer},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    writeBytes(iniPath(), old);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      rewriteInPlace(iniPath(), c.content, [&](InPlaceStep step) {
+        if (step == c.killedAfter) ::kill(::getpid(), SIGKILL);
+      });
+      ::_exit(0);  // not reached when the step was
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+    EXPECT_EQ(readBytes(iniPath()), c.left);
+  }
+  writeBytes(iniPath(), old);
+  EXPECT_TRUE(rewriteInPlace(iniPath(), shorter));
+  EXPECT_EQ(readBytes(iniPath()), shorter);
 }
 
 TEST_F(UpdateSettingsFile, SymbolicLinkIsWrittenThrough) {

@@ -3,25 +3,42 @@
 #include <QCoreApplication>
 #include <QMetaObject>
 #include <QPointer>
-#include <QWebEngineView>
+#include <QTimer>
 #include <functional>
 #include <system_error>
 #include <thread>
 
-#include "ui/late_start_web_view.h"
+#include "platform/first_frame.h"
+#include "platform/handler_gate.h"
+#include "ui/advertisement_view.h"
 
 namespace orlenta {
+namespace {
 
-void startAdvertisementWorker(QWebEngineView& view, const QUrl& url) {
+// After the first frame: time for the events that come with it.
+constexpr int kBrowserStartDelayMs = 50;
+
+}  // namespace
+
+void startPanelAfterFirstFrame(AdvertisementView& view, const HandlerGate& handlers) {
+  QWidget& window = *view.window();
+  afterFirstFrame(window, [guard = QPointer<AdvertisementView>(&view), &handlers] {
+    if (!guard) return;
+    QTimer::singleShot(kBrowserStartDelayMs, guard, [guard, &handlers] {
+      if (guard && handlers.isOpen()) guard->start();
+    });
+  });
+  // A window already on the screen paints again, so the start is not left
+  // waiting for a frame that nothing asks for.
+  if (window.isVisible()) window.update();
+}
+
+void startAdvertisementWorker(AdvertisementView& view, const QUrl& url) {
   QCoreApplication* application = QCoreApplication::instance();
   if (!application) return;
   // Built here, run on this thread again: the worker only carries it.
-  std::function<void()> navigate = [guard = QPointer<QWebEngineView>(&view), url] {
-    if (!guard) return;
-    if (auto* late = qobject_cast<LateStartWebView*>(guard.data()))
-      late->loadWhenStarted(url);  // the main window's view: once the engine has started
-    else
-      guard->load(url);
+  std::function<void()> navigate = [guard = QPointer<AdvertisementView>(&view), url] {
+    if (guard) guard->load(url);
   };
   try {
     std::thread([application, navigate = std::move(navigate)]() mutable {

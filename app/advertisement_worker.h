@@ -1,18 +1,26 @@
 #pragma once
-// The advertisement worker: a detached thread that asks the panel's web view
-// to load the advertisement page and ends without waiting for it.
+// The advertisement panel's start-up: the browser starts once the window is
+// up, and the advertisement worker, a detached thread, asks the panel to load
+// the advertisement page and ends without waiting for it.
 
 #include <QUrl>
 
-class QWebEngineView;
-
 namespace orlenta {
 
+class AdvertisementView;
+class HandlerGate;
+
+// Starts the panel's browser (and with it the web engine, which holds this
+// thread for a moment) once the panel's window has shown its first frame and
+// the events that came with it (activation, focus, keys typed at once) have
+// been handled: the window appears and takes input without waiting for the
+// engine. Nothing starts once `handlers` has closed or the panel is gone.
+void startPanelAfterFirstFrame(AdvertisementView& view, const HandlerGate& handlers);
+
 // Call on the user-interface thread. The worker hands the load request back
-// to this thread through the application's event queue, so the view is only
-// ever touched where it lives; a view that is gone by then is left alone. The
-// main window's view, which starts the web engine only after the window's
-// first frame, loads once it has started.
-void startAdvertisementWorker(QWebEngineView& view, const QUrl& url);
+// to this thread through the application's event queue, so the panel is only
+// ever touched where it lives; a panel that is gone by then is left alone. A
+// panel that has not started yet loads once it starts.
+void startAdvertisementWorker(AdvertisementView& view, const QUrl& url);
 
 }  // namespace orlenta

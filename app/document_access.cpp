@@ -7,8 +7,6 @@
 #include <QWebEngineScript>
 #include <QWebEngineView>
 
-#include "app/widget_search.h"
-
 namespace orlenta {
 namespace {
 
@@ -85,6 +83,20 @@ QString scriptOwner(const QString& name) {
              : QStringLiteral("document");
 }
 
+// The first widget below `parent` that is a web view, depth-first: each child
+// widget in QObject child order is tested before its own descendants, and all
+// of those come before the child's next sibling. Separate windows parented to
+// a widget are not part of its tree.
+QWebEngineView* firstWebViewBelow(const QWidget& parent) {
+  for (QObject* object : parent.children()) {
+    auto* child = qobject_cast<QWidget*>(object);
+    if (!child || child->isWindow()) continue;
+    if (auto* view = qobject_cast<QWebEngineView*>(child)) return view;
+    if (QWebEngineView* below = firstWebViewBelow(*child)) return below;
+  }
+  return nullptr;
+}
+
 }  // namespace
 
 DocumentAccess::~DocumentAccess() = default;
@@ -101,17 +113,14 @@ bool DocumentAccess::attach(QWidget* window) {
 bool DocumentAccess::loadFromWindow(QWidget* window) {
   if (!window) return false;
   auto* view = qobject_cast<QWebEngineView*>(window);
-  if (!view) view = findDocumentWindow(window);
+  if (!view) view = qobject_cast<QWebEngineView*>(findDocumentWindow(window));
   if (!view) return false;
   document_ = view->page();
   return !document_.isNull();
 }
 
-QWebEngineView* DocumentAccess::findDocumentWindow(QWidget* parent) const {
-  if (!parent) return nullptr;
-  return qobject_cast<QWebEngineView*>(findWidgetDepthFirst(*parent, [](const QWidget& widget) {
-    return qobject_cast<const QWebEngineView*>(&widget) != nullptr;
-  }));
+QWidget* DocumentAccess::findDocumentWindow(QWidget* parent) const {
+  return parent ? firstWebViewBelow(*parent) : nullptr;
 }
 
 QString DocumentAccess::readProperty(const QString& name) const {

@@ -10,7 +10,6 @@
 #include <memory>
 
 class QWebEnginePage;
-class QWebEngineView;
 class QWidget;
 
 namespace orlenta {
@@ -32,8 +31,10 @@ class DocumentAccess {
   // when no view is found, the reference is left as it was.
   virtual bool loadFromWindow(QWidget* window);
 
-  // The first web view below `parent`, depth-first; nullptr for none.
-  virtual QWebEngineView* findDocumentWindow(QWidget* parent) const;
+  // The first web view below `parent`, depth-first (each child before its
+  // descendants, those before the child's next sibling; separate windows are
+  // not searched); nullptr for none.
+  virtual QWidget* findDocumentWindow(QWidget* parent) const;
 
   // "title": the page's title as the browser reports it (Chromium trims
   // blanks, U+00A0 included, at both ends). "outerHTML" / "innerText": that

@@ -5,10 +5,10 @@
 #include <QCoreApplication>
 
 #include "app/program_state.h"
+#include "app/startup_services.h"
 #include "platform/program_directory.h"
 #include "store/text_store.h"
 #include "ui/main_window.h"
-#include "ui/startup_services.h"
 
 namespace orlenta {
 

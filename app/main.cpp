@@ -6,6 +6,6 @@
 
 int main(int argc, char** argv) {
   orlenta::QtMessageBoxes messageBoxes;
-  return orlenta::runProgram(
-      argc, argv, orlenta::programSetup(orlenta::executableDirectory(), messageBoxes));
+  const orlenta::ProgramSetup setup(orlenta::executableDirectory(), messageBoxes);
+  return orlenta::runProgram(argc, argv, setup);
 }

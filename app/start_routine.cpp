@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QPointer>
 #include <QTranslator>
+#include <cstdio>
 #include <cstdlib>
 
 #include "app/fatal_type_error.h"
@@ -10,7 +11,7 @@
 #include "app/life_cycle_steps.h"
 #include "app/program_state.h"
 #include "app/service_addresses.h"
-#include "app/side_services.h"
+#include "app/program_startup_services.h"
 #include "data/desktop/desktop_identity.h"
 #include "platform/fonts.h"
 #include "platform/open_window.h"
@@ -24,26 +25,41 @@
 
 namespace orlenta {
 
-ProgramSetup programSetup(std::string programDirectory, MessageBoxes& messageBoxes) {
-  ProgramSetup setup;
-  setup.programDirectory = std::move(programDirectory);
-  setup.messageBoxes = &messageBoxes;
-  setup.endProcess = [](int code) { std::_Exit(code); };
-  setup.makeHexagramChoice = [](ProgramContext& context) -> std::unique_ptr<HexagramChoice> {
+namespace {
+
+// A setup without one of its required parts is a fault of the code that made
+// it: say which part, and end before anything runs.
+void requireHooks(const ProgramSetup& setup) {
+  const char* missing = !setup.endProcess           ? "endProcess"
+                        : !setup.makeHexagramChoice  ? "makeHexagramChoice"
+                        : !setup.makeStartupServices ? "makeStartupServices"
+                                                     : nullptr;
+  if (!missing) return;
+  std::fprintf(stderr, "orlenta: the program setup has no %s\n", missing);
+  std::abort();
+}
+
+}  // namespace
+
+ProgramSetup::ProgramSetup(std::string directory, MessageBoxes& boxes)
+    : programDirectory(std::move(directory)), messageBoxes(boxes) {
+  endProcess = [](int code) { std::_Exit(code); };
+  makeHexagramChoice = [](ProgramContext& context) -> std::unique_ptr<HexagramChoice> {
     return std::make_unique<ViewWindows>(context.state.hexagrams, context.state.windowFlags,
                                          context.state.handlers, context.store,
                                          context.messageBoxes);
   };
-  setup.makeStartupServices = [](ProgramContext& context,
-                                 QWebEngineView& view) -> std::unique_ptr<StartupServices> {
-    return std::make_unique<SideServices>(context.programDirectory, context.state, view,
-                                          defaultAdvertisementUrl(), defaultUpdateAddress());
+  makeStartupServices = [](ProgramContext& context,
+                           AdvertisementView& view) -> std::unique_ptr<StartupServices> {
+    return std::make_unique<ProgramStartupServices>(context.programDirectory, context.state,
+                                                    view, defaultAdvertisementUrl(),
+                                                    defaultUpdateAddress());
   };
-  setup.journalPath = journalFilePath;
-  return setup;
+  journalPath = journalFilePath;
 }
 
 int runProgram(int& argc, char** argv, const ProgramSetup& setup) {
+  requireHooks(setup);
   const std::string& directory = setup.programDirectory;
   makeWorkingDirectory(directory);
 
@@ -58,7 +74,7 @@ int runProgram(int& argc, char** argv, const ProgramSetup& setup) {
   // Program-wide state, released by its destructors once, when this routine
   // returns; the line lists start as empty lists.
   ProgramState state;
-  MessageBoxes& messageBoxes = *setup.messageBoxes;
+  MessageBoxes& messageBoxes = setup.messageBoxes;
   FatalTypeErrorSink typeErrors(messageBoxes, state.handlers, setup.endProcess);
   TextStore store(state.store, fileInDirectory(directory, "六十四.mdb"), typeErrors);
   ProgramContext context{directory, state, store, messageBoxes};
@@ -68,7 +84,7 @@ int runProgram(int& argc, char** argv, const ProgramSetup& setup) {
       state.handlers, [&store](const std::string& text) { return store.search(text); },
       messageBoxes, *choice);
   std::unique_ptr<StartupServices> services =
-      setup.makeStartupServices(context, mainWindow->browser());
+      setup.makeStartupServices(context, mainWindow->advertisementView());
   // Casting and the journal (opened at its first use).
   Readings readings(*mainWindow, state.handlers, messageBoxes,
                     setup.journalPath ? setup.journalPath() : std::string());

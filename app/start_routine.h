@@ -7,13 +7,12 @@
 #include <string>
 
 #include "platform/message_boxes.h"
+#include "app/startup_services.h"
 #include "ui/hexagram_choice.h"
-#include "ui/startup_services.h"
-
-class QWebEngineView;
 
 namespace orlenta {
 
+class AdvertisementView;
 class MainWindow;
 class TextStore;
 struct ProgramState;
@@ -26,26 +25,28 @@ struct ProgramContext {
   MessageBoxes& messageBoxes;
 };
 
+// What the program is made of. Made with the program's own parts; tests
+// replace some. Every hook but whenRunning is required: runProgram ends the
+// process with a message when one is empty.
 struct ProgramSetup {
+  ProgramSetup(std::string programDirectory, MessageBoxes& messageBoxes);
+
   std::string programDirectory;  // made the working directory
-  MessageBoxes* messageBoxes = nullptr;
+  MessageBoxes& messageBoxes;
   // Ends the process at once after a fatal error (the program: std::_Exit).
   std::function<void(int)> endProcess;
   // The 本卦 fill behind the main window's choice.
   std::function<std::unique_ptr<HexagramChoice>(ProgramContext&)> makeHexagramChoice;
-  // Update settings and workers; they need the main window's web view.
-  std::function<std::unique_ptr<StartupServices>(ProgramContext&, QWebEngineView&)>
+  // Update settings and workers; they need the main window's advertisement panel.
+  std::function<std::unique_ptr<StartupServices>(ProgramContext&, AdvertisementView&)>
       makeStartupServices;
-  // The journal of readings' file, asked for once the application exists
+  // Optional: the journal of readings' file, asked for once the application exists
   // (the program: journal.db in the user's data directory).
   std::function<std::string()> journalPath;
-  // Runs once the main window is open, before the event loop (tests drive
-  // the program from here).
+  // Optional: runs once the main window is open, before the event loop
+  // (tests drive the program from here).
   std::function<void(MainWindow&, ProgramState&)> whenRunning;
 };
-
-// The program's own parts, for the executable.
-ProgramSetup programSetup(std::string programDirectory, MessageBoxes& messageBoxes);
 
 // Returns 0 once the event loop has ended (normally through the exit step).
 int runProgram(int& argc, char** argv, const ProgramSetup& setup);

@@ -4,24 +4,17 @@
 #include <QShortcut>
 #include <QTimer>
 #include <limits>
-#include <QWebEngineView>
 
 #include "data/pictures/picture_resources.h"
-#include "platform/first_frame.h"
 #include "platform/fonts.h"
 #include "platform/selection_hidden_without_focus.h"
+#include "ui/advertisement_view.h"
 #include "ui/connection_warning.h"
 #include "ui/empty_list_notice.h"
 #include "ui/match_list_item_delegate.h"
 #include "ui_main_window.h"
 
 namespace orlenta {
-namespace {
-
-// After the first frame: time for the events that come with it.
-constexpr int kBrowserStartDelayMs = 50;
-
-}  // namespace
 
 MainWindow::MainWindow(HandlerGate& gate, NameSearch search, MessageBoxes& messageBoxes,
                        HexagramChoice& choice)
@@ -46,17 +39,6 @@ MainWindow::MainWindow(HandlerGate& gate, NameSearch search, MessageBoxes& messa
   red.setColor(QPalette::WindowText, QColor(255, 0, 0));
   ui_->透明标签1->setPalette(red);
   ui_->图片框1->setPixmap(taijiPixmap());
-
-  // The panel's web view makes its page, and with it starts the web engine
-  // (which holds this thread for a moment), only once the window's first frame
-  // is out and the events that came with it (activation, focus, keys typed at
-  // once) have been handled: the window appears and takes input without
-  // waiting for the engine.
-  afterFirstFrame(*this, [this, &gate] {
-    QTimer::singleShot(kBrowserStartDelayMs, this, [this, &gate] {
-      if (gate.isOpen()) ui_->超文本浏览框1->start();
-    });
-  });
 
   searchBox_ = new EditBoxEvents(*ui_->编辑框1, gate);
   new SelectionHiddenWithoutFocus(*ui_->编辑框1);
@@ -115,7 +97,7 @@ void MainWindow::setUpSearchControls() {
   ui_->编辑框1->selectAll();
 }
 
-QWebEngineView& MainWindow::browser() const { return *ui_->超文本浏览框1; }
+AdvertisementView& MainWindow::advertisementView() const { return *ui_->超文本浏览框1; }
 
 void MainWindow::runNameSearch() {
   showSearchResult(search_(ui_->编辑框1->text().toStdString()));

@@ -17,8 +17,6 @@
 #include "ui/hexagram_choice.h"
 #include "ui/text_hit_choice.h"
 
-class QWebEngineView;
-
 namespace orlenta {
 class EmptyListNotice;
 }
@@ -28,6 +26,8 @@ class MainWindow;
 }
 
 namespace orlenta {
+
+class AdvertisementView;
 
 // One run of the name search for a search text (the store's search).
 using NameSearch = std::function<NameSearchResult(const std::string& searchText)>;
@@ -44,9 +44,9 @@ class MainWindow : public TopLevelWindow {
   // runs the first search), focus the search box and select all of it.
   void setUpSearchControls();
 
-  // The advertisement panel's web view; it makes its page (starts the web
-  // engine) shortly after the window's first frame has been shown.
-  QWebEngineView& browser() const;
+  // The advertisement panel's view 超文本浏览框1; it shows its white ground
+  // until the program starts it.
+  AdvertisementView& advertisementView() const;
 
   // Choosing a hit in a commentary or a book opens the reader through this.
   void setPassageReader(PassageReaderOpener openReader);

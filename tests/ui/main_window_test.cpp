@@ -5,7 +5,8 @@
 
 #include <QFontMetrics>
 #include <QLabel>
-#include <QWebEngineView>
+#include <QImage>
+#include <QTest>
 #include <functional>
 #include <limits>
 #include <memory>
@@ -16,6 +17,7 @@
 #include "tests/support/recording_doubles.h"
 #include "tests/support/store_fixture.h"
 #include "tests/support/user_input.h"
+#include "ui/advertisement_view.h"
 
 namespace orlenta::test {
 namespace {
@@ -73,8 +75,8 @@ TEST_F(MainWindowTest, LayoutHasItsControlsWhereTheDesignPutsThem) {
   EXPECT_TRUE(window->windowFlags() & Qt::WindowMinimizeButtonHint);
   EXPECT_EQ(window->palette().color(QPalette::Window), QColor(255, 255, 255));
 
-  EXPECT_EQ(&window->browser(), control<QWebEngineView>("超文本浏览框1"));
-  EXPECT_EQ(window->browser().parentWidget(), control<QWidget>("外形框1"));
+  EXPECT_EQ(&window->advertisementView(), control<AdvertisementView>("超文本浏览框1"));
+  EXPECT_EQ(window->advertisementView().parentWidget(), control<QWidget>("外形框1"));
   EXPECT_EQ(control<QPushButton>("按钮_确定")->text(), "确定");
 
   auto* banner = control<QLabel>("透明标签1");
@@ -94,6 +96,26 @@ TEST_F(MainWindowTest, LayoutHasItsControlsWhereTheDesignPutsThem) {
   EXPECT_EQ(matchList()->font().pixelSize(), 14);
   EXPECT_EQ(matchList()->selectionMode(), QAbstractItemView::SingleSelection);
   EXPECT_FALSE(matchList()->isSortingEnabled());
+}
+
+// The window alone starts no browser: the panel shows its white ground (it
+// fills no background of its own) and holds no web view, also well after the
+// first frame; starting it belongs to the program's start-up.
+TEST_F(MainWindowTest, PanelStaysUnstartedWhiteGroundWithoutTheProgram) {
+  open();
+  QTest::qWait(300);
+  AdvertisementView& panel = window->advertisementView();
+  EXPECT_FALSE(panel.isStarted());
+  EXPECT_EQ(panel.page(), nullptr);
+  EXPECT_TRUE(panel.findChildren<QWidget*>().isEmpty()) << "no browser below the panel";
+  EXPECT_FALSE(panel.autoFillBackground());
+  EXPECT_TRUE(panel.isVisible());
+  const QImage shown = window->grab().toImage();
+  const QRect area(panel.mapTo(window, QPoint(0, 0)), panel.size());
+  const QRect inside = area.intersected(window->rect()).adjusted(4, 4, -4, -4);
+  for (int y = inside.top(); y <= inside.bottom(); y += 5)
+    for (int x = inside.left(); x <= inside.right(); x += 5)
+      ASSERT_EQ(shown.pixelColor(x, y), QColor(Qt::white)) << x << "," << y;
 }
 
 TEST_F(MainWindowTest, RightAfterStartThePromptIsWhollySelectedAndFocused) {

@@ -21,16 +21,16 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
-#include <QWebEngineView>
 #include <cstdio>
 #include <cstdlib>
 #include <vector>
 
 #include "app/program_state.h"
 #include "app/start_routine.h"
+#include "app/startup_services.h"
 #include "platform/message_boxes.h"
 #include "ui/main_window.h"
-#include "ui/startup_services.h"
+#include "ui/advertisement_view.h"
 
 namespace orlenta {
 namespace {
@@ -43,14 +43,14 @@ namespace {
 // No update settings, no update program; the advertisement panel hides.
 class OfflineServices final : public StartupServices {
  public:
-  explicit OfflineServices(QWebEngineView& panel) : panel_(&panel) {}
+  explicit OfflineServices(AdvertisementView& panel) : panel_(&panel) {}
   void writeUpdateSettings() override {}
   void startWorkers() override {
     if (panel_) panel_->hide();
   }
 
  private:
-  QPointer<QWebEngineView> panel_;
+  QPointer<AdvertisementView> panel_;
 };
 
 QWidget* windowTitled(const QString& title) {
@@ -191,8 +191,8 @@ int main(int argc, char** argv) {
     return 1;
   }
   orlenta::QtMessageBoxes boxes;
-  orlenta::ProgramSetup setup = orlenta::programSetup(ORLENTA_RUNTIME_DIR, boxes);
-  setup.makeStartupServices = [](orlenta::ProgramContext&, QWebEngineView& panel) {
+  orlenta::ProgramSetup setup(ORLENTA_RUNTIME_DIR, boxes);
+  setup.makeStartupServices = [](orlenta::ProgramContext&, orlenta::AdvertisementView& panel) {
     return std::make_unique<orlenta::OfflineServices>(panel);
   };
   // The readings of the run go to a journal of its own.

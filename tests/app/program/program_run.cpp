@@ -67,12 +67,12 @@ void typeIntoSearchBox(MainWindow& window, const QString& text) {
 void runProgramForTest(const std::string& programDirectory, TestDriver driver,
                        RealParts real, const std::function<void(ProgramSetup&)>& adjust) {
   static PrintingBoxes boxes;
-  ProgramSetup setup = programSetup(programDirectory, boxes);
+  ProgramSetup setup(programDirectory, boxes);
   if (!real.viewWindows) {
     setup.makeHexagramChoice = [](ProgramContext&) { return std::make_unique<RecordingChoice>(); };
   }
   if (!real.sideServices) {
-    setup.makeStartupServices = [](ProgramContext& context, QWebEngineView&) {
+    setup.makeStartupServices = [](ProgramContext& context, AdvertisementView&) {
       return std::make_unique<RecordingServices>(context.state);
     };
   }

@@ -14,6 +14,7 @@
 
 #include "app/fatal_type_error.h"
 #include "app/program_state.h"
+#include "app/start_routine.h"
 #include "tests/app/program/program_run.h"
 #include "tests/support/fixture_database.h"
 #include "ui/main_window.h"
@@ -204,6 +205,25 @@ TEST_F(ProgramTest, TypeErrorShowsTheErrorBoxAndEndsWithMinusOne) {
                 ::testing::ExitedWithCode(255),
                 boxLine("错误", typeErrorText(), MessageStyle::Error));
     EXPECT_TRUE(klxdSheExists());
+  }
+}
+
+// A setup that lacks a required part names it and ends before anything runs.
+TEST_F(ProgramTest, SetupWithoutARequiredPartIsRefusedByName) {
+  const struct {
+    const char* part;
+    std::function<void(ProgramSetup&)> clear;
+  } cases[] = {
+      {"endProcess", [](ProgramSetup& setup) { setup.endProcess = nullptr; }},
+      {"makeHexagramChoice", [](ProgramSetup& setup) { setup.makeHexagramChoice = nullptr; }},
+      {"makeStartupServices", [](ProgramSetup& setup) { setup.makeStartupServices = nullptr; }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.part);
+    EXPECT_DEATH(runProgramForTest(directory.path().string(),
+                                   [](MainWindow&, ProgramState&) { std::_Exit(3); }, RealParts{},
+                                   c.clear),
+                 std::string("the program setup has no ") + c.part);
   }
 }
 

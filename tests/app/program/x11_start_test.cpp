@@ -23,7 +23,7 @@
 #include <memory>
 
 #include "app/program_state.h"
-#include "app/side_services.h"
+#include "app/program_startup_services.h"
 #include "app/start_routine.h"
 #include "platform/first_frame.h"
 #include "tests/app/program/program_run.h"
@@ -56,19 +56,19 @@ QColor screenColourAtCentre(const QWidget& widget) {
 // 127.0.0.1 by this process.
 class LocalPageServices final : public StartupServices {
  public:
-  LocalPageServices(ProgramContext& context, QWebEngineView& view) {
+  LocalPageServices(ProgramContext& context, AdvertisementView& view) {
     require(server_.start(), "local server listens");
     server_.addPage(QStringLiteral("/gg"), QStringLiteral("广告"), kPageBody);
-    services_ = std::make_unique<SideServices>(context.programDirectory, context.state, view,
-                                               server_.url(QStringLiteral("/gg")),
-                                               "http://u.example/update/");
+    services_ = std::make_unique<ProgramStartupServices>(context.programDirectory, context.state,
+                                                         view, server_.url(QStringLiteral("/gg")),
+                                                         "http://u.example/update/");
   }
   void writeUpdateSettings() override { services_->writeUpdateSettings(); }
   void startWorkers() override { services_->startWorkers(); }
 
  private:
   test::TinyHttpServer server_;
-  std::unique_ptr<SideServices> services_;
+  std::unique_ptr<ProgramStartupServices> services_;
 };
 
 // Counts the native surface's destructions of one window.
@@ -127,7 +127,7 @@ TEST(ProgramOnX, MainWindowKeepsItsNativeWindowAndAKeyTypedAtOnce) {
     QTimer::singleShot(0, &window, [&window] { window.close(); });  // inside the event loop
   };
   const auto localPage = [](ProgramSetup& setup) {
-    setup.makeStartupServices = [](ProgramContext& context, QWebEngineView& view) {
+    setup.makeStartupServices = [](ProgramContext& context, AdvertisementView& view) {
       return std::make_unique<LocalPageServices>(context, view);
     };
   };

@@ -1,4 +1,4 @@
-// The advertisement panel on a real Qt WebEngine view, with pages from a
+// The advertisement panel on a real Qt WebEngine browser, with pages from a
 // local server: the first completed navigation decides, by the title "广告".
 #include <gtest/gtest.h>
 
@@ -6,19 +6,18 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QWebEnginePage>
-#include <QWebEngineView>
 #include <QWidget>
 #include <memory>
 #include <ostream>
 #include <vector>
 
-#include "app/advertisement_panel.h"
+#include "app/advertisement_decision.h"
 #include "app/document_access.h"
 #include "app/program_state.h"
-#include "app/side_services.h"
+#include "app/program_startup_services.h"
 #include "tests/support/temporary_directory.h"
 #include "tests/app/services/tiny_http_server.h"
-#include "ui/late_start_web_view.h"
+#include "ui/advertisement_view.h"
 
 namespace orlenta {
 namespace {
@@ -39,15 +38,15 @@ class AdvertisementPanelFixture : public ::testing::Test {
     server.addPage(QStringLiteral("/untitled"), QString());
     // The panel 外形框1 with the view 超文本浏览框1 inside, as in the main window.
     panel.resize(460, 80);
-    view = new QWebEngineView(&panel);
+    view = new AdvertisementView(&panel);
     view->setGeometry(-2, -2, 500, 95);
     panel.show();
   }
 
   // The created step's part: update.ini, counter 1, then the workers.
   void startServicesWith(const QUrl& advertisementUrl) {
-    services = std::make_unique<SideServices>(directory.path(), state, *view, advertisementUrl,
-                                              "http://u.example/update/");
+    services = std::make_unique<ProgramStartupServices>(directory.path(), state, *view,
+                                                        advertisementUrl, "http://u.example/update/");
     services->setAdvertisementDecidedObserver([this](bool visible) { decisions.push_back(visible); });
     services->writeUpdateSettings();
     state.browserEventCounter = 1;
@@ -63,9 +62,11 @@ class AdvertisementPanelFixture : public ::testing::Test {
     return QTest::qWaitFor([&] { return !decisions.empty(); }, kLoadWaitMilliseconds);
   }
 
-  // Navigates as a user following a link would and waits until it completed.
+  // Navigates as a user following a link would and waits until it completed
+  // (the panel is started first if it is not yet).
   bool browseTo(const QUrl& url) {
-    QSignalSpy finished(view, &QWebEngineView::loadFinished);
+    view->start();
+    QSignalSpy finished(view, &AdvertisementView::navigationComplete);
     view->load(url);
     return QTest::qWaitFor(
         [&] {
@@ -80,8 +81,8 @@ class AdvertisementPanelFixture : public ::testing::Test {
   test::TemporaryDirectory directory;  // the program directory: no update.exe in it
   test::TinyHttpServer server;
   QWidget panel;
-  QWebEngineView* view = nullptr;
-  std::unique_ptr<SideServices> services;
+  AdvertisementView* view = nullptr;
+  std::unique_ptr<ProgramStartupServices> services;
   std::vector<bool> decisions;  // what the panel decided, in order
 };
 
@@ -110,12 +111,15 @@ TEST_P(FirstNavigation, DecidesVisibilityOnceForTheWholeRun) {
   ASSERT_TRUE(waitForNotifications(2)) << page.what;
   ASSERT_TRUE(waitForDecision()) << page.what;
   EXPECT_EQ(decisions, std::vector<bool>{page.staysVisible}) << page.what;
-  EXPECT_EQ(view->isHidden(), !page.staysVisible) << page.what << ", title " << view->title().toStdString();
+  EXPECT_EQ(view->isHidden(), !page.staysVisible)
+      << page.what << ", title " << view->page()->title().toStdString();
+  EXPECT_EQ(view->isPageShown(), page.staysVisible) << page.what;
   EXPECT_TRUE(panel.isVisible());
 
   ASSERT_TRUE(browseTo(server.url(QString::fromLatin1(page.laterPath))));
   EXPECT_GE(state.browserEventCounter, 3);
   EXPECT_EQ(view->isHidden(), !page.staysVisible) << "later navigations change nothing";
+  EXPECT_EQ(view->isPageShown(), page.staysVisible);
   EXPECT_EQ(decisions.size(), 1u) << "decided once";
 }
 
@@ -131,7 +135,7 @@ INSTANTIATE_TEST_SUITE_P(
 // there. The title the browser reports is trimmed, U+00A0 included.
 TEST_F(AdvertisementPanelFixture, TitleIsTheNewPagesWhenLoadFinishes) {
   QStringList titlesAtFinish;
-  QObject::connect(view, &QWebEngineView::loadFinished, view, [&](bool) {
+  QObject::connect(view, &AdvertisementView::navigationComplete, view, [&](bool) {
     DocumentAccess document;
     document.attach(view);
     titlesAtFinish << document.readProperty(QStringLiteral("title"));
@@ -148,7 +152,7 @@ TEST_F(AdvertisementPanelFixture, TitleIsTheNewPagesWhenLoadFinishes) {
 // title test goes by it, also when started inside loadFinished.
 TEST_F(AdvertisementPanelFixture, TitleTestGoesByTheDocumentsUntrimmedTitle) {
   std::vector<bool> outcomes;
-  QObject::connect(view, &QWebEngineView::loadFinished, view, [&](bool) {
+  QObject::connect(view, &AdvertisementView::navigationComplete, view, [&](bool) {
     testAdvertisementTitle(*view, [&](bool matches) { outcomes.push_back(matches); });
   });
   ASSERT_TRUE(browseTo(server.url(QStringLiteral("/blank"))));
@@ -171,34 +175,40 @@ TEST_F(AdvertisementPanelFixture, SecondNotificationForTheSamePageChangesNothing
   ASSERT_TRUE(waitForNotifications(2));
   ASSERT_TRUE(waitForDecision());
   ASSERT_TRUE(view->isHidden());
-  emit view->loadFinished(true);  // as a frame of the same page would report
+  emit view->navigationComplete(true);  // as a frame of the same page would report
   EXPECT_EQ(state.browserEventCounter, 3);
   QCoreApplication::processEvents();
   EXPECT_TRUE(view->isHidden());
   EXPECT_EQ(decisions.size(), 1u);
 }
 
-// The main window's view starts the web engine only when told (after the
-// window's first frame): the worker's request waits for that, then the panel
-// decides as with any view.
-TEST_F(AdvertisementPanelFixture, RequestWaitsForTheViewToStart) {
-  delete view;
-  auto* lateView = new LateStartWebView(&panel);
-  view = lateView;
-  view->setGeometry(-2, -2, 500, 95);
-  view->show();
+// The panel starts its browser once its window has shown a frame: the
+// worker's request waits for that, the white ground stays until the page is
+// judged, then the panel decides as always.
+TEST_F(AdvertisementPanelFixture, RequestWaitsForThePanelToStartAfterTheFirstFrame) {
+  panel.hide();
   startServicesWith(server.url(QStringLiteral("/gg")));
   QTest::qWait(300);
-  EXPECT_FALSE(lateView->isStarted());
+  EXPECT_FALSE(view->isStarted()) << "no frame of the window yet";
+  EXPECT_EQ(view->page(), nullptr);
   EXPECT_EQ(state.browserEventCounter, 1) << "nothing loaded before the start";
   EXPECT_FALSE(view->isHidden());
 
-  lateView->start();
+  panel.show();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return view->isStarted(); }, kLoadWaitMilliseconds));
   ASSERT_TRUE(waitForNotifications(2));
   ASSERT_TRUE(waitForDecision());
   EXPECT_EQ(decisions, std::vector<bool>{true});
   EXPECT_EQ(view->url(), server.url(QStringLiteral("/gg")));
   EXPECT_FALSE(view->isHidden());
+  EXPECT_TRUE(view->isPageShown());
+}
+
+TEST_F(AdvertisementPanelFixture, NoStartOnceTheProgramIsEnding) {
+  startServicesWith(server.url(QStringLiteral("/gg")));
+  state.handlers.beginEnding();
+  QTest::qWait(500);
+  EXPECT_FALSE(view->isStarted());
 }
 
 TEST_F(AdvertisementPanelFixture, DocumentAccessReadsTheShownDocument) {
@@ -218,6 +228,8 @@ TEST_F(AdvertisementPanelFixture, DocumentAccessReadsTheShownDocument) {
 
   DocumentAccess empty;
   EXPECT_FALSE(empty.attach(nullptr));
+  AdvertisementView unstarted;
+  EXPECT_FALSE(empty.attach(&unstarted)) << "no browser before the start";
   QWidget noView;
   EXPECT_FALSE(empty.attach(&noView));
   EXPECT_EQ(empty.readProperty(QStringLiteral("title")), QString());

@@ -1,10 +1,10 @@
-#include "app/advertisement_panel.h"
+#include "app/advertisement_decision.h"
 
 #include <QPointer>
-#include <QWebEngineView>
 
 #include "app/document_access.h"
-#include "app/program_state.h"
+#include "platform/handler_gate.h"
+#include "ui/advertisement_view.h"
 
 namespace orlenta {
 
@@ -12,7 +12,7 @@ namespace {
 const QString kAdvertisementTitle = QStringLiteral("广告");
 }  // namespace
 
-void testAdvertisementTitle(QWebEngineView& view, std::function<void(bool matches)> decided) {
+void testAdvertisementTitle(AdvertisementView& view, std::function<void(bool matches)> decided) {
   DocumentAccess document;
   document.attach(&view);  // without a document the title simply reads empty
   if (document.readProperty(QStringLiteral("title")) != kAdvertisementTitle) {
@@ -25,14 +25,16 @@ void testAdvertisementTitle(QWebEngineView& view, std::function<void(bool matche
                              });
 }
 
-void handleNavigationComplete(ProgramState& state, QWebEngineView& view,
+void handleNavigationComplete(std::int32_t& browserEventCounter, const HandlerGate& handlers,
+                              AdvertisementView& view,
                               std::function<void(bool visible)> decided) {
-  if (!state.handlers.isOpen()) return;
-  state.browserEventCounter += 1;
-  if (state.browserEventCounter != 2) return;
-  testAdvertisementTitle(view, [&state, guard = QPointer<QWebEngineView>(&view),
+  if (!handlers.isOpen()) return;
+  browserEventCounter += 1;
+  if (browserEventCounter != 2) return;
+  testAdvertisementTitle(view, [&handlers, guard = QPointer<AdvertisementView>(&view),
                                 decided = std::move(decided)](bool visible) {
-    if (!guard || !state.handlers.isOpen()) return;
+    if (!guard || !handlers.isOpen()) return;
+    if (visible) guard->showPage();
     guard->setVisible(visible);
     if (decided) decided(visible);
   });

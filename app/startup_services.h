@@ -1,7 +1,7 @@
 #pragma once
 // The side services that the main window's created step starts: writing the
-// update settings first, starting the two workers last. The application
-// provides them; tests pass their own.
+// update settings first, starting the workers last. ProgramStartupServices
+// are the program's own; tests pass their own.
 
 namespace orlenta {
 
@@ -10,7 +10,8 @@ class StartupServices {
   virtual ~StartupServices() = default;
   // Created step, first: write "update.ini".
   virtual void writeUpdateSettings() = 0;
-  // Created step, last: the advertisement worker, then the update worker.
+  // Created step, last: the advertisement panel (its start after the first
+  // frame, the worker that asks for the page), then the update worker.
   virtual void startWorkers() = 0;
 };
 

@@ -8,10 +8,13 @@
 #include <QtGlobal>
 #include <cstdio>
 
+#include "platform/preferred_platform.h"
+
 namespace orlenta {
 namespace {
 
 constexpr char kGlIntegration[] = "QT_XCB_GL_INTEGRATION";
+constexpr char kPlatform[] = "QT_QPA_PLATFORM";
 
 // Without a GL integration, the shared context the constructor asks for
 // cannot be made, and Qt says so once; that is expected here, not news for
@@ -38,7 +41,13 @@ std::unique_ptr<QApplication> makeApplication(int& argc, char** argv) {
     qputenv(kGlIntegration, "none");
     earlierHandler = qInstallMessageHandler(dropNoOpenGlNotice);
   }
+  // Also for the constructor only, like the GL integration above.
+  const std::optional<std::string> platform = preferredPlatform(currentDisplayEnvironment());
+  const bool platformWasSet = qEnvironmentVariableIsSet(kPlatform);  // set, but empty
+  if (platform) qputenv(kPlatform, QByteArray::fromStdString(*platform));
   auto application = std::make_unique<QApplication>(argc, argv);
+  if (platform && platformWasSet) qputenv(kPlatform, QByteArray());
+  else if (platform) qunsetenv(kPlatform);
   if (withoutOpenGlDriver) {
     qInstallMessageHandler(earlierHandler);
     qunsetenv(kGlIntegration);

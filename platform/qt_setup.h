@@ -13,6 +13,8 @@
 //   Qt would load it in the application object's constructor only to make
 //   the shared context, and that took a third of the time to the first frame.
 //   A user's own QT_XCB_GL_INTEGRATION is left as it is.
+// - Where an X display is there, X is preferred even on a Wayland desktop
+//   (see preferred_platform.h); a user's own QT_QPA_PLATFORM stands.
 
 #include <QApplication>
 #include <memory>

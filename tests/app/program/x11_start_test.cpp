@@ -4,6 +4,7 @@
 // window's native window is never destroyed, and a key typed right after the
 // first show reaches the search box. On the screen, the panel shows its
 // white ground until the page's own colour replaces it, and nothing else.
+// Where the user chose no platform, an X display is preferred to Wayland.
 #include <X11/keysym.h>
 #include <gtest/gtest.h>
 #include <stdlib.h>
@@ -138,6 +139,34 @@ TEST(ProgramOnX, MainWindowKeepsItsNativeWindowAndAKeyTypedAtOnce) {
         runProgramForTest(directory.path().string(), driver, RealParts{}, localPage);
       },
       ::testing::ExitedWithCode(0), "native window kept\n(.*\n)*key kept\n(.*\n)*page drawn");
+}
+
+// A Wayland desktop with XWayland beside it, where the user chose no
+// platform: the program runs on X (with Wayland only as the fallback, which
+// this machine lacks), and programs it starts later see the environment as
+// the user left it.
+TEST(ProgramOnX, WithoutAChosenPlatformAnXDisplayIsPreferred) {
+  test::XvfbDisplay xvfb;
+  ASSERT_TRUE(xvfb.start()) << "Xvfb (Debian package xvfb) did not start";
+  const std::string display = xvfb.name();
+  test::TemporaryDirectory directory;
+  fs::copy_file(std::string(ORLENTA_RUNTIME_DIR) + "/六十四.mdb", directory.path() / "六十四.mdb");
+
+  const TestDriver driver = [](MainWindow& window, ProgramState&) {
+    std::fprintf(stderr, "platform %s\n", qPrintable(QGuiApplication::platformName()));
+    require(!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"), "no platform left in the environment");
+    std::fprintf(stderr, "environment as it was\n");
+    QTimer::singleShot(0, &window, [&window] { window.close(); });
+  };
+  EXPECT_EXIT(
+      {
+        setenv("DISPLAY", display.c_str(), 1);
+        setenv("WAYLAND_DISPLAY", "wayland-orlenta-test", 1);
+        setenv("XDG_SESSION_TYPE", "wayland", 1);
+        unsetenv("QT_QPA_PLATFORM");
+        runProgramForTest(directory.path().string(), driver);
+      },
+      ::testing::ExitedWithCode(0), "platform xcb\n(.*\n)*environment as it was");
 }
 
 }  // namespace

@@ -66,6 +66,30 @@ appstreamcli validate --no-net "$usr/share/metainfo/$app_id.metainfo.xml" ||
   fail "appstreamcli validate"
 echo "desktop entry and AppStream data: valid"
 
+# --- The name and summary a software centre shows in Chinese ----------------
+# appstreamcli reads metainfo from /usr/share/metainfo only: in a mount
+# namespace of its own, the installed directory takes that place. The
+# language comes from LANGUAGE, so no Chinese locale needs to be generated.
+appstream_in() {
+  local language=$1 cache
+  cache=$(mktemp -d "$work/appstream-cache.XXXXXX")
+  env -i PATH=/usr/bin:/bin HOME="$work" LANG=C.UTF-8 LANGUAGE="$language" \
+    unshare --map-root-user --mount sh -c \
+    'mount --bind "$1" /usr/share/metainfo && appstreamcli get --no-cache --cachepath "$2" "$3"' \
+    sh "$usr/share/metainfo" "$cache" "$app_id" ||
+    fail "appstreamcli get under $language"
+}
+check_appstream_name() {
+  local language=$1 name=$2 summary=$3 shown
+  shown=$(appstream_in "$language")
+  grep -qF -- ": $name" <<<"$shown" || fail "AppStream name under $language: $shown"
+  grep -qF -- ": $summary" <<<"$shown" || fail "AppStream summary under $language: $shown"
+}
+check_appstream_name C Orlenta "Look up the sixty-four hexagrams of the Book of Changes"
+check_appstream_name zh_CN 六十四卦查询 查阅《周易》六十四卦
+check_appstream_name zh_TW 六十四卦查詢 查閱《周易》六十四卦
+echo "AppStream name and summary in English, simplified and traditional Chinese: ok"
+
 # --- The installed program, run by a user who cannot write its directory ---
 chmod -R a-w "$usr/lib/orlenta"
 plugins=$work/plugins

@@ -1,10 +1,14 @@
 #!/usr/bin/env bash
 # Builds the Debian package with CPack into a temporary directory and checks
-# its control fields and its files.
-#   debian_package_test.sh <build dir> <version>
+# its control fields and its files; then installs it with dpkg into a root
+# directory of its own, runs the program there as root (so it writes its
+# update.ini beside itself), removes the package and checks that nothing of
+# it is left.
+#   debian_package_test.sh <build dir> <version> <test driver plugin>
 set -euo pipefail
 build=$1
 version=$2
+driver=$3
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 fail() { echo "FAILED: $*" >&2; exit 1; }
@@ -44,4 +48,55 @@ done
 grep -qF './usr/bin/orlenta -> ../lib/orlenta/orlenta' <<<"$contents" || fail "bin/orlenta link"
 odd=$(grep -E '^-' <<<"$contents" | grep -v -E '^-rw-r--r-- root/root|^-rwxr-xr-x root/root' || true)
 [ -z "$odd" ] || fail "files not owned by root or with odd modes: $odd"
+postrm=$(dpkg-deb --ctrl-tarfile "$deb" | tar -tvf - ./postrm) || fail "no postrm in the package"
+[[ "$postrm" == -rwxr-xr-x* ]] || fail "postrm: $postrm"
 echo "debian package: ok"
+
+# --- Install, run as root, remove ------------------------------------------
+# dpkg keeps this root's own package database; the maintainer scripts run
+# without a chroot and find the root in DPKG_ROOT, as with any --root install.
+[ "$(id -u)" -eq 0 ] || fail "installing the package needs root"
+system=$work/system
+mkdir -p "$system/var/lib/dpkg/info" "$system/var/lib/dpkg/updates" "$system/var/lib/dpkg/triggers"
+: >"$system/var/lib/dpkg/status"
+# (Its database knows no other package: the dependency warnings are expected.)
+dpkg_in_root() {
+  dpkg --root="$system" --log=/dev/null --force-script-chrootless --force-depends "$@" \
+    >"$work/dpkg.log" 2>&1 || { cat "$work/dpkg.log"; fail "dpkg $*"; }
+}
+dpkg_in_root --install "$deb"
+program_directory=$system/usr/lib/orlenta
+[ -x "$program_directory/orlenta" ] || fail "the program was not installed"
+
+plugins=$work/plugins
+mkdir -p "$plugins/generic"
+cp "$driver" "$plugins/generic/"
+home=$work/home
+mkdir -p "$home/runtime"
+chmod 700 "$home/runtime"
+set +e
+(cd / && timeout 120 env -i PATH=/usr/bin:/bin LANG=C.UTF-8 HOME="$home" XDG_RUNTIME_DIR="$home/runtime" \
+  QT_QPA_PLATFORM=offscreen QT_PLUGIN_PATH="$plugins" QT_QPA_GENERIC_PLUGINS=orlentatestdriver \
+  "$program_directory/orlenta") >"$work/program.log" 2>&1
+code=$?
+set -e
+[ "$code" -eq 0 ] || { cat "$work/program.log"; fail "the installed program ended with $code"; }
+grep -q '^test driver: opened 本卦：乾为天$' "$work/program.log" || fail "the driver did not finish"
+[ -f "$program_directory/update.ini" ] || fail "the program run as root wrote no update.ini"
+# What an interrupted rewrite of update.ini and another session may leave.
+touch "$program_directory/.update.ini.tmp4242-0" "$program_directory/klxd.she"
+
+dpkg_in_root --remove orlenta
+[ ! -e "$program_directory" ] || fail "left after remove: $(ls -A "$program_directory")"
+[ ! -e "$system/usr/bin/orlenta" ] || fail "left after remove: /usr/bin/orlenta"
+dpkg_in_root --purge orlenta
+echo "installed as root, run, removed: /usr/lib/orlenta is gone"
+
+# A file of the user's own in the directory stays, and with it the directory.
+dpkg_in_root --install "$deb"
+echo "mine" >"$program_directory/notes.txt"
+touch "$program_directory/update.ini"
+dpkg_in_root --purge orlenta
+[ "$(ls -A "$program_directory")" = notes.txt ] ||
+  fail "purge with a foreign file left: $(ls -A "$program_directory")"
+echo "purged with a foreign file: only that file is left"

@@ -128,7 +128,9 @@ QCheckBox* ViewWindow::movingLineBox(int position) const { return atPosition(mov
 void ViewWindow::showLine(int position, const QString& name, bool yang) {
   lineNameLabel(position)->setText(name);
   ui_->高级选择夹1->setTabText(pageOfPosition(position), name);
-  linePictureBox(position)->setPixmap(QPixmap(linePictureResource(linePicture(yang))));
+  // The picture drawn for the window's screen: see picture_resources.h.
+  QLabel* picture = linePictureBox(position);
+  picture->setPixmap(linePixmap(linePicture(yang), picture->devicePixelRatio()));
 }
 
 void ViewWindow::showPage(int page) { ui_->高级选择夹1->setCurrentIndex(page); }

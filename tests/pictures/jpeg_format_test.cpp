@@ -1,8 +1,11 @@
-// Every picture resource is present, is a baseline JFIF file with 8-bit
-// three-component colour, and decodes to its size.
+// Every picture resource and its "@2x" variant is present, is a baseline JFIF
+// file with 8-bit three-component colour, and decodes to its size; the
+// loaders pick the variant by device pixel ratio, and the pictures the
+// windows are laid out with stay exactly as they are.
 #include <gtest/gtest.h>
 
 #include <QByteArray>
+#include <QCryptographicHash>
 #include <QPixmap>
 #include <QSize>
 
@@ -83,7 +86,10 @@ INSTANTIATE_TEST_SUITE_P(
     Pictures, PictureFileTest,
     ::testing::Values(PictureCase{"Yang", linePictureResource(LinePicture::Yang), QSize(60, 10)},
                       PictureCase{"Yin", linePictureResource(LinePicture::Yin), QSize(60, 10)},
-                      PictureCase{"Taiji", taijiPictureResource(), QSize(360, 360)}),
+                      PictureCase{"Taiji", taijiPictureResource(), QSize(360, 360)},
+                      PictureCase{"Yang2x", QStringLiteral(":/pictures/yang@2x.jpg"), QSize(120, 20)},
+                      PictureCase{"Yin2x", QStringLiteral(":/pictures/yin@2x.jpg"), QSize(120, 20)},
+                      PictureCase{"Taiji2x", QStringLiteral(":/pictures/taiji@2x.jpg"), QSize(720, 720)}),
     [](const auto& info) { return std::string(info.param.label); });
 
 TEST(PictureResourceTest, NamesAreTheAgreedResourcePaths) {
@@ -97,6 +103,64 @@ TEST(PictureResourceTest, PixmapsLoad) {
   EXPECT_EQ(QPixmap(linePictureResource(LinePicture::Yang)).size(), QSize(60, 10));
   EXPECT_EQ(QPixmap(linePictureResource(LinePicture::Yin)).size(), QSize(60, 10));
   EXPECT_EQ(taijiPixmap().size(), QSize(360, 360));
+}
+
+// Drawn into windows laid out pixel by pixel: the generator's "@2x" variants
+// come beside these files, never instead of them.
+TEST(PictureResourceTest, PicturesAtRatioOneAreUnchangedByteForByte) {
+  const struct {
+    QString resource;
+    QByteArray sha256;
+  } pictures[] = {
+      {linePictureResource(LinePicture::Yang),
+       "d804cd75d71f2851d3f4929774984942da1900cd3c3334d0a5d5eb4e5c3686b7"},
+      {linePictureResource(LinePicture::Yin),
+       "881da4e60f8a787b5b09d4524b1d32038dff5dfcb80ba4ab94dc68434133fe24"},
+      {taijiPictureResource(), "b7745b0b58496f09dfd643b7d3c96b51bfb71bbbd0d01c2bf1b2d7f5ccc8ba91"},
+  };
+  for (const auto& picture : pictures) {
+    EXPECT_EQ(QCryptographicHash::hash(resourceBytes(picture.resource), QCryptographicHash::Sha256)
+                  .toHex(),
+              picture.sha256)
+        << picture.resource.toStdString();
+  }
+}
+
+struct RatioCase {
+  qreal devicePixelRatio;
+  const char* expected;
+};
+
+TEST(PictureResourceTest, TheVariantFollowsTheDevicePixelRatio) {
+  const RatioCase cases[] = {
+      {1.0, ":/pictures/yin.jpg"},     {0.5, ":/pictures/yin.jpg"},
+      {1.25, ":/pictures/yin@2x.jpg"}, {1.5, ":/pictures/yin@2x.jpg"},
+      {2.0, ":/pictures/yin@2x.jpg"},  {3.0, ":/pictures/yin@2x.jpg"},
+  };
+  for (const RatioCase& c : cases) {
+    EXPECT_EQ(pictureResourceFor(linePictureResource(LinePicture::Yin), c.devicePixelRatio),
+              QString::fromLatin1(c.expected))
+        << "ratio " << c.devicePixelRatio;
+  }
+  EXPECT_EQ(pictureResourceFor(taijiPictureResource(), 2), QStringLiteral(":/pictures/taiji@2x.jpg"));
+}
+
+// A pixmap keeps the picture's size in device-independent pixels at every
+// ratio: the variant has twice the pixels and Qt's ratio 2 from its name.
+TEST(PictureResourceTest, PixmapsForARatioKeepTheirLayoutSize) {
+  for (const qreal ratio : {1.0, 1.5, 2.0}) {
+    SCOPED_TRACE(ratio);
+    const qreal loaded = ratio > 1 ? 2 : 1;
+    for (const LinePicture line : {LinePicture::Yang, LinePicture::Yin}) {
+      const QPixmap pixmap = linePixmap(line, ratio);
+      EXPECT_EQ(pixmap.devicePixelRatio(), loaded);
+      EXPECT_EQ(pixmap.size(), QSize(60, 10) * loaded);
+      EXPECT_EQ(pixmap.deviceIndependentSize(), QSizeF(60, 10));
+    }
+    const QPixmap taiji = taijiPixmap(ratio);
+    EXPECT_EQ(taiji.devicePixelRatio(), loaded);
+    EXPECT_EQ(taiji.deviceIndependentSize(), QSizeF(360, 360));
+  }
 }
 
 }  // namespace

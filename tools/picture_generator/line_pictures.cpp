@@ -14,20 +14,20 @@ constexpr int kGapWidth = 8;   // columns 26..33
 const QColor kYangRed(176, 2, 1);
 const QColor kYinBlue(0, 0, 176);
 
-QImage filledBar(const QColor& colour) {
-  QImage image(kWidth, kHeight, QImage::Format_RGB32);
+QImage filledBar(const QColor& colour, int scale) {
+  QImage image(kWidth * scale, kHeight * scale, QImage::Format_RGB32);
   image.fill(colour);
   return image;
 }
 
 }  // namespace
 
-QImage drawYangPicture() { return filledBar(kYangRed); }
+QImage drawYangPicture(int scale) { return filledBar(kYangRed, scale); }
 
-QImage drawYinPicture() {
-  QImage image = filledBar(kYinBlue);
+QImage drawYinPicture(int scale) {
+  QImage image = filledBar(kYinBlue, scale);
   QPainter painter(&image);
-  painter.fillRect(kGapLeft, 0, kGapWidth, kHeight, Qt::white);
+  painter.fillRect(kGapLeft * scale, 0, kGapWidth * scale, kHeight * scale, Qt::white);
   return image;
 }
 

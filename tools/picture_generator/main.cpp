@@ -1,5 +1,7 @@
-// Writes the program's pictures (yang.jpg, yin.jpg, taiji.jpg) into the
-// directory given as the only argument. Runs without a display.
+// Writes the program's pictures (yang.jpg, yin.jpg, taiji.jpg) and their
+// variants for screens of twice the pixel density (yang@2x.jpg, yin@2x.jpg,
+// taiji@2x.jpg) into the directory given as the only argument. Runs without
+// a display.
 
 #include <QDir>
 #include <QGuiApplication>
@@ -31,6 +33,9 @@ int main(int argc, char* argv[]) {
       {"yang.jpg", orlenta::drawYangPicture()},
       {"yin.jpg", orlenta::drawYinPicture()},
       {"taiji.jpg", orlenta::drawTaijiPicture()},
+      {"yang@2x.jpg", orlenta::drawYangPicture(2)},
+      {"yin@2x.jpg", orlenta::drawYinPicture(2)},
+      {"taiji@2x.jpg", orlenta::drawTaijiPicture(2)},
   };
   for (const auto& [name, image] : pictures) {
     const QString path = outDir.filePath(QString::fromLatin1(name));

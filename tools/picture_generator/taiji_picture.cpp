@@ -14,8 +14,10 @@ const QString kLabelFont = QStringLiteral("Noto Serif CJK SC");
 
 }  // namespace
 
-QImage drawTaijiPicture() {
-  QImage image(kSize, kSize, QImage::Format_RGB32);
+QImage drawTaijiPicture(int scale) {
+  QImage image(kSize * scale, kSize * scale, QImage::Format_RGB32);
+  // The painter draws in the 360 x 360 picture's coordinates on any scale.
+  if (scale != 1) image.setDevicePixelRatio(scale);
   image.fill(Qt::white);
   QPainter painter(&image);
   const QPointF centre(kSize / 2.0, kSize / 2.0);

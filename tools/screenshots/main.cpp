@@ -8,12 +8,17 @@
 // casting-window.png the casting window 起卦 with six lines made and a question
 // journal-window.png the journal window 记录 with a few readings (a journal of
 //                    the run's own, in a temporary directory)
+// main-window@2x.png, ben-gua@2x.png
+//                   the first two again on a screen of device pixel ratio 2
+//                   (twice the pixels each way), from a second run of the
+//                   tool that the first one starts when it is done
 // The advertisement panel is shown hidden, as when its page cannot be had.
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
+#include <QFile>
 #include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QPainter>
@@ -23,6 +28,8 @@
 #include <QTimer>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <unistd.h>
 #include <vector>
 
 #include "app/program_state.h"
@@ -110,13 +117,17 @@ QImage arrangement(const std::vector<QWidget*>& windows) {
   return image;
 }
 
-void takeScreenshots(MainWindow& main, const QString& directory) {
+// On a screen of ratio 2, only the main window and the 本卦 window, named
+// with "@2x".
+void takeScreenshots(MainWindow& main, const QString& directory, bool doubleDensity) {
+  const QString suffix = doubleDensity ? QStringLiteral("@2x.png") : QStringLiteral(".png");
   search(main, QStringLiteral("水"));
-  save(&main, directory, QStringLiteral("main-window.png"));
+  save(&main, directory, QStringLiteral("main-window") + suffix);
 
   search(main, QStringLiteral("乾"));
   click(&main, QStringLiteral("按钮_确定"));
-  save(windowTitled(QStringLiteral("本卦：乾为天")), directory, QStringLiteral("ben-gua.png"));
+  save(windowTitled(QStringLiteral("本卦：乾为天")), directory, QStringLiteral("ben-gua") + suffix);
+  if (doubleDensity) return;
 
   search(main, QStringLiteral("泰"));
   click(&main, QStringLiteral("按钮_确定"));
@@ -182,7 +193,11 @@ void takeScreenshots(MainWindow& main, const QString& directory) {
 }  // namespace
 }  // namespace orlenta
 
+constexpr char kDoubleDensityOption[] = "--double-density";
+
 int main(int argc, char** argv) {
+  // screenshots [directory] [--double-density]: the second run's options.
+  const bool doubleDensity = argc > 2 && std::strcmp(argv[2], kDoubleDensityOption) == 0;
   const QString directory =
       QDir(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(ORLENTA_SCREENSHOT_DIR))
           .absolutePath();
@@ -198,16 +213,29 @@ int main(int argc, char** argv) {
   // The readings of the run go to a journal of its own.
   static QTemporaryDir journalDirectory;
   setup.journalPath = [] { return journalDirectory.filePath(QStringLiteral("journal.db")).toStdString(); };
-  setup.whenRunning = [directory](orlenta::MainWindow& main, orlenta::ProgramState&) {
-    QTimer::singleShot(0, &main, [&main, directory] {
-      orlenta::takeScreenshots(main, directory);
+  setup.whenRunning = [directory, doubleDensity](orlenta::MainWindow& main, orlenta::ProgramState&) {
+    QTimer::singleShot(0, &main, [&main, directory, doubleDensity] {
+      orlenta::takeScreenshots(main, directory, doubleDensity);
       main.close();
     });
   };
   static char name[] = "screenshots";
   static char platformOption[] = "-platform";
-  static QByteArray platform = "offscreen:configfile=" ORLENTA_SCREEN_CONFIG;
+  static QByteArray platform =
+      doubleDensity ? "offscreen:configfile=" ORLENTA_SCREEN_CONFIG_2X
+                    : "offscreen:configfile=" ORLENTA_SCREEN_CONFIG;
   char* arguments[] = {name, platformOption, platform.data(), nullptr};
   int count = 3;
-  return orlenta::runProgram(count, arguments, setup);
+  const int result = orlenta::runProgram(count, arguments, setup);
+  if (result != 0 || doubleDensity) return result;
+
+  // One application per process: the shots at ratio 2 come from a new run.
+  journalDirectory.remove();  // no destructor runs across the exec
+  QByteArray directoryArgument = QFile::encodeName(directory);
+  char option[sizeof kDoubleDensityOption];
+  std::memcpy(option, kDoubleDensityOption, sizeof kDoubleDensityOption);
+  char* again[] = {name, directoryArgument.data(), option, nullptr};
+  ::execv("/proc/self/exe", again);
+  std::fprintf(stderr, "screenshots: cannot start the run at ratio 2\n");
+  return 1;
 }

@@ -235,6 +235,7 @@ int main(int argc, char** argv) {
   char option[sizeof kDoubleDensityOption];
   std::memcpy(option, kDoubleDensityOption, sizeof kDoubleDensityOption);
   char* again[] = {name, directoryArgument.data(), option, nullptr};
+  std::fflush(stdout);  // the paths printed so far, before the process image goes
   ::execv("/proc/self/exe", again);
   std::fprintf(stderr, "screenshots: cannot start the run at ratio 2\n");
   return 1;

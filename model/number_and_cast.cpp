@@ -6,58 +6,61 @@ namespace orlenta {
 
 namespace {
 
-constexpr std::string_view kIdeographicSpace = "\u3000";
 constexpr std::string_view kOrdinalPrefix = "第";
 
-// Length in bytes of the blank that starts the text, 0 when it starts otherwise.
-std::size_t blankAt(std::string_view text) {
-  if (text.empty()) return 0;
-  if (text.front() == ' ' || text.front() == '\t') return 1;
-  return text.starts_with(kIdeographicSpace) ? kIdeographicSpace.size() : 0;
-}
+bool isBlank(char c) { return c == ' ' || c == '\t'; }
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
-std::size_t blankEndingAt(std::string_view text) {
-  if (text.empty()) return 0;
-  if (text.back() == ' ' || text.back() == '\t') return 1;
-  return text.ends_with(kIdeographicSpace) ? kIdeographicSpace.size() : 0;
-}
-
+// The folded text without the blanks around it.
 std::string_view withoutSurroundingBlanks(std::string_view text) {
-  while (const std::size_t blank = blankAt(text)) text.remove_prefix(blank);
-  while (const std::size_t blank = blankEndingAt(text)) text.remove_suffix(blank);
+  while (!text.empty() && isBlank(text.front())) text.remove_prefix(1);
+  while (!text.empty() && isBlank(text.back())) text.remove_suffix(1);
   return text;
-}
-
-// The digit that starts the text, ASCII or full-width, and its length in bytes.
-struct Digit {
-  int value = 0;
-  std::size_t size = 0;
-};
-
-std::optional<Digit> digitAt(std::string_view text) {
-  if (!text.empty() && text[0] >= '0' && text[0] <= '9') return Digit{text[0] - '0', 1};
-  // U+FF10..U+FF19: EF BC 90..99.
-  if (text.size() >= 3 && static_cast<unsigned char>(text[0]) == 0xEF &&
-      static_cast<unsigned char>(text[1]) == 0xBC) {
-    const auto last = static_cast<unsigned char>(text[2]);
-    if (last >= 0x90 && last <= 0x99) return Digit{last - 0x90, 3};
-  }
-  return std::nullopt;
 }
 
 }  // namespace
 
+std::string fullWidthToAscii(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  for (std::size_t i = 0; i < text.size();) {
+    const auto b0 = static_cast<unsigned char>(text[i]);
+    if (i + 2 < text.size()) {
+      const auto b1 = static_cast<unsigned char>(text[i + 1]);
+      const auto b2 = static_cast<unsigned char>(text[i + 2]);
+      // U+FF01..U+FF3F: EF BC 81..BF; U+FF40..U+FF5E: EF BD 80..9E.
+      if (b0 == 0xEF && b1 == 0xBC && b2 >= 0x81 && b2 <= 0xBF) {
+        out.push_back(static_cast<char>(b2 - 0x81 + 0x21));
+        i += 3;
+        continue;
+      }
+      if (b0 == 0xEF && b1 == 0xBD && b2 >= 0x80 && b2 <= 0x9E) {
+        out.push_back(static_cast<char>(b2 - 0x80 + 0x60));
+        i += 3;
+        continue;
+      }
+      if (b0 == 0xE3 && b1 == 0x80 && b2 == 0x80) {  // U+3000
+        out.push_back(' ');
+        i += 3;
+        continue;
+      }
+    }
+    out.push_back(text[i]);
+    ++i;
+  }
+  return out;
+}
+
 std::optional<int> hexagramNumberIn(std::string_view searchText) {
-  std::string_view text = withoutSurroundingBlanks(searchText);
+  const std::string folded = fullWidthToAscii(searchText);
+  std::string_view text = withoutSurroundingBlanks(folded);
   if (text.starts_with(kOrdinalPrefix)) text.remove_prefix(kOrdinalPrefix.size());
   int number = 0;
   int digits = 0;
-  while (!text.empty()) {
-    const std::optional<Digit> digit = digitAt(text);
-    if (!digit || ++digits > 2) return std::nullopt;
-    if (digits == 1 && digit->value == 0) return std::nullopt;  // no leading zero
-    number = number * 10 + digit->value;
-    text.remove_prefix(digit->size);
+  for (const char c : text) {
+    if (!isDigit(c) || ++digits > 2) return std::nullopt;
+    if (digits == 1 && c == '0') return std::nullopt;  // no leading zero
+    number = number * 10 + (c - '0');
   }
   if (digits == 0 || number > 64) return std::nullopt;
   return number;
@@ -68,21 +71,21 @@ bool hasMovingLine(const MovingLines& moving) {
 }
 
 std::optional<CoinCast> coinCastIn(std::string_view searchText) {
-  std::string_view text = withoutSurroundingBlanks(searchText);
+  const std::string folded = fullWidthToAscii(searchText);
+  std::string_view text = withoutSurroundingBlanks(folded);
+  if (text.size() < 6) return std::nullopt;
   CoinCast cast;
   for (std::size_t line = 0; line < 6; ++line) {
-    const std::optional<Digit> digit = digitAt(text);
-    if (!digit || digit->value < 6) return std::nullopt;  // 0..5 are no throw
-    const int throwValue = digit->value;
-    cast.digits += static_cast<char>('0' + throwValue);
-    const bool yang = throwValue == 7 || throwValue == 9;
-    cast.moving[line] = throwValue == 6 || throwValue == 9;
-    cast.benCode += yang ? '1' : '0';
-    cast.bianCode += (yang != cast.moving[line]) ? '1' : '0';
-    text.remove_prefix(digit->size);
+    const char throwDigit = text[line];
+    if (throwDigit < '6' || throwDigit > '9') return std::nullopt;  // 0..5 are no throw
+    cast.digits += throwDigit;
+    cast.benCode += (throwDigit == '7' || throwDigit == '9') ? '1' : '0';
+    cast.moving[line] = throwDigit == '6' || throwDigit == '9';
   }
+  cast.bianCode = changedCode(lineListFromCode(cast.benCode), cast.moving);
   // Whatever follows a blank is the reader's own note (or the cast's names).
-  if (!text.empty() && blankAt(text) == 0) return std::nullopt;
+  text.remove_prefix(6);
+  if (!text.empty() && !isBlank(text.front())) return std::nullopt;
   return cast;
 }
 

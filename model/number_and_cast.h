@@ -3,9 +3,10 @@
 // number in the received (King Wen) order, and a cast of six coin throws.
 //
 // Both readers take the search text after its first "卦" has been removed
-// (the name search's own rule). Blanks around the text are ignored; a blank
-// is an ASCII blank or tab or the ideographic space U+3000. Full-width digits
-// (U+FF10..U+FF19) read as ASCII digits. Anything else is no number and no
+// (the name search's own rule). The text is first folded to ASCII
+// (fullWidthToAscii), then read: blanks around it are ignored (a blank is an
+// ASCII blank or tab, or the ideographic space U+3000 before the fold), and
+// full-width digits read as ASCII digits. Anything else is no number and no
 // cast, and stays a name search.
 
 #include <optional>
@@ -15,6 +16,10 @@
 #include "model/derived_hexagrams.h"
 
 namespace orlenta {
+
+// Full-width forms U+FF01..U+FF5E become their ASCII characters and the
+// ideographic space U+3000 a blank; everything else is copied unchanged.
+std::string fullWidthToAscii(std::string_view text);
 
 // "24", "第24", "２４": 1..64, written without a leading zero.
 std::optional<int> hexagramNumberIn(std::string_view searchText);

@@ -87,37 +87,6 @@ std::int64_t truncateToInt64(double value) {
 
 }  // namespace
 
-std::string fullWidthToAscii(std::string_view text) {
-  std::string out;
-  out.reserve(text.size());
-  for (std::size_t i = 0; i < text.size();) {
-    const auto b0 = static_cast<unsigned char>(text[i]);
-    if (i + 2 < text.size()) {
-      const auto b1 = static_cast<unsigned char>(text[i + 1]);
-      const auto b2 = static_cast<unsigned char>(text[i + 2]);
-      // U+FF01..U+FF3F: EF BC 81..BF; U+FF40..U+FF5E: EF BD 80..9E.
-      if (b0 == 0xEF && b1 == 0xBC && b2 >= 0x81 && b2 <= 0xBF) {
-        out.push_back(static_cast<char>(b2 - 0x81 + 0x21));
-        i += 3;
-        continue;
-      }
-      if (b0 == 0xEF && b1 == 0xBD && b2 >= 0x80 && b2 <= 0x9E) {
-        out.push_back(static_cast<char>(b2 - 0x80 + 0x60));
-        i += 3;
-        continue;
-      }
-      if (b0 == 0xE3 && b1 == 0x80 && b2 == 0x80) {  // U+3000
-        out.push_back(' ');
-        i += 3;
-        continue;
-      }
-    }
-    out.push_back(text[i]);
-    ++i;
-  }
-  return out;
-}
-
 std::int32_t codeNumberFromText(std::string_view code) {
   const std::string ascii = fullWidthToAscii(code);
   DecimalSpan span;

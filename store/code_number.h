@@ -6,16 +6,14 @@
 #include <string>
 #include <string_view>
 
-namespace orlenta {
+#include "model/number_and_cast.h"
 
-// Full-width forms U+FF01..U+FF5E become their ASCII characters and the
-// ideographic space U+3000 a blank; everything else is copied unchanged.
-std::string fullWidthToAscii(std::string_view text);
+namespace orlenta {
 
 // Reads the text like a decimal floating-point number (leading white space,
 // optional sign, digits with an optional point and fraction, optional exponent;
 // reading stops at the first character that does not fit; no digits give 0),
-// after full-width forms became ASCII. Hexadecimal, "inf" and "nan" are not
+// after full-width forms became ASCII (fullWidthToAscii). Hexadecimal, "inf" and "nan" are not
 // numbers here. The value is truncated toward zero to a 64-bit integer
 // (saturated at its limits) and its low 32 bits are returned.
 std::int32_t codeNumberFromText(std::string_view code);

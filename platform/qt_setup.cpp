@@ -29,12 +29,19 @@ void dropNoOpenGlNotice(QtMsgType type, const QMessageLogContext& context, const
 }  // namespace
 
 std::unique_ptr<QApplication> makeApplication(int& argc, char** argv) {
+  // Qt WebEngine needs the shared OpenGL context, which only an attribute
+  // set before the application object is made gives.
   QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+  // Qt Quick's software scene graph ("software" adaptation), chosen before
+  // the first Quick window: the web view composes its page without OpenGL.
   QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
   if (geteuid() == 0) qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
 
-  // Set for the constructor only: Qt reads it once, when it first needs
-  // OpenGL, and programs this one starts must not inherit it.
+  // Relies on Qt's xcb platform plugin reading QT_XCB_GL_INTEGRATION once,
+  // when it sets up its GL integration inside the QApplication constructor;
+  // "none" loads no GL integration (no OpenGL driver). Set for the
+  // constructor only: programs this one starts must not inherit it. After a
+  // Qt upgrade, check that the plugin still reads it only there.
   const bool withoutOpenGlDriver = !qEnvironmentVariableIsSet(kGlIntegration);
   QtMessageHandler earlierHandler = nullptr;
   if (withoutOpenGlDriver) {

@@ -8,6 +8,8 @@
 
 namespace orlenta {
 
+class ReaderWindows;
+
 class HexagramChoice {
  public:
   virtual ~HexagramChoice() = default;
@@ -19,6 +21,8 @@ class HexagramChoice {
   // 本卦 window's tab page forward (0 the judgement, 1 .. 6 the lines from the
   // top). Nothing by default.
   virtual void showTextPage(int /*page*/) {}
+  // The owner of the 经传 reader, when the choice has one (null by default).
+  virtual ReaderWindows* readers() { return nullptr; }
 };
 
 }  // namespace orlenta

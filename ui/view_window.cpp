@@ -7,6 +7,7 @@
 #include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QShortcut>
 #include <QTabWidget>
 #include <utility>
 
@@ -187,6 +188,20 @@ void ViewWindow::forwardButtonClicks() {
   for (const auto& [button, clicked] : buttons) {
     if (button) connect(button, &QPushButton::clicked, this, clicked);
   }
+  connect(ui_->按钮_经传, &QPushButton::clicked, this, &ViewWindow::readerRequested);
+  auto* readerKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_J), this);
+  readerKey->setContext(Qt::WindowShortcut);
+  connect(readerKey, &QShortcut::activated, this, &ViewWindow::readerRequested);
+}
+
+void ViewWindow::setShownCode(const std::string& code) {
+  shownCode_ = code;
+  emit hexagramShown();
+}
+
+int ViewWindow::currentLinePosition() const {
+  const int page = ui_->高级选择夹1->currentIndex();
+  return page >= 1 && page <= 6 ? 7 - page : 0;
 }
 
 void ViewWindow::showEvent(QShowEvent* event) {

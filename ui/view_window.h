@@ -7,6 +7,7 @@
 
 #include <array>
 #include <memory>
+#include <string>
 
 #include "model/derived_hexagrams.h"
 #include "platform/top_level_window.h"
@@ -62,6 +63,13 @@ class ViewWindow : public TopLevelWindow {
   MovingLines movingLines() const;
   void setMovingLines(const MovingLines& moving);
 
+  // The code of the hexagram the last complete fill showed ("" before it);
+  // setting it raises hexagramShown.
+  const std::string& shownCode() const { return shownCode_; }
+  void setShownCode(const std::string& code);
+  // The line position (1..6) of the current tab page; 0 on the 卦辞 page.
+  int currentLinePosition() const;
+
  signals:
   // Clicks on the buttons of the role (a window without the button never raises it).
   void movingLineButtonClicked();  // 按钮_变卦
@@ -69,6 +77,10 @@ class ViewWindow : public TopLevelWindow {
   void cuoButtonClicked();         // 按钮_错卦
   void bianZongButtonClicked();    // 按钮_变综
   void bianCuoButtonClicked();     // 按钮_变错
+  // The 经传 button (按钮_经传, in every role) or Ctrl+J.
+  void readerRequested();
+  // A fill has shown a hexagram (see shownCode).
+  void hexagramShown();
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -98,6 +110,7 @@ class ViewWindow : public TopLevelWindow {
   std::array<QCheckBox*, 6> movingLineBoxes_{};  // all null outside the 本卦 window
   bool editBoxesPlaced_ = false;
   bool selectingMovingLines_ = false;
+  std::string shownCode_;
 };
 
 }  // namespace orlenta

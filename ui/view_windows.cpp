@@ -4,6 +4,7 @@
 #include "model/number_and_cast.h"
 #include "platform/handler_gate.h"
 #include "platform/open_window.h"
+#include "store/text_store.h"
 #include "ui/connection_warning.h"
 #include "ui/view_fill.h"
 #include "ui/view_placement.h"
@@ -27,7 +28,13 @@ ViewWindows::ViewWindows(HexagramState& hexagrams, WindowOpenFlags& flags, Handl
       gate_(gate),
       store_(store),
       messageBoxes_(messageBoxes),
-      shown_(hexagrams) {}
+      shown_(hexagrams),
+      readers_(store.databasePath(), gate, [this] {
+        std::vector<QRect> frames;
+        for (const QPointer<ViewWindow>& window : windows_)
+          if (window && window->isVisible()) frames.push_back(window->frameGeometry());
+        return frames;
+      }) {}
 
 ViewWindows::~ViewWindows() {
   for (QPointer<ViewWindow>& window : windows_) {
@@ -91,6 +98,7 @@ ViewWindow* ViewWindows::makeWindow(ViewRole role) {
   onClick(&ViewWindow::cuoButtonClicked, [this] { showCuo(); });
   onClick(&ViewWindow::bianZongButtonClicked, [this] { showBianZong(); });
   onClick(&ViewWindow::bianCuoButtonClicked, [this] { showBianCuo(); });
+  onClick(&ViewWindow::readerRequested, [this, window] { readers_.openForView(*window); });
   return window;
 }
 
@@ -107,6 +115,7 @@ bool ViewWindows::fill(ViewRole role, const std::string& code) {
   if (!window) return false;
   if (!fillViewContents(*window, captionPrefix(role), code, found)) return false;
   shown_ = hexagrams_;
+  window->setShownCode(code);
   return true;
 }
 

@@ -6,12 +6,14 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include <QPointer>
 
 #include "model/hexagram_state.h"
 #include "ui/hexagram_choice.h"
+#include "ui/reader_windows.h"
 #include "ui/view_role.h"
 #include "ui/view_window.h"
 
@@ -45,6 +47,9 @@ class ViewWindows final : public HexagramChoice {
 
   // The open window of a role, or null.
   ViewWindow* window(ViewRole role) const { return slot(role).data(); }
+
+  // The one 经传 reader, opened by every view window's 经传 button and Ctrl+J.
+  ReaderWindows* readers() override { return &readers_; }
 
  private:
   QPointer<ViewWindow>& slot(ViewRole role) { return windows_[static_cast<std::size_t>(role)]; }
@@ -80,6 +85,7 @@ class ViewWindows final : public HexagramChoice {
   // Whether the 本卦 window shows the last chosen hexagram.
   bool choiceShown_ = false;
   std::array<QPointer<ViewWindow>, 6> windows_;
+  ReaderWindows readers_;
 };
 
 }  // namespace orlenta

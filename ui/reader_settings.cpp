@@ -1,0 +1,77 @@
+#include "ui/reader_settings.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSettings>
+#include <QStandardPaths>
+
+#include <cstdlib>
+
+namespace orlenta {
+
+namespace {
+
+const QString kScript = QStringLiteral("reader/script");
+const QString kZoom = QStringLiteral("reader/zoom");
+const QString kGeometry = QStringLiteral("reader/geometry");
+
+bool fileIsDamaged(const QString& path) {
+  if (!QFileInfo::exists(path)) return false;
+  const QSettings probe(path, QSettings::IniFormat);
+  return probe.status() != QSettings::NoError;
+}
+
+}  // namespace
+
+QString ReaderSettings::filePath() {
+  return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+         QStringLiteral("/orlenta/reader.ini");
+}
+
+ReaderSettings ReaderSettings::load() {
+  ReaderSettings settings;
+  const QString path = filePath();
+  if (!QFileInfo(path).isFile() || fileIsDamaged(path)) return settings;
+  const QSettings file(path, QSettings::IniFormat);
+
+  const QString script = file.value(kScript).toString();
+  if (script == QStringLiteral("traditional")) settings.script = ReaderScript::Traditional;
+
+  bool isNumber = false;
+  const int zoom = file.value(kZoom).toString().toInt(&isNumber);
+  if (isNumber && zoom >= kMinZoomStep && zoom <= kMaxZoomStep) settings.zoomStep = zoom;
+
+  const QStringList parts = file.value(kGeometry).toString().split(QLatin1Char(','));
+  if (parts.size() == 4) {
+    int numbers[4] = {};
+    bool allNumbers = true;
+    for (int i = 0; i < 4 && allNumbers; ++i) numbers[i] = parts[i].trimmed().toInt(&allNumbers);
+    if (allNumbers && numbers[2] >= 200 && numbers[3] >= 200 && numbers[2] <= 20000 && numbers[3] <= 20000 &&
+        std::abs(numbers[0]) <= 100000 && std::abs(numbers[1]) <= 100000)
+      settings.geometry = QRect(numbers[0], numbers[1], numbers[2], numbers[3]);
+  }
+  return settings;
+}
+
+bool ReaderSettings::save() const {
+  const QString path = filePath();
+  if (!QDir().mkpath(QFileInfo(path).absolutePath())) return false;
+  // A damaged file would keep QSettings from writing: start afresh.
+  if (fileIsDamaged(path) || (QFileInfo::exists(path) && !QFileInfo(path).isFile())) QFile::remove(path);
+  QSettings file(path, QSettings::IniFormat);
+  file.setValue(kScript, script == ReaderScript::Traditional ? QStringLiteral("traditional")
+                                                             : QStringLiteral("simplified"));
+  file.setValue(kZoom, QString::number(zoomStep));
+  if (geometry) {
+    file.setValue(kGeometry, QStringLiteral("%1,%2,%3,%4")
+                                 .arg(geometry->x())
+                                 .arg(geometry->y())
+                                 .arg(geometry->width())
+                                 .arg(geometry->height()));
+  }
+  file.sync();
+  return file.status() == QSettings::NoError;
+}
+
+}  // namespace orlenta

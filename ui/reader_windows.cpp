@@ -1,0 +1,112 @@
+#include "ui/reader_windows.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+
+#include "platform/handler_gate.h"
+#include "ui/reader_placement.h"
+#include "ui/view_window.h"
+
+namespace orlenta {
+
+namespace {
+
+// Narrow enough to stand beside the grid of view windows on a 1920-pixel screen.
+const QSize kDefaultSize(390, 720);
+
+}  // namespace
+
+ReaderWindows::ReaderWindows(std::string databasePath, HandlerGate& gate, OpenViewFrames openViewFrames)
+    : store_(std::move(databasePath)), gate_(gate), openViewFrames_(std::move(openViewFrames)) {}
+
+ReaderWindows::~ReaderWindows() {
+  QObject::disconnect(followConnection_);
+  delete reader_.data();
+}
+
+ReaderWindow* ReaderWindows::open(const ReaderRequest& request) {
+  follow(nullptr);
+  return showInReader(request, nullptr);
+}
+
+ReaderWindow* ReaderWindows::openForView(ViewWindow& view) {
+  const QRect source = view.frameGeometry();
+  ReaderWindow* reader = showInReader(requestForView(view), &source);
+  if (reader) follow(&view);
+  return reader;
+}
+
+ReaderWindow* ReaderWindows::openAtPassage(int seq) {
+  const PassageLookup found = store_.passage(seq);
+  ReaderRequest request;
+  if (found.status == PassageReadStatus::Found) {
+    request.hexagram = found.passage.hexagram;
+    request.book = found.passage.book;
+    request.principal = seq;
+    request.marked = {seq};
+  } else {
+    request = ReaderRequest::forBook(PassageStore::bookNames().front());
+  }
+  return open(request);
+}
+
+ReaderWindow* ReaderWindows::openBook(const std::string& book, int paragraph) {
+  ReaderRequest request = ReaderRequest::forBook(book);
+  if (paragraph > 0) {
+    const BookPassages found = store_.book(book);
+    for (const Passage& passage : found.paragraphs) {
+      if (passage.position != paragraph) continue;
+      request.principal = passage.seq;
+      request.marked = {passage.seq};
+    }
+  }
+  return open(request);
+}
+
+ReaderRequest ReaderWindows::requestForView(const ViewWindow& view) const {
+  ReaderRequest request;
+  if (const auto name = store_.hexagramOfCode(view.shownCode())) request.hexagram = name->hexagram;
+  else request.book.clear();  // an unknown hexagram: the reader says it cannot read it
+  if (request.hexagram != 0) request.markedLine = view.currentLinePosition();
+  return request;
+}
+
+ReaderWindow* ReaderWindows::showInReader(const ReaderRequest& request, const QRect* source) {
+  if (!gate_.isOpen()) return nullptr;
+  const bool fresh = !reader_;
+  if (fresh) reader_ = new ReaderWindow(store_);
+  ReaderWindow* reader = reader_;
+  reader->showRequest(request);
+  if (fresh) {
+    const ReaderSettings saved = ReaderSettings::load();
+    QScreen* screen = QGuiApplication::primaryScreen();
+    ReaderPlacementInput input;
+    input.screen = screen ? screen->availableGeometry() : QRect(0, 0, 1280, 800);
+    input.preferredSize = saved.geometry ? saved.geometry->size() : kDefaultSize;
+    if (saved.geometry) input.savedPlace = saved.geometry->topLeft();
+    if (source) input.source = *source;
+    input.viewWindows = openViewFrames_();
+    const QRect frame = placeReader(input);
+    reader->resize(frame.size());
+    reader->move(frame.topLeft());
+  }
+  if (reader->isMinimized()) reader->showNormal();
+  reader->show();
+  reader->raise();
+  reader->activateWindow();
+  return reader;
+}
+
+void ReaderWindows::follow(ViewWindow* view) {
+  QObject::disconnect(followConnection_);
+  followed_ = view;
+  if (view) followConnection_ = connect(view, &ViewWindow::hexagramShown, this, [this] { followedRefilled(); });
+}
+
+void ReaderWindows::followedRefilled() {
+  if (!gate_.isOpen() || !reader_ || !followed_) return;
+  ReaderRequest request = requestForView(*followed_);
+  reader_->showRequest(request);
+}
+
+}  // namespace orlenta

@@ -1,0 +1,82 @@
+#pragma once
+// The owner of the one 经传 reader window. The hexagram view windows, the
+// main window and other features reach the reader only through this object:
+//
+//   ReaderWindows& readers = ...;  // HexagramChoice::readers(), ViewWindows::readers()
+//   readers.openForView(viewWindow);           // the 经传 button / Ctrl+J of a view window
+//   readers.open(ReaderRequest::forHexagram(5));
+//   readers.openAtPassage(seq);                // the passage marked and scrolled into view
+//   readers.openBook("系辞上", 3);             // a book, its paragraph 3 marked and in view
+//   ReaderRequest reading = ReaderRequest::forHexagram(n);
+//   reading.marked = {...}; reading.principal = seq;   // several marked, one principal
+//   reading.note = {"…", "…"};                  // a sentence above the passages
+//   reading.headingLine = {"互卦：…", "互卦：…"}; // a line under the heading
+//   readers.open(reading);
+//
+// There is at most one reader: each open reuses it (keeping its script, zoom,
+// place and size), shows the request and brings the window to the front. The
+// first open in a run places it where it covers the fewest view windows. A
+// reader opened from a view window follows it: when that window is refilled
+// the reader shows its new hexagram (the current line page marked again);
+// when it closes, the reader stays. Opening by any other way ends following.
+
+#include <QObject>
+#include <QPointer>
+#include <QRect>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "store/passage_store.h"
+#include "ui/reader_request.h"
+#include "ui/reader_window.h"
+
+namespace orlenta {
+
+class HandlerGate;
+class ViewWindow;
+
+class ReaderWindows : public QObject {
+  Q_OBJECT
+
+ public:
+  // The outer frames of the view windows open now.
+  using OpenViewFrames = std::function<std::vector<QRect>()>;
+
+  ReaderWindows(std::string databasePath, HandlerGate& gate, OpenViewFrames openViewFrames);
+  // Deletes the reader.
+  ~ReaderWindows() override;
+  ReaderWindows(const ReaderWindows&) = delete;
+  ReaderWindows& operator=(const ReaderWindows&) = delete;
+
+  // Each returns the reader, shown and active; null once the program has begun to end.
+  ReaderWindow* open(const ReaderRequest& request);
+  // The view window's hexagram; a line page that is current marks that line.
+  ReaderWindow* openForView(ViewWindow& view);
+  // The hexagram or book holding passage seq, that passage principal.
+  ReaderWindow* openAtPassage(int seq);
+  // A book (one of PassageStore::bookNames()), paragraph 1.. marked; 0 marks none.
+  ReaderWindow* openBook(const std::string& book, int paragraph = 0);
+
+  // The open reader, or null.
+  ReaderWindow* window() const { return reader_.data(); }
+  // The view window the reader follows, or null.
+  ViewWindow* followed() const { return followed_.data(); }
+  const PassageStore& store() const { return store_; }
+
+ private:
+  ReaderWindow* showInReader(const ReaderRequest& request, const QRect* source);
+  ReaderRequest requestForView(const ViewWindow& view) const;
+  void follow(ViewWindow* view);
+  void followedRefilled();
+
+  PassageStore store_;
+  HandlerGate& gate_;
+  OpenViewFrames openViewFrames_;
+  QPointer<ReaderWindow> reader_;
+  QPointer<ViewWindow> followed_;
+  QMetaObject::Connection followConnection_;
+};
+
+}  // namespace orlenta

@@ -27,12 +27,12 @@ class PageWriter {
       : page_(page), script_(script), body_(readerFontPixelSize(zoomStep)) {}
 
   void heading(const QString& text, int level) {
-    const int size = level == 1 ? body_ * 3 / 2 : level == 2 ? body_ * 5 / 4 : body_ * 10 / 9;
-    html_ += QStringLiteral("<h%1 style=\"font-size:%2px; font-weight:bold; margin-top:%3px; margin-bottom:4px;\">")
-                 .arg(level)
+    const int size = level == 1 ? body_ * 3 / 2 : level == 2 ? body_ * 5 / 4 : body_ * 11 / 10;
+    // A bold paragraph rather than <hN>, whose own sizes the rich-text engine would mix in.
+    html_ += QStringLiteral("<p style=\"font-size:%1px; font-weight:bold; margin-top:%2px; margin-bottom:4px;\">")
                  .arg(size)
                  .arg(level == 3 ? body_ / 2 : body_) +
-             text.toHtmlEscaped() + QStringLiteral("</h%1>").arg(level);
+             text.toHtmlEscaped() + QStringLiteral("</p>");
   }
 
   void plainLine(const QString& text, const QString& style) {

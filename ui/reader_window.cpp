@@ -95,7 +95,7 @@ void ReaderWindow::setScript(ReaderScript script) {
   (script == ReaderScript::Traditional ? ui_->traditionalButton : ui_->simplifiedButton)->setChecked(true);
   if (script == script_) return;
   script_ = script;
-  applyLabels();
+  fillPageList();
   render(true);
   save();
 }
@@ -179,7 +179,6 @@ void ReaderWindow::applyLabels() {
   ui_->nextButton->setText(book ? labels.nextBook : labels.nextHexagram);
   ui_->simplifiedButton->setText(labels.simplified);
   ui_->traditionalButton->setText(labels.traditional);
-  fillPageList();
   const int index = pageIndex();
   const QSignalBlocker block(ui_->pageList);
   ui_->pageList->setCurrentIndex(index);

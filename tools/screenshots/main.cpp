@@ -12,6 +12,8 @@
 //                   the first two again on a screen of device pixel ratio 2
 //                   (twice the pixels each way), from a second run of the
 //                   tool that the first one starts when it is done
+// reader-simplified.png, reader-traditional.png
+//                   the 经传 reader of 地天泰 opened on its 九三 page, in both scripts
 // The advertisement panel is shown hidden, as when its page cannot be had.
 
 #include <QAbstractButton>
@@ -23,6 +25,7 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPointer>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -165,6 +168,21 @@ void takeScreenshots(MainWindow& main, const QString& directory, bool doubleDens
   }
   if (six.size() != 6) fail(QStringLiteral("%1 view windows instead of 6").arg(six.size()));
   save(arrangement(six), directory, QStringLiteral("six-windows.png"));
+
+  // The reader, from the 本卦 window's 九三 page, a little wider than it first opens.
+  control<QTabWidget>(ben, QStringLiteral("高级选择夹1"))->setCurrentIndex(4);
+  click(ben, QStringLiteral("按钮_经传"));
+  QWidget* reader = windowTitled(QStringLiteral("经传：地天泰"));
+  reader->resize(540, 780);
+  QApplication::processEvents();
+  click(ben, QStringLiteral("按钮_经传"));
+  QApplication::processEvents();
+  save(reader, directory, QStringLiteral("reader-simplified.png"));
+  click(reader, QStringLiteral("traditionalButton"));
+  save(windowTitled(QStringLiteral("經傳：地天泰")), directory, QStringLiteral("reader-traditional.png"));
+  reader->close();
+
+
   for (QWidget* window : six) window->close();
 
   // Readings: a cast made with coins the user tossed, the heads entered.
@@ -205,6 +223,9 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "screenshots: cannot make %s\n", qPrintable(directory));
     return 1;
   }
+  // The reader's settings go to a directory of this run, never the user's.
+  QTemporaryDir configuration;
+  qputenv("XDG_CONFIG_HOME", configuration.path().toUtf8());
   orlenta::QtMessageBoxes boxes;
   orlenta::ProgramSetup setup(ORLENTA_RUNTIME_DIR, boxes);
   setup.makeStartupServices = [](orlenta::ProgramContext&, orlenta::AdvertisementView& panel) {

@@ -18,21 +18,31 @@
 
 namespace orlenta::test {
 
-// XDG_CONFIG_HOME points into a fresh temporary directory while it lives.
+// The user's configuration directory lies in a fresh temporary directory
+// while this lives: XDG_CONFIG_HOME, and HOME, under which Qt's test mode
+// (set by the widget tests' main) puts it.
 class TemporaryConfiguration {
  public:
-  TemporaryConfiguration() : previous_(qgetenv("XDG_CONFIG_HOME")) {
-    qputenv("XDG_CONFIG_HOME", QByteArray::fromStdString(directory_.path().string()));
+  TemporaryConfiguration() : previousConfig_(qgetenv("XDG_CONFIG_HOME")), previousHome_(qgetenv("HOME")) {
+    const QByteArray path = QByteArray::fromStdString(directory_.path().string());
+    qputenv("XDG_CONFIG_HOME", path + "/config");
+    qputenv("HOME", path);
   }
   ~TemporaryConfiguration() {
-    if (previous_.isEmpty()) qunsetenv("XDG_CONFIG_HOME");
-    else qputenv("XDG_CONFIG_HOME", previous_);
+    restore("XDG_CONFIG_HOME", previousConfig_);
+    restore("HOME", previousHome_);
   }
   std::string settingsFile() const { return ReaderSettings::filePath().toStdString(); }
+  bool holdsSettings() const { return ReaderSettings::filePath().startsWith(QString::fromStdString(directory_.path().string())); }
 
  private:
+  static void restore(const char* name, const QByteArray& value) {
+    if (value.isEmpty()) qunsetenv(name);
+    else qputenv(name, value);
+  }
   TemporaryDirectory directory_;
-  QByteArray previous_;
+  QByteArray previousConfig_;
+  QByteArray previousHome_;
 };
 
 inline QString pageText(const ReaderWindow& reader) { return reader.textView()->document()->toPlainText(); }

@@ -142,6 +142,7 @@ TEST_F(ReaderWindowTest, FollowsItsWindowOnRefillAndStaysWhenItCloses) {
 }
 
 TEST_F(ReaderWindowTest, ScriptSwitchChangesTextAndLabelsAndIsRemembered) {
+  ASSERT_TRUE(configuration.holdsSettings()) << ReaderSettings::filePath().toStdString();
   chooseInMainWindow(h.views, 111111);
   click(button(ben(), "按钮_经传"));
   EXPECT_EQ(reader().script(), ReaderScript::Simplified);
@@ -203,7 +204,7 @@ TEST_F(ReaderWindowTest, TextIsReadOnlyAndCopiedAsPlainText) {
   ASSERT_NE(copied, nullptr);
   EXPECT_FALSE(copied->hasHtml());
   const QString text = copied->text();
-  EXPECT_TRUE(text.startsWith("第一卦 乾为天"));
+  EXPECT_TRUE(text.startsWith("第一卦 乾为天")) << text.left(40).toStdString();
   EXPECT_TRUE(text.contains("象曰：潜龙勿用，阳在下也。"));
   EXPECT_TRUE(text.contains("元亨，利贞。\n"));
 }

@@ -17,6 +17,7 @@
 #include "platform/open_window.h"
 #include "platform/program_directory.h"
 #include "platform/qt_setup.h"
+#include "platform/quiet_logging.h"
 #include "platform/qt_texts.h"
 #include "store/text_store.h"
 #include "ui/main_window.h"
@@ -63,6 +64,7 @@ int runProgram(int& argc, char** argv, const ProgramSetup& setup) {
   const std::string& directory = setup.programDirectory;
   makeWorkingDirectory(directory);
 
+  quietenRoutineLogging();
   const std::unique_ptr<QApplication> application = makeApplication(argc, argv);
   registerFontSubstitutions();
   applyDesktopIdentity();

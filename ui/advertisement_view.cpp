@@ -4,6 +4,8 @@
 #include <QWebEngineView>
 #include <utility>
 
+#include "ui/contained_web_page.h"
+
 namespace orlenta {
 
 AdvertisementView::AdvertisementView(QWidget* parent) : QWidget(parent) {}
@@ -13,6 +15,7 @@ AdvertisementView::~AdvertisementView() = default;
 void AdvertisementView::start() {
   if (browser_) return;
   browser_ = new QWebEngineView(this);
+  browser_->setPage(new ContainedWebPage(browser_));
   // Hidden before it joins the layout, which would otherwise show it: a
   // hidden view draws nothing, while its page loads as usual.
   browser_->setVisible(pageShown_);

@@ -5,7 +5,8 @@
 // the user-interface thread for a moment), so the program starts the panel
 // only once its window is up. The page stays undrawn, the white ground in its
 // place, until showPage(): what the panel shows of a page that was never
-// judged to be the advertisement is nothing.
+// judged to be the advertisement is nothing. The page is contained
+// (ContainedWebPage): nothing it does reaches the user outside the panel.
 
 #include <QUrl>
 #include <QWidget>

@@ -5,6 +5,8 @@
 #include <QCoreApplication>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
+#include <QImage>
 #include <QWebEnginePage>
 #include <QWidget>
 #include <memory>
@@ -36,8 +38,13 @@ class AdvertisementPanelFixture : public ::testing::Test {
     server.addPage(QStringLiteral("/blank"), kAdvertisementTitle + QChar(0x00A0));
     server.addPage(QStringLiteral("/other"), QStringLiteral("别的页面"));
     server.addPage(QStringLiteral("/untitled"), QString());
-    // The panel 外形框1 with the view 超文本浏览框1 inside, as in the main window.
+    // The panel 外形框1 with the view 超文本浏览框1 inside, as in the main
+    // window, on the window's white ground.
     panel.resize(460, 80);
+    QPalette white = panel.palette();
+    white.setColor(QPalette::Window, Qt::white);
+    panel.setPalette(white);
+    panel.setAutoFillBackground(true);
     view = new AdvertisementView(&panel);
     view->setGeometry(-2, -2, 500, 95);
     panel.show();
@@ -209,6 +216,58 @@ TEST_F(AdvertisementPanelFixture, NoStartOnceTheProgramIsEnding) {
   state.handlers.beginEnding();
   QTest::qWait(500);
   EXPECT_FALSE(view->isStarted());
+}
+
+// The colour the panel shows at its centre, as the window draws it.
+QColor shownAtCentre(QWidget& panel, AdvertisementView& view) {
+  const QImage image = panel.grab().toImage();
+  return image.pixelColor(view.geometry().center());
+}
+
+// Until the title test has found the advertisement, the panel shows its white
+// ground only: a page with another title is never drawn, not even while its
+// load is held open for seconds; the advertisement is drawn once judged.
+TEST_F(AdvertisementPanelFixture, OnlyTheJudgedAdvertisementIsEverDrawn) {
+  const QColor colour(0xc0, 0x20, 0x40);
+  const QString colouredBody =
+      QStringLiteral("<div style=\"position:fixed;inset:0;background:%1\"></div>").arg(colour.name());
+  server.addHeldPage(QStringLiteral("/held-other"), QStringLiteral("别的页面"), colouredBody, 3000);
+  server.addHeldPage(QStringLiteral("/held-ad"), kAdvertisementTitle, colouredBody, 3000);
+
+  struct Case {
+    const char* path;
+    bool advertisement;
+  };
+  for (const Case& c : {Case{"/held-other", false}, Case{"/held-ad", true}}) {
+    SCOPED_TRACE(c.path);
+    decisions.clear();
+    services.reset();
+    state.browserEventCounter = 0;
+    delete view;
+    view = new AdvertisementView(&panel);
+    view->setGeometry(-2, -2, 500, 95);
+    view->show();
+    QList<QColor> shownBeforeTheDecision;
+    QTimer sampler;
+    QObject::connect(&sampler, &QTimer::timeout, [&] {
+      if (decisions.empty()) shownBeforeTheDecision.append(shownAtCentre(panel, *view));
+    });
+    sampler.start(20);
+    startServicesWith(server.url(QString::fromLatin1(c.path)));
+    ASSERT_TRUE(waitForDecision());
+    sampler.stop();
+    EXPECT_EQ(decisions, std::vector<bool>{c.advertisement});
+    ASSERT_GT(shownBeforeTheDecision.size(), 50) << "sampled through the held load";
+    for (const QColor& shown : shownBeforeTheDecision) ASSERT_EQ(shown, QColor(Qt::white));
+    if (c.advertisement) {
+      EXPECT_TRUE(QTest::qWaitFor([&] { return shownAtCentre(panel, *view) == colour; },
+                                  kLoadWaitMilliseconds))
+          << "the advertisement is drawn once judged";
+    } else {
+      EXPECT_TRUE(view->isHidden());
+      EXPECT_EQ(shownAtCentre(panel, *view), QColor(Qt::white));
+    }
+  }
 }
 
 TEST_F(AdvertisementPanelFixture, DocumentAccessReadsTheShownDocument) {

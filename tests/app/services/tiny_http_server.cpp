@@ -1,6 +1,7 @@
 #include "tests/app/services/tiny_http_server.h"
 
 #include <QTcpSocket>
+#include <QTimer>
 
 namespace orlenta::test {
 
@@ -17,11 +18,31 @@ TinyHttpServer::~TinyHttpServer() { server_.close(); }
 
 bool TinyHttpServer::start() { return server_.listen(QHostAddress::LocalHost, 0); }
 
+namespace {
+
+QByteArray pageHead(const QString& title) {
+  return QStringLiteral("<!DOCTYPE html><html><head><meta charset=\"utf-8\">"
+                        "<title>%1</title></head><body>")
+      .arg(title)
+      .toUtf8();
+}
+
+}  // namespace
+
 void TinyHttpServer::addPage(const QString& path, const QString& title, const QString& body) {
-  pages_.insert(path, QStringLiteral("<!DOCTYPE html><html><head><meta charset=\"utf-8\">"
-                                     "<title>%1</title></head><body><p>%2</p></body></html>")
-                          .arg(title, body)
-                          .toUtf8());
+  pages_.insert(path, Response{"text/html; charset=utf-8", {},
+                               pageHead(title) + "<p>" + body.toUtf8() + "</p></body></html>"});
+}
+
+void TinyHttpServer::addRaw(const QString& path, const QByteArray& contentType,
+                            const QByteArray& body, const QByteArray& extraHeaders) {
+  pages_.insert(path, Response{contentType, extraHeaders, body});
+}
+
+void TinyHttpServer::addHeldPage(const QString& path, const QString& title, const QString& body,
+                                 int holdMilliseconds) {
+  pages_.insert(path, Response{"text/html; charset=utf-8", {}, pageHead(title) + body.toUtf8(),
+                               "<p>end</p></body></html>", holdMilliseconds});
 }
 
 QUrl TinyHttpServer::url(const QString& path) const {
@@ -41,16 +62,28 @@ void TinyHttpServer::serve(QTcpSocket* socket) {
   socket->setProperty("request", request);
   if (!request.contains("\r\n\r\n")) return;
 
+  socket->setProperty("request", QByteArray());
   const QList<QByteArray> words = request.left(request.indexOf("\r\n")).split(' ');
   const QString path = words.size() >= 2 ? QString::fromLatin1(words[1]) : QString();
+  requested_.append(path);
   const auto page = pages_.constFind(path);
   const bool found = page != pages_.constEnd();
-  const QByteArray body = found ? *page : QByteArray("not found");
+  const Response response = found ? *page : Response{"text/plain", {}, "not found"};
+  const QByteArray whole = response.body + response.heldRest;
   socket->write((found ? QByteArray("HTTP/1.1 200 OK\r\n") : QByteArray("HTTP/1.1 404 Not Found\r\n")) +
-                "Content-Type: " + (found ? "text/html; charset=utf-8" : "text/plain") + "\r\n" +
-                "Content-Length: " + QByteArray::number(body.size()) + "\r\n" +
-                "Cache-Control: no-store\r\nConnection: close\r\n\r\n" + body);
-  socket->disconnectFromHost();
+                "Content-Type: " + response.contentType + "\r\n" + response.extraHeaders +
+                "Content-Length: " + QByteArray::number(whole.size()) + "\r\n" +
+                "Cache-Control: no-store\r\nConnection: close\r\n\r\n" + response.body);
+  if (response.holdMilliseconds <= 0) {
+    socket->write(response.heldRest);
+    socket->disconnectFromHost();
+    return;
+  }
+  socket->flush();
+  QTimer::singleShot(response.holdMilliseconds, socket, [socket, rest = response.heldRest] {
+    socket->write(rest);
+    socket->disconnectFromHost();
+  });
 }
 
 }  // namespace orlenta::test

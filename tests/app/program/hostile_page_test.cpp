@@ -1,0 +1,140 @@
+// The program with an advertisement page of its own choosing, served on
+// 127.0.0.1: a page that raises a thousand alerts stops nobody.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDialog>
+#include <QLineEdit>
+#include <QPointer>
+#include <QTest>
+#include <QTimer>
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+
+#include "app/program_startup_services.h"
+#include "app/program_state.h"
+#include "app/start_routine.h"
+#include "tests/app/program/program_run.h"
+#include "tests/app/services/tiny_http_server.h"
+#include "tests/support/temporary_directory.h"
+#include "ui/advertisement_view.h"
+#include "ui/main_window.h"
+
+namespace orlenta {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kLoadWaitMilliseconds = 60000;  // Chromium starts slowly on a busy machine
+
+// The server of the run (in the child process that runs the program).
+test::TinyHttpServer* pageServer = nullptr;
+
+// The program's own side services, with the advertisement page `/gg` served
+// by this process with the given title and body.
+class LocalPageServices final : public StartupServices {
+ public:
+  LocalPageServices(ProgramContext& context, AdvertisementView& view, const QString& title,
+                    const QString& body) {
+    require(server_.start(), "local server listens");
+    server_.addPage(QStringLiteral("/gg"), title, body);
+    pageServer = &server_;
+    services_ = std::make_unique<ProgramStartupServices>(context.programDirectory, context.state,
+                                                         view, server_.url(QStringLiteral("/gg")),
+                                                         "http://u.example/update/");
+  }
+  void writeUpdateSettings() override { services_->writeUpdateSettings(); }
+  void startWorkers() override { services_->startWorkers(); }
+
+ private:
+  test::TinyHttpServer server_;
+  std::unique_ptr<ProgramStartupServices> services_;
+};
+
+std::function<void(ProgramSetup&)> advertisementPage(QString title, QString body) {
+  return [title, body](ProgramSetup& setup) {
+    setup.makeStartupServices = [title, body](ProgramContext& context, AdvertisementView& view) {
+      return std::make_unique<LocalPageServices>(context, view, title, body);
+    };
+  };
+}
+
+bool requested(const char* path) {
+  return pageServer && pageServer->requested().contains(QString::fromLatin1(path));
+}
+
+// Any dialog of the program that shows up: noted, then closed.
+class DialogWatch {
+ public:
+  DialogWatch() {
+    QObject::connect(&timer_, &QTimer::timeout, [this] {
+      for (QWidget* window : QApplication::topLevelWidgets()) {
+        auto* dialog = qobject_cast<QDialog*>(window);
+        if (!dialog || !dialog->isVisible()) continue;
+        ++seen;
+        dialog->reject();
+      }
+    });
+    timer_.start(5);
+  }
+  int seen = 0;
+
+ private:
+  QTimer timer_;
+};
+
+// Types 乾 and Enter; true when 本卦：乾为天 then is open.
+bool chooseQian(MainWindow& window, ProgramState& state) {
+  QApplication::setActiveWindow(&window);
+  QCoreApplication::processEvents();
+  typeIntoSearchBox(window, QStringLiteral("乾"));
+  auto* box = window.findChild<QLineEdit*>(QStringLiteral("编辑框1"));
+  require(QApplication::focusWidget() == box, "search box focused");
+  QTest::keyClick(box, Qt::Key_Return);
+  for (QWidget* top : QApplication::topLevelWidgets())
+    if (top->isVisible() && top->windowTitle() == QStringLiteral("本卦：乾为天"))
+      return state.windowFlags.ben;
+  return false;
+}
+
+class HostilePageTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    fs::copy_file(std::string(ORLENTA_RUNTIME_DIR) + "/六十四.mdb", directory.path() / "六十四.mdb");
+  }
+  test::TemporaryDirectory directory;
+};
+
+// While the page raises 1000 alerts one after another, the user types 乾 and
+// Enter: 本卦 opens, no box ever shows, and closing the main window ends the
+// program with 0.
+TEST_F(HostilePageTest, AThousandAlertsStopNobody) {
+  const QString body = QStringLiteral(
+      "<script>function tell(p){var x=new XMLHttpRequest();x.open('GET',p,false);x.send();}"
+      "tell('/started');for(var i=0;i<1000;i++)alert('alert '+i);tell('/finished');</script>");
+  EXPECT_EXIT(runProgramForTest(
+                  directory.path().string(),
+                  [](MainWindow& window, ProgramState& state) {
+                    DialogWatch dialogs;
+                    QCoreApplication::processEvents();
+                    require(QTest::qWaitFor([] { return requested("/started"); },
+                                            kLoadWaitMilliseconds),
+                            "the page began its alerts");
+                    require(chooseQian(window, state), "本卦：乾为天 open");
+                    std::fprintf(stderr, "chosen while alerting: %s\n",
+                                 requested("/finished") ? "no" : "yes");
+                    require(QTest::qWaitFor([] { return requested("/finished"); },
+                                            kLoadWaitMilliseconds),
+                            "all 1000 alerts returned");
+                    require(dialogs.seen == 0, "no dialog shown");
+                    std::fprintf(stderr, "alerts contained\n");
+                    QTimer::singleShot(0, &window, [&window] { window.close(); });
+                  },
+                  RealParts{.viewWindows = true}, advertisementPage(QStringLiteral("广告"), body)),
+              ::testing::ExitedWithCode(0), "alerts contained");
+}
+
+}  // namespace
+}  // namespace orlenta

@@ -1,0 +1,49 @@
+#include "ui/contained_web_page.h"
+
+#include <QWebEngineFileSystemAccessRequest>
+#include <QWebEngineFullScreenRequest>
+#include <QWebEngineQuotaRequest>
+#include <QWebEngineRegisterProtocolHandlerRequest>
+
+namespace orlenta {
+
+ContainedWebPage::ContainedWebPage(QObject* parent) : QWebEnginePage(parent) {
+  connect(this, &QWebEnginePage::featurePermissionRequested, this,
+          [this](const QUrl& origin, Feature feature) {
+            setFeaturePermission(origin, feature, PermissionDeniedByUser);
+          });
+  connect(this, &QWebEnginePage::fullScreenRequested, this,
+          [](QWebEngineFullScreenRequest request) { request.reject(); });
+  connect(this, &QWebEnginePage::registerProtocolHandlerRequested, this,
+          [](QWebEngineRegisterProtocolHandlerRequest request) { request.reject(); });
+  connect(this, &QWebEnginePage::fileSystemAccessRequested, this,
+          [](QWebEngineFileSystemAccessRequest request) { request.reject(); });
+  connect(this, &QWebEnginePage::quotaRequested, this,
+          [](QWebEngineQuotaRequest request) { request.reject(); });
+}
+
+QWebEnginePage* ContainedWebPage::createWindow(WebWindowType) { return nullptr; }
+
+QStringList ContainedWebPage::chooseFiles(FileSelectionMode, const QStringList&,
+                                          const QStringList&) {
+  return {};
+}
+
+void ContainedWebPage::javaScriptAlert(const QUrl&, const QString&) {}
+
+bool ContainedWebPage::javaScriptConfirm(const QUrl&, const QString&) { return false; }
+
+bool ContainedWebPage::javaScriptPrompt(const QUrl&, const QString&, const QString&, QString*) {
+  return false;
+}
+
+// The page's console is its own business, not the user's standard error.
+void ContainedWebPage::javaScriptConsoleMessage(JavaScriptConsoleMessageLevel, const QString&, int,
+                                                const QString&) {}
+
+bool ContainedWebPage::acceptNavigationRequest(const QUrl& url, NavigationType, bool) {
+  const QString scheme = url.scheme();
+  return scheme == QLatin1String("http") || scheme == QLatin1String("https");
+}
+
+}  // namespace orlenta

@@ -11,6 +11,8 @@
 #include "ui/advertisement_view.h"
 #include "ui/connection_warning.h"
 #include "ui/empty_list_notice.h"
+#include "ui/reader_windows.h"
+#include "ui/view_window.h"
 #include "ui/match_list_item_delegate.h"
 #include "ui_main_window.h"
 
@@ -77,8 +79,6 @@ MainWindow::~MainWindow() = default;
 QString MainWindow::promptText() { return QStringLiteral("请输入卦名，例：\"乾\"或是\"乾卦\""); }
 
 QString MainWindow::nothingFoundText() { return QStringLiteral("没有找到"); }
-
-void MainWindow::setPassageReader(PassageReaderOpener openReader) { openReader_ = std::move(openReader); }
 
 QString MainWindow::aboutText() {
   return QStringLiteral(
@@ -164,7 +164,8 @@ void MainWindow::chooseTextHit(const TextHit& hit) {
     choice_.chooseHexagram(*chosen.codeNumber);
     choice_.showTextPage(textPageOf(chosen));
   }
-  if (hitOpensReader(chosen) && openReader_) openReader_(chosen.seq);
+  if (!hitOpensReader(chosen)) return;
+  if (ReaderWindows* readers = choice_.readers()) readers->openAtPassage(chosen.seq);
 }
 
 void MainWindow::showAbout() {

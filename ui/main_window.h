@@ -48,9 +48,6 @@ class MainWindow : public TopLevelWindow {
   // until the program starts it.
   AdvertisementView& advertisementView() const;
 
-  // Choosing a hit in a commentary or a book opens the reader through this.
-  void setPassageReader(PassageReaderOpener openReader);
-
   static QString promptText();
   static QString aboutText();
   // Painted in the empty match list when nothing matches a text the user wrote.
@@ -90,7 +87,6 @@ class MainWindow : public TopLevelWindow {
   std::vector<TextHit> listedHits_;
   EmptyListNotice* nothingFound_;
   bool writingPrompt_ = false;
-  PassageReaderOpener openReader_;
 };
 
 }  // namespace orlenta

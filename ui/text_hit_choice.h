@@ -4,15 +4,10 @@
 // page of the passage in front; for a commentary (传) or a book's paragraph
 // the reader at the passage as well.
 
-#include <functional>
-
 #include "store/text_hit.h"
 #include "ui/hexagram_choice.h"
 
 namespace orlenta {
-
-// Opens the reader at a passage (its seq in the passages table), marked.
-using PassageReaderOpener = std::function<void(int seq)>;
 
 // The 本卦 window's page for a passage: the line's page for a line text or
 // its 小象, the judgement page for every other passage of a hexagram.

@@ -16,8 +16,11 @@
 
 #include "tests/support/main_window_driver.h"
 #include "tests/support/text_tables_fixture.h"
+#include "tests/ui/reader_test_support.h"
 #include "tests/ui/view_windows_harness.h"
 #include "ui/main_window.h"
+#include "ui/reader_windows.h"
+#include "ui/view_window.h"
 
 namespace orlenta::test {
 namespace {
@@ -37,7 +40,6 @@ class SearchLookupsWindowTest : public testing::Test {
         h(file.path),
         main(h.state.handlers, [this](const std::string& text) { return h.store.search(text); }, boxes,
              h.views) {
-    main.window().setPassageReader([this](int seq) { readerOpenedAt.push_back(seq); });
   }
 
   QLineEdit* searchBox() { return main.searchBox(); }
@@ -53,13 +55,19 @@ class SearchLookupsWindowTest : public testing::Test {
         if (image.pixelColor(x, y) != QColor(Qt::white)) return true;
     return false;
   }
+  // The passage the reader was opened at; 0 without a reader.
+  int readerPassage() {
+    const ReaderWindow* reader = h.views.readers()->window();
+    return reader != nullptr ? reader->request().principal : 0;
+  }
   int benPage() { return h.open(ViewRole::Ben).findChild<QTabWidget*>("高级选择夹1")->currentIndex(); }
 
+  // The reader keeps its settings in the configuration directory.
+  TemporaryConfiguration configuration;
   FixtureFile file;
   ViewWindowsHarness h;
   RecordingMessageBoxes boxes;
   MainWindowDriver main;
-  std::vector<int> readerOpenedAt;
 };
 
 TEST_F(SearchLookupsWindowTest, LaterLookUpsListTheirItems) {
@@ -92,7 +100,7 @@ TEST_F(SearchLookupsWindowTest, ChoosingAPinyinOrTraditionalItemOpensItsHexagram
   doubleClickRow(0);
   EXPECT_EQ(h.open(ViewRole::Ben).windowTitle(), "本卦：水火既济");
   EXPECT_FALSE(matchList()->isVisible());
-  EXPECT_TRUE(readerOpenedAt.empty());
+  EXPECT_EQ(h.views.readers()->window(), nullptr);
 }
 
 TEST_F(SearchLookupsWindowTest, ChoosingAHitOpensTheHexagramAtItsPageAndACommentaryInTheReader) {
@@ -112,7 +120,7 @@ TEST_F(SearchLookupsWindowTest, ChoosingAHitOpensTheHexagramAtItsPageAndAComment
   EXPECT_EQ(benPage(), ViewWindow::pageOfPosition(1));
   EXPECT_FALSE(matchList()->isVisible());
   EXPECT_EQ(main.window().pos(), QPoint(0, 0));
-  EXPECT_TRUE(readerOpenedAt.empty());
+  EXPECT_EQ(readerPassage(), 0);
 
   // The line's 小象: the same page, and the reader at the passage.
   type("潛龍勿用陽在下");
@@ -120,20 +128,20 @@ TEST_F(SearchLookupsWindowTest, ChoosingAHitOpensTheHexagramAtItsPageAndAComment
   h.open(ViewRole::Ben).showPage(0);
   QTest::keyClick(searchBox(), Qt::Key_Return);
   EXPECT_EQ(benPage(), ViewWindow::pageOfPosition(1));
-  EXPECT_EQ(readerOpenedAt, std::vector<int>{3});
+  EXPECT_EQ(readerPassage(), 3);
 
   // 大象 of 坤: the judgement page, no reader.
   type("厚德载物");
   doubleClickRow(0);
   EXPECT_EQ(h.open(ViewRole::Ben).windowTitle(), "本卦：坤为地");
   EXPECT_EQ(benPage(), 0);
-  EXPECT_EQ(readerOpenedAt, std::vector<int>{3});
+  EXPECT_EQ(readerPassage(), 3);
 
   // A book's paragraph: the reader only; the list stays and no window moves.
   main.window().move(100, 100);
   type("继之者善");
   doubleClickRow(0);
-  EXPECT_EQ(readerOpenedAt, (std::vector<int>{3, 10}));
+  EXPECT_EQ(readerPassage(), 10);
   EXPECT_TRUE(matchList()->isVisible());
   EXPECT_EQ(h.open(ViewRole::Ben).windowTitle(), "本卦：坤为地");
 }

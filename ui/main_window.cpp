@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "data/pictures/picture_resources.h"
+#include "model/program_version.h"
 #include "platform/fonts.h"
 #include "platform/selection_hidden_without_focus.h"
 #include "ui/advertisement_view.h"
@@ -81,10 +82,11 @@ QString MainWindow::promptText() { return QStringLiteral("请输入卦名，例�
 QString MainWindow::nothingFoundText() { return QStringLiteral("没有找到"); }
 
 QString MainWindow::aboutText() {
-  return QStringLiteral(
-      "Orlenta 1.0.0.1\n\n"
-      "卦辞、象辞与爻辞及经传全文（简体、繁体）为公有领域的《周易》原文，"
-      "取自 philosophia-antiqua 汇编的十三经本（MIT 许可，© 2025 vivo）。");
+  return QStringLiteral("Orlenta ") + QString::fromUtf8(programVersion()) +
+         QStringLiteral(
+             "\n\n"
+             "卦辞、象辞与爻辞及经传全文（简体、繁体）为公有领域的《周易》原文，"
+             "取自 philosophia-antiqua 汇编的十三经本（MIT 许可，© 2025 vivo）。");
 }
 
 void MainWindow::setUpSearchControls() {

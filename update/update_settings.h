@@ -6,8 +6,6 @@
 
 namespace orlenta {
 
-inline constexpr const char* kProgramVersion = "1.0.0.1";
-
 // Writes section "更新": "地址" = `updateAddress`, then "版本号" = the version,
 // into programDirectory + "/update.ini", in GBK, both in one replacement of
 // the file; first removes the temporary files that killed runs left behind.

@@ -8,6 +8,7 @@
 
 #include "model/derived_hexagrams.h"
 #include "model/number_and_cast.h"
+#include "model/program_version.h"
 
 namespace orlenta {
 namespace {
@@ -137,6 +138,10 @@ TEST(CoinCast, ItemTextNamesTheChangeOnlyWhenALineMoves) {
             "789678 水火既济之泽雷随");
   EXPECT_EQ(castItemText(*coinCastIn("777777"), "乾为天", "乾为天"), "777777 乾为天");
 }
+
+
+// The version the build gives the program (CMakeLists.txt's project version).
+TEST(ProgramVersion, IsTheProjectVersion) { EXPECT_STREQ(programVersion(), "1.0.0.1"); }
 
 }  // namespace
 }  // namespace orlenta

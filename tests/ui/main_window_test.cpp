@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "model/program_version.h"
 #include "tests/support/main_window_driver.h"
 #include "tests/support/recording_doubles.h"
 #include "tests/support/store_fixture.h"
@@ -339,7 +340,7 @@ TEST_F(MainWindowTest, PressOnTheTaijiPictureShowsTheAboutBox) {
   EXPECT_EQ(boxes.shown[0].style, MessageStyle::Information);
   EXPECT_EQ(static_cast<int>(boxes.shown[0].style), 64);
   EXPECT_TRUE(boxes.shown[0].text.contains("Orlenta"));
-  EXPECT_TRUE(boxes.shown[0].text.contains("1.0.0.1"));
+  EXPECT_TRUE(boxes.shown[0].text.startsWith(QStringLiteral("Orlenta ") + programVersion() + "\n\n"));
   EXPECT_TRUE(boxes.shown[0].text.contains("philosophia-antiqua"));
   EXPECT_TRUE(boxes.shown[0].text.contains("经传"));
   EXPECT_TRUE(boxes.shown[0].text.contains("MIT"));

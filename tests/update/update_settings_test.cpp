@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "model/program_version.h"
 #include "update/in_place_rewrite.h"
 #include "update/ini_file_writer.h"
 #include "update/update_settings.h"
@@ -42,7 +43,7 @@ class UpdateSettingsFile : public ::testing::Test {
 TEST_F(UpdateSettingsFile, NewFileHoldsTheSectionWithAddressThenVersion) {
   EXPECT_TRUE(writeUpdateSettingsFile(directory.path(), "http://u.example/update/"));
   EXPECT_EQ(readBytes(iniPath()), "[" + kSection + "]\r\n" + kAddress +
-                                      "=http://u.example/update/\r\n" + kVersion + "=1.0.0.1\r\n");
+                                      "=http://u.example/update/\r\n" + kVersion + "=" + std::string(programVersion()) + "\r\n");
 }
 
 TEST_F(UpdateSettingsFile, ExistingFileKeepsOtherSectionsAndKeys) {
@@ -51,7 +52,7 @@ TEST_F(UpdateSettingsFile, ExistingFileKeepsOtherSectionsAndKeys) {
   writeBytes(iniPath(), before);
   EXPECT_TRUE(writeUpdateSettingsFile(directory.path(), "http://u.example/update/"));
   EXPECT_EQ(readBytes(iniPath()), "[other]\r\nA=1\r\n\r\n[" + kSection + "]\r\n" + kVersion +
-                                      "=1.0.0.1\r\n" + kOtherKey + "=x\r\n" + kAddress +
+                                      "=" + std::string(programVersion()) + "\r\n" + kOtherKey + "=x\r\n" + kAddress +
                                       "=http://u.example/update/\r\n\r\n[last]\r\nz=9");
 }
 
@@ -59,7 +60,7 @@ TEST_F(UpdateSettingsFile, SecondStartReplacesTheValues) {
   ASSERT_TRUE(writeUpdateSettingsFile(directory.path(), "http://old.example/update/"));
   EXPECT_TRUE(writeUpdateSettingsFile(directory.path(), "http://new.example/update/"));
   EXPECT_EQ(readBytes(iniPath()), "[" + kSection + "]\r\n" + kAddress +
-                                      "=http://new.example/update/\r\n" + kVersion + "=1.0.0.1\r\n");
+                                      "=http://new.example/update/\r\n" + kVersion + "=" + std::string(programVersion()) + "\r\n");
 }
 
 TEST_F(UpdateSettingsFile, ReplacementKeepsTheFileModeAndLeavesNoTemporaryFile) {
@@ -96,7 +97,7 @@ int replacementsDuring(const std::string& directory, const std::string& name,
 TEST_F(UpdateSettingsFile, BothKeysChangeInOneReplacement) {
   ASSERT_TRUE(writeUpdateSettingsFile(directory.path(), "http://old.example/update/"));
   std::string old = readBytes(iniPath());
-  const std::string oldVersion = kVersion + "=1.0.0.1";
+  const std::string oldVersion = kVersion + "=" + std::string(programVersion()) + "";
   old.replace(old.find(oldVersion), oldVersion.size(), kVersion + "=0.9");
   writeBytes(iniPath(), old);
 
@@ -107,7 +108,7 @@ TEST_F(UpdateSettingsFile, BothKeysChangeInOneReplacement) {
                                }),
             1);
   EXPECT_EQ(readBytes(iniPath()), "[" + kSection + "]\r\n" + kAddress +
-                                      "=http://new.example/update/\r\n" + kVersion + "=1.0.0.1\r\n");
+                                      "=http://new.example/update/\r\n" + kVersion + "=" + std::string(programVersion()) + "\r\n");
 }
 
 // The id of a process that has ended.
@@ -189,7 +190,7 @@ TEST_F(UpdateSettingsFile, InPlaceRewriteKilledBetweenItsStepsKeepsTheNewText) {
   const std::string old = "[other]\r\nkept=a long value that makes the old file longer\r\n[" + kSection + "]\r\n" +
                           kAddress + "=http://old.example/update/\r\n";
   const std::string shorter = "[other]\r\nkept=a long value\r\n";
-  const std::string longer = old + kVersion + "=1.0.0.1\r\n";
+  const std::string longer = old + kVersion + "=" + std::string(programVersion()) + "\r\n";
   const struct {
     const char* name;
     const std::string& content;

@@ -18,12 +18,22 @@ constexpr std::array<const char*, 7> kSentences = {
     "六爻变，则乾坤占二用，余卦占之卦彖辞。",
 };
 
+constexpr std::array<const char*, 7> kSentencesTraditional = {
+    "六爻皆不變，則占本卦彖辭。",
+    "一爻變，則以本卦變爻辭占。",
+    "二爻變，則以本卦二變爻辭占，仍以上爻為主。",
+    "三爻變，則占本卦及之卦之彖辭，而以本卦為貞，之卦為悔。",
+    "四爻變，則以之卦二不變爻占，仍以下爻為主。",
+    "五爻變，則以之卦不變爻占。",
+    "六爻變，則乾坤占二用，餘卦占之卦彖辭。",
+};
+
 PassageToRead judgementOf(CastHexagram hexagram, bool principal) {
-  return {hexagram, PassageKind::Judgement, 0, principal};
+  return {hexagram, ReadingTextKind::Judgement, 0, principal};
 }
 
 PassageToRead lineOf(CastHexagram hexagram, int position, bool principal) {
-  return {hexagram, PassageKind::Line, position, principal};
+  return {hexagram, ReadingTextKind::Line, position, principal};
 }
 
 // Positions 1..6 whose flag equals `moved`, bottom first.
@@ -41,6 +51,7 @@ ReadingGuide readingGuideFor(const std::string& benCode, const MovingLines& movi
   ReadingGuide guide;
   guide.movingLines = static_cast<int>(std::count(moving.begin(), moving.end(), true));
   guide.sentence = kSentences[static_cast<std::size_t>(guide.movingLines)];
+  guide.sentenceTraditional = kSentencesTraditional[static_cast<std::size_t>(guide.movingLines)];
   const std::vector<int> moved = positionsWhere(moving, true);
   const std::vector<int> unmoved = positionsWhere(moving, false);
   auto& passages = guide.passages;
@@ -68,7 +79,7 @@ ReadingGuide readingGuideFor(const std::string& benCode, const MovingLines& movi
       break;
     default:
       if (benCode == "111111" || benCode == "000000") {
-        passages.push_back({CastHexagram::Ben, PassageKind::Yong, 7, true});
+        passages.push_back({CastHexagram::Ben, ReadingTextKind::Yong, 7, true});
       } else {
         passages.push_back(judgementOf(CastHexagram::Bian, true));
       }

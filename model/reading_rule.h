@@ -19,7 +19,7 @@ namespace orlenta {
 
 enum class CastHexagram { Ben, Bian };  // 本卦, 变卦
 
-enum class PassageKind {
+enum class ReadingTextKind {
   Judgement,  // 卦辞
   Line,       // the text of one line, position 1..6
   Yong,       // 用九 (乾) or 用六 (坤), kept as position 7
@@ -27,7 +27,7 @@ enum class PassageKind {
 
 struct PassageToRead {
   CastHexagram hexagram = CastHexagram::Ben;
-  PassageKind kind = PassageKind::Judgement;
+  ReadingTextKind kind = ReadingTextKind::Judgement;
   int position = 0;  // 1..6 for a line, 7 for 用九/用六, 0 for a judgement
   bool principal = false;
 
@@ -38,6 +38,7 @@ struct ReadingGuide {
   int movingLines = 0;                  // 0..6
   std::vector<PassageToRead> passages;  // bottom to top, 本卦 before 变卦
   std::string sentence;                 // the rule for this count, in its own words
+  std::string sentenceTraditional;      // the same sentence in traditional characters
 };
 
 // benCode: the 本卦 (six "0"/"1" characters, position 1 first); moving: the

@@ -67,7 +67,16 @@ ReaderRequest ReaderWindows::requestForView(const ViewWindow& view) const {
   ReaderRequest request;
   if (const auto name = store_.hexagramOfCode(view.shownCode())) request.hexagram = name->hexagram;
   else request.book.clear();  // an unknown hexagram: the reader says it cannot read it
-  if (request.hexagram != 0) request.markedLine = view.currentLinePosition();
+  if (request.hexagram == 0) return request;
+  request.markedLine = view.currentLinePosition();
+  request.headingLine = nuclearHeading(store_, view.shownCode());
+  const std::optional<CastOnScreen> cast = castOfView_ ? castOfView_(view) : std::nullopt;
+  if (!cast) return request;
+  const bool showsBian = view.role() == ViewRole::Bian;
+  const std::string otherCode = showsBian ? cast->benCode : changedCode(lineListFromCode(cast->benCode), cast->moving);
+  const auto other = store_.hexagramOfCode(otherCode);
+  markCastReading(request, *cast, showsBian, store_.hexagram(request.hexagram).passages,
+                  other ? other->simplified : std::string(), other ? other->traditional : std::string());
   return request;
 }
 

@@ -25,10 +25,12 @@
 #include <QRect>
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "store/passage_store.h"
+#include "ui/cast_reading_marks.h"
 #include "ui/reader_request.h"
 #include "ui/reader_window.h"
 
@@ -44,7 +46,14 @@ class ReaderWindows : public QObject {
   // The outer frames of the view windows open now.
   using OpenViewFrames = std::function<std::vector<QRect>()>;
 
+  // The cast a view window takes part in: for the 本卦 and 变卦 windows while
+  // the 变卦 shows the 本卦's ticked moving lines; nothing otherwise.
+  using CastOfView = std::function<std::optional<CastOnScreen>(const ViewWindow&)>;
+
   ReaderWindows(std::string databasePath, HandlerGate& gate, OpenViewFrames openViewFrames);
+  // A reader opened from (or following) a view window that shows a cast marks
+  // the passages the cast asks to read.
+  void setCastOfView(CastOfView castOfView) { castOfView_ = std::move(castOfView); }
   // Deletes the reader.
   ~ReaderWindows() override;
   ReaderWindows(const ReaderWindows&) = delete;
@@ -74,6 +83,7 @@ class ReaderWindows : public QObject {
   PassageStore store_;
   HandlerGate& gate_;
   OpenViewFrames openViewFrames_;
+  CastOfView castOfView_;
   QPointer<ReaderWindow> reader_;
   QPointer<ViewWindow> followed_;
   QMetaObject::Connection followConnection_;

@@ -34,7 +34,21 @@ ViewWindows::ViewWindows(HexagramState& hexagrams, WindowOpenFlags& flags, Handl
         for (const QPointer<ViewWindow>& window : windows_)
           if (window && window->isVisible()) frames.push_back(window->frameGeometry());
         return frames;
-      }) {}
+      }) {
+  readers_.setCastOfView([this](const ViewWindow& view) { return castOnScreen(view); });
+}
+
+std::optional<CastOnScreen> ViewWindows::castOnScreen(const ViewWindow& view) const {
+  if (view.role() != ViewRole::Ben && view.role() != ViewRole::Bian) return std::nullopt;
+  const ViewWindow* ben = window(ViewRole::Ben);
+  const ViewWindow* bian = window(ViewRole::Bian);
+  if (!ben || !bian || !ben->isSelectingMovingLines()) return std::nullopt;
+  const MovingLines moving = ben->movingLines();
+  if (!hasMovingLine(moving)) return std::nullopt;
+  // The 变卦 window must still show these lines' change of this 本卦.
+  if (bian->shownCode() != changedCode(lineListFromCode(ben->shownCode()), moving)) return std::nullopt;
+  return CastOnScreen{ben->shownCode(), moving};
+}
 
 ViewWindows::~ViewWindows() {
   for (QPointer<ViewWindow>& window : windows_) {

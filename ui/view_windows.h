@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include <QPointer>
@@ -52,6 +53,8 @@ class ViewWindows final : public HexagramChoice {
   ReaderWindows* readers() override { return &readers_; }
 
  private:
+  // The cast that the 本卦 and 变卦 windows show, for the reader's marks.
+  std::optional<CastOnScreen> castOnScreen(const ViewWindow& view) const;
   QPointer<ViewWindow>& slot(ViewRole role) { return windows_[static_cast<std::size_t>(role)]; }
   const QPointer<ViewWindow>& slot(ViewRole role) const { return windows_[static_cast<std::size_t>(role)]; }
 

@@ -17,18 +17,18 @@ constexpr auto Ben = CastHexagram::Ben;
 constexpr auto Bian = CastHexagram::Bian;
 
 PassageToRead judgement(CastHexagram hexagram, bool principal) {
-  return {hexagram, PassageKind::Judgement, 0, principal};
+  return {hexagram, ReadingTextKind::Judgement, 0, principal};
 }
 PassageToRead line(CastHexagram hexagram, int position, bool principal) {
-  return {hexagram, PassageKind::Line, position, principal};
+  return {hexagram, ReadingTextKind::Line, position, principal};
 }
-PassageToRead yong() { return {Ben, PassageKind::Yong, 7, true}; }
+PassageToRead yong() { return {Ben, ReadingTextKind::Yong, 7, true}; }
 
 std::string describe(const std::vector<PassageToRead>& passages) {
   std::string text;
   for (const PassageToRead& p : passages) {
     text += p.hexagram == Ben ? "本" : "变";
-    text += p.kind == PassageKind::Judgement ? "卦辞" : p.kind == PassageKind::Yong ? "用" : "爻";
+    text += p.kind == ReadingTextKind::Judgement ? "卦辞" : p.kind == ReadingTextKind::Yong ? "用" : "爻";
     text += std::to_string(p.position) + (p.principal ? "*" : "") + " ";
   }
   return text;

@@ -358,5 +358,80 @@ TEST_F(ReaderWithoutPassages, SaysTheDatabaseHasNoCommentaries) {
   EXPECT_FALSE(reader->showsPassages());
 }
 
+
+// A cast shown in the 本卦 and 变卦 windows: the reader opened from either
+// marks what 朱熹's rule asks to read there, with the rule's sentence; any
+// hexagram's heading names its 互卦.
+struct CastMarksCase {
+  const char* name;
+  std::int32_t benCodeNumber;
+  MovingLines moving;
+  ViewRole openedFrom;
+  std::vector<std::pair<PassageKind, int>> marked;  // (kind, position) in the shown hexagram
+  std::pair<PassageKind, int> principal;
+  const char* sentence;
+};
+
+class ReaderCastMarksTest : public ReaderWindowTest, public testing::WithParamInterface<CastMarksCase> {};
+
+TEST_P(ReaderCastMarksTest, MarksThePassagesTheCastAsksToRead) {
+  const CastMarksCase& c = GetParam();
+  chooseInMainWindow(h.views, c.benCodeNumber);
+  h.views.chooseMovingLines(c.moving);
+  ViewWindow& from = h.open(c.openedFrom);
+  click(button(from, "按钮_经传"));
+  const ReaderRequest& request = reader().request();
+  const int shown = request.hexagram;
+  std::set<int> expected;
+  for (const auto& [kind, position] : c.marked) expected.insert(seqOf(readers(), shown, kind, position));
+  EXPECT_EQ(std::set<int>(request.marked.begin(), request.marked.end()), expected);
+  const int principal = c.principal.second < 0 ? 0 : seqOf(readers(), shown, c.principal.first, c.principal.second);
+  if (principal != 0) {
+    EXPECT_EQ(request.principal, principal);
+    EXPECT_EQ(passageBackground(reader(), principal), QColor("#ffd966"));
+  }
+  EXPECT_TRUE(pageText(reader()).contains(QString::fromUtf8(c.sentence))) << c.sentence;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casts, ReaderCastMarksTest,
+    testing::Values(
+        CastMarksCase{"OneLineOfTheBen", 111111, {false, false, false, false, false, true}, ViewRole::Ben,
+                      {{PassageKind::Line, 6}}, {PassageKind::Line, 6}, "一爻变，则以本卦变爻辞占。"},
+        CastMarksCase{"OneLineNothingInTheBian", 111111, {false, false, false, false, false, true}, ViewRole::Bian,
+                      {}, {PassageKind::Line, -1}, "（本卦《乾为天》）"},
+        CastMarksCase{"TwoLinesTheUpperPrincipal", 111111, {false, true, false, false, true, false}, ViewRole::Ben,
+                      {{PassageKind::Line, 2}, {PassageKind::Line, 5}}, {PassageKind::Line, 5}, "仍以上爻为主"},
+        CastMarksCase{"ThreeLinesBothJudgementsTheBenPrincipal", 111111, {true, true, true, false, false, false},
+                      ViewRole::Ben, {{PassageKind::Judgement, 0}}, {PassageKind::Judgement, 0}, "三爻变"},
+        CastMarksCase{"ThreeLinesTheBianJudgement", 111111, {true, true, true, false, false, false}, ViewRole::Bian,
+                      {{PassageKind::Judgement, 0}}, {PassageKind::Judgement, -1}, "之卦为悔"},
+        CastMarksCase{"FourLinesTheUnmovedOfTheBianTheLowerPrincipal", 111111, {true, true, true, true, false, false},
+                      ViewRole::Bian, {{PassageKind::Line, 5}, {PassageKind::Line, 6}}, {PassageKind::Line, 5},
+                      "仍以下爻为主"},
+        CastMarksCase{"FiveLinesTheUnmovedOfTheBian", 10001, {true, true, false, true, true, true}, ViewRole::Bian,
+                      {{PassageKind::Line, 3}}, {PassageKind::Line, 3}, "五爻变"},
+        CastMarksCase{"SixLinesOfQianUseNine", 111111, {true, true, true, true, true, true}, ViewRole::Ben,
+                      {{PassageKind::Yong, 7}}, {PassageKind::Yong, 7}, "乾坤占二用"},
+        CastMarksCase{"SixLinesOfAnotherTheBianJudgement", 10001, {true, true, true, true, true, true}, ViewRole::Bian,
+                      {{PassageKind::Judgement, 0}}, {PassageKind::Judgement, 0}, "余卦占之卦彖辞"}),
+    [](const testing::TestParamInfo<CastMarksCase>& info) { return std::string(info.param.name); });
+
+TEST_F(ReaderWindowTest, ALookedUpHexagramHasNoCastMarksAndItsHeadingNamesTheNuclearHexagram) {
+  chooseInMainWindow(h.views, 10001);  // 山水蒙: lines 2-4 and 3-5 make 地雷复
+  click(button(ben(), "按钮_经传"));
+  EXPECT_TRUE(reader().request().marked.empty());
+  EXPECT_TRUE(reader().request().note.empty());
+  EXPECT_TRUE(pageText(reader()).contains("互卦：地雷复"));
+  click(reader().traditionalButton());
+  EXPECT_TRUE(pageText(reader()).contains("互卦：地雷復"));
+
+  // Lines ticked but not yet confirmed are no cast.
+  click(button(ben(), "按钮_变卦"));
+  click(checkBox(ben(), "选择框6"));
+  click(button(ben(), "按钮_经传"));
+  EXPECT_TRUE(reader().request().note.empty());
+}
+
 }  // namespace
 }  // namespace orlenta::test

@@ -16,13 +16,20 @@ namespace {
 constexpr char kGlIntegration[] = "QT_XCB_GL_INTEGRATION";
 constexpr char kPlatform[] = "QT_QPA_PLATFORM";
 
+// The message handler in place before the constructor (Qt's message handler
+// is one for the process).
+QtMessageHandler handlerBeforeConstructor = nullptr;
+
 // Without a GL integration, the shared context the constructor asks for
 // cannot be made, and Qt says so once; that is expected here, not news for
-// the user. Everything else goes to standard error as Qt's own handler
-// writes it.
+// the user. Everything else goes to the handler that was in place before.
 void dropNoOpenGlNotice(QtMsgType type, const QMessageLogContext& context, const QString& text) {
   if (type == QtWarningMsg && text.contains(QLatin1String("Cannot create platform OpenGL context")))
     return;
+  if (handlerBeforeConstructor) {
+    handlerBeforeConstructor(type, context, text);
+    return;
+  }
   std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, text)));
 }
 
@@ -43,10 +50,9 @@ std::unique_ptr<QApplication> makeApplication(int& argc, char** argv) {
   // constructor only: programs this one starts must not inherit it. After a
   // Qt upgrade, check that the plugin still reads it only there.
   const bool withoutOpenGlDriver = !qEnvironmentVariableIsSet(kGlIntegration);
-  QtMessageHandler earlierHandler = nullptr;
   if (withoutOpenGlDriver) {
     qputenv(kGlIntegration, "none");
-    earlierHandler = qInstallMessageHandler(dropNoOpenGlNotice);
+    handlerBeforeConstructor = qInstallMessageHandler(dropNoOpenGlNotice);
   }
   // Also for the constructor only, like the GL integration above.
   const std::optional<std::string> platform = preferredPlatform(currentDisplayEnvironment());
@@ -56,7 +62,7 @@ std::unique_ptr<QApplication> makeApplication(int& argc, char** argv) {
   if (platform && platformWasSet) qputenv(kPlatform, QByteArray());
   else if (platform) qunsetenv(kPlatform);
   if (withoutOpenGlDriver) {
-    qInstallMessageHandler(earlierHandler);
+    qInstallMessageHandler(handlerBeforeConstructor);
     qunsetenv(kGlIntegration);
   }
   return application;

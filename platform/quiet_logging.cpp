@@ -21,8 +21,9 @@ QtMessageHandler earlierHandler = nullptr;
 
 bool isRoutineNotice(const QMessageLogContext& context, const QString& text) {
   if (context.category && std::strcmp(context.category, "default") != 0) return false;
+  const QString line = text.trimmed();
   for (const char* notice : kRoutineNotices)
-    if (text == QLatin1String(notice)) return true;
+    if (line == QLatin1String(notice)) return true;
   return false;
 }
 

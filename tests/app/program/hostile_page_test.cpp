@@ -1,7 +1,10 @@
 // The program with an advertisement page of its own choosing, served on
-// 127.0.0.1: a page that raises a thousand alerts stops nobody.
+// 127.0.0.1: a page that raises a thousand alerts stops nobody, and a normal
+// start on a real X server prints nothing on standard error.
+#include <X11/keysym.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <stdlib.h>
 
 #include <QApplication>
 #include <QDialog>
@@ -19,6 +22,7 @@
 #include "tests/app/program/program_run.h"
 #include "tests/app/services/tiny_http_server.h"
 #include "tests/support/temporary_directory.h"
+#include "tests/support/xvfb_display.h"
 #include "ui/advertisement_view.h"
 #include "ui/main_window.h"
 
@@ -134,6 +138,36 @@ TEST_F(HostilePageTest, AThousandAlertsStopNobody) {
                   },
                   RealParts{.viewWindows = true}, advertisementPage(QStringLiteral("广告"), body)),
               ::testing::ExitedWithCode(0), "alerts contained");
+}
+
+// A normal start on X, as a user's: the advertisement is shown, 乾 is chosen,
+// the program is closed; nothing at all is written on standard error.
+TEST_F(HostilePageTest, ANormalStartOnXPrintsNothing) {
+  test::XvfbDisplay xvfb;
+  ASSERT_TRUE(xvfb.start()) << "Xvfb (Debian package xvfb) did not start";
+  const std::string display = xvfb.name();
+  test::TemporaryDirectory runtime;  // a desktop session's XDG_RUNTIME_DIR
+  fs::permissions(runtime.path(), fs::perms::owner_all, fs::perm_options::replace);
+  EXPECT_EXIT(
+      {
+        setenv("DISPLAY", display.c_str(), 1);
+        setenv("QT_QPA_PLATFORM", "xcb", 1);
+        setenv("XDG_RUNTIME_DIR", runtime.path().c_str(), 1);
+        unsetenv("QT_LOGGING_RULES");
+        runProgramForTest(
+            directory.path().string(),
+            [](MainWindow& window, ProgramState& state) {
+              require(QTest::qWaitFor([&] { return window.advertisementView().isPageShown(); },
+                                      kLoadWaitMilliseconds),
+                      "advertisement shown");
+              require(chooseQian(window, state), "本卦：乾为天 open");
+              QTest::qWait(300);
+              QTimer::singleShot(0, &window, [&window] { window.close(); });
+            },
+            RealParts{.viewWindows = true},
+            advertisementPage(QStringLiteral("广告"), QStringLiteral("今日广告")));
+      },
+      ::testing::ExitedWithCode(0), ::testing::IsEmpty());
 }
 
 }  // namespace

@@ -38,7 +38,7 @@ for package in fonts-noto-cjk qt6-translations-l10n; do
 done
 
 contents=$(dpkg-deb -c "$deb")
-for file in ./usr/lib/orlenta/orlenta ./usr/lib/orlenta/六十四.mdb \
+for file in ./usr/lib/orlenta/orlenta ./usr/lib/orlenta/六十四.mdb ./usr/lib/orlenta/orlenta-webengine.so \
             ./usr/share/applications/org.orlenta.Orlenta.desktop \
             ./usr/share/metainfo/org.orlenta.Orlenta.metainfo.xml \
             ./usr/share/icons/hicolor/16x16/apps/org.orlenta.Orlenta.png \

@@ -26,6 +26,7 @@ usr=$root/usr
 expected=(
   lib/orlenta/orlenta
   lib/orlenta/六十四.mdb
+  lib/orlenta/orlenta-webengine.so
   bin/orlenta
   share/applications/$app_id.desktop
   share/metainfo/$app_id.metainfo.xml

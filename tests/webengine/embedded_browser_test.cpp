@@ -2,7 +2,6 @@
 // it makes a web view under a given widget that loads pages, reports their
 // titles and completed navigations and runs scripts; pages are composed in
 // software; deleting the view ends its renderer process.
-#include <dlfcn.h>
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -15,19 +14,13 @@
 #include <optional>
 
 #include "tests/app/services/tiny_http_server.h"
+#include "tests/support/embedded_browser_module.h"
 #include "ui/embedded_browser.h"
 
 namespace orlenta {
 namespace {
 
 constexpr int kLoadWaitMilliseconds = 60000;  // Chromium starts slowly on a busy machine
-
-MakeEmbeddedBrowser loadModule() {
-  const std::string path = std::string(ORLENTA_RUNTIME_DIR) + "/" + kEmbeddedBrowserModule;
-  void* module = ::dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
-  if (!module) return nullptr;
-  return reinterpret_cast<MakeEmbeddedBrowser>(::dlsym(module, kMakeEmbeddedBrowserSymbol));
-}
 
 // The browser's helper processes below this one, at any depth (renderers
 // are started by the engine's own helper processes, not by this one).
@@ -62,7 +55,7 @@ int helperProcesses() {
 class EmbeddedBrowserModule : public ::testing::Test {
  protected:
   void SetUp() override {
-    make = loadModule();
+    make = test::embeddedBrowserMaker();
     ASSERT_NE(make, nullptr) << "module " << kEmbeddedBrowserModule << " or its function";
     ASSERT_TRUE(server.start());
     server.addPage(QStringLiteral("/gg"), QStringLiteral("广告"), QStringLiteral("<p>ad</p>"));

@@ -36,6 +36,8 @@ void handleNavigationComplete(std::int32_t& browserEventCounter, const HandlerGa
     if (!guard || !handlers.isOpen()) return;
     if (visible) guard->showPage();
     guard->setVisible(visible);
+    // Hidden for the rest of the run: the browser has nothing more to do.
+    if (!visible) guard->release();
     if (decided) decided(visible);
   });
 }

@@ -3,30 +3,41 @@
 #include <QCoreApplication>
 #include <QMetaObject>
 #include <QPointer>
-#include <QTimer>
+#include <chrono>
 #include <functional>
 #include <system_error>
 #include <thread>
 
+#include "platform/background_library.h"
 #include "platform/first_frame.h"
 #include "platform/handler_gate.h"
+#include "platform/input_quiet.h"
 #include "ui/advertisement_view.h"
+#include "ui/embedded_browser.h"
 
 namespace orlenta {
 namespace {
 
-// After the first frame: time for the events that come with it.
-constexpr int kBrowserStartDelayMs = 50;
+// Typing pauses are shorter than this; a user who stops for this long is
+// reading, and does not notice the engine's start.
+constexpr std::chrono::milliseconds kQuietBeforeStart(500);
 
 }  // namespace
 
-void startPanelAfterFirstFrame(AdvertisementView& view, const HandlerGate& handlers) {
+void startPanelAfterFirstFrame(AdvertisementView& view, const HandlerGate& handlers,
+                               const std::string& browserModule) {
   QWidget& window = *view.window();
-  afterFirstFrame(window, [guard = QPointer<AdvertisementView>(&view), &handlers] {
+  afterFirstFrame(window, [guard = QPointer<AdvertisementView>(&view), &handlers,
+                           module = QString::fromStdString(browserModule)] {
     if (!guard) return;
-    QTimer::singleShot(kBrowserStartDelayMs, guard, [guard, &handlers] {
-      if (guard && handlers.isOpen()) guard->start();
-    });
+    loadLibraryInBackground(
+        module, kMakeEmbeddedBrowserSymbol, *guard, [guard, &handlers](LibraryFunction make) {
+          if (!make) return;  // no browser: the panel keeps its white ground
+          whenInputQuiet(*guard, kQuietBeforeStart, [guard, &handlers, make] {
+            if (guard && handlers.isOpen())
+              guard->start(reinterpret_cast<MakeEmbeddedBrowser>(make));
+          });
+        });
   });
   // A window already on the screen paints again, so the start is not left
   // waiting for a frame that nothing asks for.

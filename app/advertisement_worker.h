@@ -4,6 +4,7 @@
 // the advertisement page and ends without waiting for it.
 
 #include <QUrl>
+#include <string>
 
 namespace orlenta {
 
@@ -11,11 +12,14 @@ class AdvertisementView;
 class HandlerGate;
 
 // Starts the panel's browser (and with it the web engine, which holds this
-// thread for a moment) once the panel's window has shown its first frame and
-// the events that came with it (activation, focus, keys typed at once) have
-// been handled: the window appears and takes input without waiting for the
-// engine. Nothing starts once `handlers` has closed or the panel is gone.
-void startPanelAfterFirstFrame(AdvertisementView& view, const HandlerGate& handlers);
+// thread for a moment): once the panel's window has shown its first frame,
+// the embedded browser module `browserModule` is loaded on a thread of its
+// own; once it is there and the user's input has been quiet for half a
+// second, the panel starts. The window appears and takes input without
+// waiting for the engine, and keys typed at once echo at once. Nothing starts
+// once `handlers` has closed or the panel is gone, nor without the module.
+void startPanelAfterFirstFrame(AdvertisementView& view, const HandlerGate& handlers,
+                               const std::string& browserModule);
 
 // Call on the user-interface thread. The worker hands the load request back
 // to this thread through the application's event queue, so the panel is only

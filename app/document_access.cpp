@@ -3,9 +3,9 @@
 #include <QEventLoop>
 #include <QTimer>
 #include <QVariant>
-#include <QWebEnginePage>
-#include <QWebEngineScript>
-#include <QWebEngineView>
+#include <QWidget>
+
+#include "ui/embedded_browser.h"
 
 namespace orlenta {
 namespace {
@@ -15,14 +15,14 @@ constexpr int kScriptWaitMilliseconds = 1000;
 // Runs `script` in the page and waits for its text result in a local event
 // loop, at most kScriptWaitMilliseconds. A result that arrives later finds
 // only the shared record, never this function's stack.
-QString scriptText(QWebEnginePage& page, const QString& script) {
+QString scriptText(QWidget& view, EmbeddedBrowser& browser, const QString& script) {
   struct Pending {
     QString text;
     bool done = false;
     QEventLoop* loop = nullptr;
   };
   auto pending = std::make_shared<Pending>();
-  page.runJavaScript(script, QWebEngineScript::ApplicationWorld, [pending](const QVariant& result) {
+  browser.runScript(script, [pending](const QVariant& result) {
     if (result.typeId() == QMetaType::QString) pending->text = result.toString();
     pending->done = true;
     if (pending->loop) pending->loop->quit();
@@ -32,7 +32,7 @@ QString scriptText(QWebEnginePage& page, const QString& script) {
     QTimer timeout;
     timeout.setSingleShot(true);
     QObject::connect(&timeout, &QTimer::timeout, &loop, &QEventLoop::quit);
-    QObject::connect(&page, &QObject::destroyed, &loop, &QEventLoop::quit);
+    QObject::connect(&view, &QObject::destroyed, &loop, &QEventLoop::quit);
     pending->loop = &loop;
     timeout.start(kScriptWaitMilliseconds);
     loop.exec();
@@ -43,7 +43,7 @@ QString scriptText(QWebEnginePage& page, const QString& script) {
 
 // Runs `script` and hands its text result to `done`, or the empty text when
 // none has come after kScriptWaitMilliseconds; whichever comes first wins.
-void scriptTextLater(QWebEnginePage& page, const QString& script, QObject* context,
+void scriptTextLater(EmbeddedBrowser& browser, const QString& script, QObject* context,
                      std::function<void(const QString&)> done) {
   struct Pending {
     std::function<void(const QString&)> done;
@@ -56,7 +56,7 @@ void scriptTextLater(QWebEnginePage& page, const QString& script, QObject* conte
     }
   };
   auto pending = std::make_shared<Pending>(Pending{std::move(done), context});
-  page.runJavaScript(script, QWebEngineScript::ApplicationWorld, [pending](const QVariant& result) {
+  browser.runScript(script, [pending](const QVariant& result) {
     pending->finish(result.typeId() == QMetaType::QString ? result.toString() : QString());
   });
   QTimer::singleShot(kScriptWaitMilliseconds, context, [pending] { pending->finish(QString()); });
@@ -83,16 +83,16 @@ QString scriptOwner(const QString& name) {
              : QStringLiteral("document");
 }
 
-// The first widget below `parent` that is a web view, depth-first: each child
+// The first widget below `parent` that is an embedded browser's view, depth-first: each child
 // widget in QObject child order is tested before its own descendants, and all
 // of those come before the child's next sibling. Separate windows parented to
 // a widget are not part of its tree.
-QWebEngineView* firstWebViewBelow(const QWidget& parent) {
+QWidget* firstWebViewBelow(const QWidget& parent) {
   for (QObject* object : parent.children()) {
     auto* child = qobject_cast<QWidget*>(object);
     if (!child || child->isWindow()) continue;
-    if (auto* view = qobject_cast<QWebEngineView*>(child)) return view;
-    if (QWebEngineView* below = firstWebViewBelow(*child)) return below;
+    if (qobject_cast<EmbeddedBrowser*>(child)) return child;
+    if (QWidget* below = firstWebViewBelow(*child)) return below;
   }
   return nullptr;
 }
@@ -112,10 +112,9 @@ bool DocumentAccess::attach(QWidget* window) {
 
 bool DocumentAccess::loadFromWindow(QWidget* window) {
   if (!window) return false;
-  auto* view = qobject_cast<QWebEngineView*>(window);
-  if (!view) view = qobject_cast<QWebEngineView*>(findDocumentWindow(window));
+  QWidget* view = qobject_cast<EmbeddedBrowser*>(window) ? window : findDocumentWindow(window);
   if (!view) return false;
-  document_ = view->page();
+  document_ = view;
   return !document_.isNull();
 }
 
@@ -123,25 +122,31 @@ QWidget* DocumentAccess::findDocumentWindow(QWidget* parent) const {
   return parent ? firstWebViewBelow(*parent) : nullptr;
 }
 
+EmbeddedBrowser* DocumentAccess::browser() const {
+  return qobject_cast<EmbeddedBrowser*>(document_.data());
+}
+
 QString DocumentAccess::readProperty(const QString& name) const {
-  if (document_.isNull()) return {};
+  EmbeddedBrowser* const document = browser();
+  if (!document) return {};
   if (name == QLatin1String("outerHTML") || name == QLatin1String("innerText"))
-    return scriptText(*document_, propertyScript(scriptOwner(name), name));
+    return scriptText(*document_, *document, propertyScript(scriptOwner(name), name));
   // The title as the browser reports it, at once: a script's answer could not
   // arrive while a notification of the browser (loadFinished) is being
   // handled, which is where the title is needed.
-  if (name == QLatin1String("title")) return document_->title();
-  return scriptText(*document_, propertyScript(QStringLiteral("document"), name));
+  if (name == QLatin1String("title")) return document->title();
+  return scriptText(*document_, *document, propertyScript(QStringLiteral("document"), name));
 }
 
 void DocumentAccess::readPropertyLater(const QString& name, QObject* context,
                                        std::function<void(const QString&)> done) const {
   if (!context || !done) return;
-  if (document_.isNull()) {
+  EmbeddedBrowser* const document = browser();
+  if (!document) {
     done(QString());
     return;
   }
-  scriptTextLater(*document_, propertyScript(scriptOwner(name), name), context, std::move(done));
+  scriptTextLater(*document, propertyScript(scriptOwner(name), name), context, std::move(done));
 }
 
 }  // namespace orlenta

@@ -1,18 +1,20 @@
 #pragma once
 // Access to the HTML document shown by an embedded web view, by property name.
-// The object refers to one document (the view's page) or to none; reads from
-// none give the empty text. The page belongs to its view: the reference is a
-// guarded pointer that turns empty when the page goes away.
+// The object refers to one document (the page of an embedded browser's view,
+// ui/embedded_browser.h) or to none; reads from none give the empty text. The
+// page belongs to its view: the reference is a guarded pointer to the view
+// that turns empty when the view goes away.
 
 #include <QPointer>
 #include <QString>
 #include <functional>
 #include <memory>
 
-class QWebEnginePage;
 class QWidget;
 
 namespace orlenta {
+
+class EmbeddedBrowser;
 
 class DocumentAccess {
  public:
@@ -58,7 +60,9 @@ class DocumentAccess {
   DocumentAccess& operator=(const DocumentAccess&) = default;
 
  private:
-  QPointer<QWebEnginePage> document_;
+  EmbeddedBrowser* browser() const;
+
+  QPointer<QWidget> document_;
 };
 
 }  // namespace orlenta

@@ -11,12 +11,14 @@ namespace orlenta {
 
 ProgramStartupServices::ProgramStartupServices(std::string programDirectory, ProgramState& state,
                                                AdvertisementView& advertisementView,
-                                               QUrl advertisementUrl, std::string updateAddress)
+                                               QUrl advertisementUrl, std::string updateAddress,
+                                               std::string browserModule)
     : programDirectory_(std::move(programDirectory)),
       state_(state),
       advertisementView_(advertisementView),
       advertisementUrl_(std::move(advertisementUrl)),
-      updateAddress_(std::move(updateAddress)) {
+      updateAddress_(std::move(updateAddress)),
+      browserModule_(std::move(browserModule)) {
   navigationComplete_ =
       QObject::connect(&advertisementView_, &AdvertisementView::navigationComplete,
                        &advertisementView_, [this](bool) {
@@ -37,7 +39,7 @@ void ProgramStartupServices::writeUpdateSettings() {
 }
 
 void ProgramStartupServices::startWorkers() {
-  startPanelAfterFirstFrame(advertisementView_, state_.handlers);
+  startPanelAfterFirstFrame(advertisementView_, state_.handlers, browserModule_);
   startAdvertisementWorker(advertisementView_, advertisementUrl_);
   startUpdateWorker(programDirectory_);
 }

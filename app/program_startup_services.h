@@ -18,10 +18,11 @@ struct ProgramState;
 class ProgramStartupServices final : public StartupServices {
  public:
   // `advertisementView` is the main window's panel 超文本浏览框1; it and
-  // `state` must outlive this object.
+  // `state` must outlive this object. `browserModule`: the embedded browser
+  // module the panel loads.
   ProgramStartupServices(std::string programDirectory, ProgramState& state,
                          AdvertisementView& advertisementView, QUrl advertisementUrl,
-                         std::string updateAddress);
+                         std::string updateAddress, std::string browserModule);
   ~ProgramStartupServices() override;
 
   ProgramStartupServices(const ProgramStartupServices&) = delete;
@@ -42,6 +43,7 @@ class ProgramStartupServices final : public StartupServices {
   AdvertisementView& advertisementView_;
   QUrl advertisementUrl_;
   std::string updateAddress_;
+  std::string browserModule_;
   std::function<void(bool visible)> advertisementDecided_;
   QMetaObject::Connection navigationComplete_;
 };

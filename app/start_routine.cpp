@@ -20,6 +20,7 @@
 #include "platform/quiet_logging.h"
 #include "platform/qt_texts.h"
 #include "store/text_store.h"
+#include "ui/embedded_browser.h"
 #include "ui/main_window.h"
 #include "ui/readings.h"
 #include "ui/view_windows.h"
@@ -43,7 +44,9 @@ void requireHooks(const ProgramSetup& setup) {
 }  // namespace
 
 ProgramSetup::ProgramSetup(std::string directory, MessageBoxes& boxes)
-    : programDirectory(std::move(directory)), messageBoxes(boxes) {
+    : programDirectory(std::move(directory)),
+      messageBoxes(boxes),
+      browserModule(fileInDirectory(executableDirectory(), kEmbeddedBrowserModule)) {
   endProcess = [](int code) { std::_Exit(code); };
   makeHexagramChoice = [](ProgramContext& context) -> std::unique_ptr<HexagramChoice> {
     return std::make_unique<ViewWindows>(context.state.hexagrams, context.state.windowFlags,
@@ -54,7 +57,7 @@ ProgramSetup::ProgramSetup(std::string directory, MessageBoxes& boxes)
                            AdvertisementView& view) -> std::unique_ptr<StartupServices> {
     return std::make_unique<ProgramStartupServices>(context.programDirectory, context.state,
                                                     view, defaultAdvertisementUrl(),
-                                                    defaultUpdateAddress());
+                                                    defaultUpdateAddress(), context.browserModule);
   };
   journalPath = journalFilePath;
 }
@@ -79,7 +82,7 @@ int runProgram(int& argc, char** argv, const ProgramSetup& setup) {
   MessageBoxes& messageBoxes = setup.messageBoxes;
   FatalTypeErrorSink typeErrors(messageBoxes, state.handlers, setup.endProcess);
   TextStore store(state.store, fileInDirectory(directory, "六十四.mdb"), typeErrors);
-  ProgramContext context{directory, state, store, messageBoxes};
+  ProgramContext context{directory, state, store, messageBoxes, setup.browserModule};
 
   std::unique_ptr<HexagramChoice> choice = setup.makeHexagramChoice(context);
   QPointer<MainWindow> mainWindow = new MainWindow(

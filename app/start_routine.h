@@ -23,6 +23,8 @@ struct ProgramContext {
   ProgramState& state;
   TextStore& store;
   MessageBoxes& messageBoxes;
+  // The embedded browser module the advertisement panel loads.
+  const std::string& browserModule;
 };
 
 // What the program is made of. Made with the program's own parts; tests
@@ -33,6 +35,8 @@ struct ProgramSetup {
 
   std::string programDirectory;  // made the working directory
   MessageBoxes& messageBoxes;
+  // The embedded browser module: the program's own beside its executable.
+  std::string browserModule;
   // Ends the process at once after a fatal error (the program: std::_Exit).
   std::function<void(int)> endProcess;
   // The 本卦 fill behind the main window's choice.

@@ -3,8 +3,6 @@
 #include <unistd.h>
 
 #include <QCoreApplication>
-#include <QQuickWindow>
-#include <QSGRendererInterface>
 #include <QtGlobal>
 #include <cstdio>
 
@@ -39,9 +37,6 @@ std::unique_ptr<QApplication> makeApplication(int& argc, char** argv) {
   // Qt WebEngine needs the shared OpenGL context, which only an attribute
   // set before the application object is made gives.
   QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
-  // Qt Quick's software scene graph ("software" adaptation), chosen before
-  // the first Quick window: the web view composes its page without OpenGL.
-  QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
   if (geteuid() == 0) qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
 
   // Relies on Qt's xcb platform plugin reading QT_XCB_GL_INTEGRATION once,

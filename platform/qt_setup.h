@@ -3,12 +3,10 @@
 // - Qt WebEngine asks for shared OpenGL contexts before the application
 //   exists; when running as root, Chromium's sandbox is switched off
 //   (Chromium refuses to start as root with it).
-// - Web pages are composed in software (Qt Quick's software scene graph, and
-//   with it Chromium's software compositor). The one web view is the small
-//   advertisement panel; composed this way it paints into its window like any
-//   widget, so the main window keeps the plain surface it is created with.
-//   (A view composed with OpenGL needs an OpenGL surface, and Qt makes the
-//   native window again when such a view first appears in a plain one.)
+// - Web pages are composed in software (the embedded browser module sets
+//   that before it makes its view, webengine/): a view composed this way
+//   paints into its window like any widget, so the main window keeps the
+//   plain surface it is created with.
 // - Nothing then draws with OpenGL, so on X the OpenGL driver is not loaded:
 //   Qt would load it in the application object's constructor only to make
 //   the shared context, and that took a third of the time to the first frame.

@@ -1,10 +1,8 @@
 #include "ui/advertisement_view.h"
 
+#include <QPointer>
 #include <QVBoxLayout>
-#include <QWebEngineView>
 #include <utility>
-
-#include "ui/contained_web_page.h"
 
 namespace orlenta {
 
@@ -12,34 +10,59 @@ AdvertisementView::AdvertisementView(QWidget* parent) : QWidget(parent) {}
 
 AdvertisementView::~AdvertisementView() = default;
 
-void AdvertisementView::start() {
-  if (browser_) return;
-  browser_ = new QWebEngineView(this);
-  browser_->setPage(new ContainedWebPage(browser_));
+EmbeddedBrowser* AdvertisementView::browser() const {
+  return qobject_cast<EmbeddedBrowser*>(browserView_.data());
+}
+
+void AdvertisementView::start(MakeEmbeddedBrowser make) {
+  if (browserView_ || released_ || !make) return;
+  QWidget* view = make(this);
+  if (!view) return;
+  EmbeddedBrowser* browser = qobject_cast<EmbeddedBrowser*>(view);
+  if (!browser) {
+    delete view;
+    return;
+  }
+  browserView_ = view;
   // Hidden before it joins the layout, which would otherwise show it: a
   // hidden view draws nothing, while its page loads as usual.
-  browser_->setVisible(pageShown_);
+  view->setVisible(pageShown_);
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
-  layout->addWidget(browser_);
-  connect(browser_, &QWebEngineView::loadFinished, this, &AdvertisementView::navigationComplete);
-  if (pendingUrl_.isValid()) browser_->load(std::exchange(pendingUrl_, QUrl()));
+  layout->addWidget(view);
+  browser->setNavigationHandler(
+      [self = QPointer<AdvertisementView>(this)](bool ok) {
+        if (self) emit self->navigationComplete(ok);
+      });
+  if (pendingUrl_.isValid()) browser->load(std::exchange(pendingUrl_, QUrl()));
 }
 
 void AdvertisementView::load(const QUrl& url) {
-  if (browser_)
-    browser_->load(url);
+  if (released_) return;
+  if (EmbeddedBrowser* started = browser())
+    started->load(url);
   else
     pendingUrl_ = url;
 }
 
 void AdvertisementView::showPage() {
   pageShown_ = true;
-  if (browser_) browser_->show();
+  if (browserView_) browserView_->show();
 }
 
-QWebEnginePage* AdvertisementView::page() const { return browser_ ? browser_->page() : nullptr; }
+void AdvertisementView::release() {
+  released_ = true;
+  pendingUrl_ = QUrl();
+  if (!browserView_) return;
+  // Later, not now: this may run inside one of the browser's own notifications.
+  browserView_->hide();
+  browserView_->deleteLater();
+  browserView_ = nullptr;
+}
 
-QUrl AdvertisementView::url() const { return browser_ ? browser_->url() : pendingUrl_; }
+QUrl AdvertisementView::url() const {
+  if (EmbeddedBrowser* started = browser()) return started->url();
+  return pendingUrl_;
+}
 
 }  // namespace orlenta

@@ -1,18 +1,19 @@
 #pragma once
 // The advertisement panel's control 超文本浏览框1: a plain widget that shows
-// its parent's white ground until started. start() makes the web engine's
-// view as its child, filling it; that is when the web engine starts (it holds
-// the user-interface thread for a moment), so the program starts the panel
-// only once its window is up. The page stays undrawn, the white ground in its
-// place, until showPage(): what the panel shows of a page that was never
-// judged to be the advertisement is nothing. The page is contained
-// (ContainedWebPage): nothing it does reaches the user outside the panel.
+// its parent's white ground until started. start() makes the embedded
+// browser's view (ui/embedded_browser.h) as its child, filling it; that is
+// when the web engine starts (it holds the user-interface thread for a
+// moment), so the program starts the panel only once its window is up. The
+// page stays undrawn, the white ground in its place, until showPage(): what
+// the panel shows of a page that was never judged to be the advertisement is
+// nothing. release() ends the browser for good once the panel will show no
+// page for the rest of the run.
 
+#include <QPointer>
 #include <QUrl>
 #include <QWidget>
 
-class QWebEngineView;
-class QWebEnginePage;
+#include "ui/embedded_browser.h"
 
 namespace orlenta {
 
@@ -23,17 +24,23 @@ class AdvertisementView : public QWidget {
   explicit AdvertisementView(QWidget* parent = nullptr);
   ~AdvertisementView() override;
 
-  bool isStarted() const { return browser_ != nullptr; }
-  // Makes the browser (once) and loads what load() asked for until now.
-  void start();
+  bool isStarted() const { return !browserView_.isNull(); }
+  // Makes the browser with `make` (once; never after release()) and loads
+  // what load() asked for until now.
+  void start(MakeEmbeddedBrowser make);
   // Loads `url` now when started, else right after the start.
   void load(const QUrl& url);
   // From now on the page is drawn in the panel (before: the white ground).
   void showPage();
   bool isPageShown() const { return pageShown_; }
+  // Deletes the browser, its page and profile (their helper process for the
+  // page ends with them), from the event loop; the panel stays as it is.
+  void release();
+  bool isReleased() const { return released_; }
 
-  // The page the browser shows, for reading its document; nullptr until started.
-  QWebEnginePage* page() const;
+  // The browser's view, for reading its document; nullptr until started and
+  // after release().
+  QWidget* browserView() const { return browserView_; }
   QUrl url() const;
 
  signals:
@@ -41,9 +48,12 @@ class AdvertisementView : public QWidget {
   void navigationComplete(bool ok);
 
  private:
-  QWebEngineView* browser_ = nullptr;
+  EmbeddedBrowser* browser() const;
+
+  QPointer<QWidget> browserView_;
   QUrl pendingUrl_;
   bool pageShown_ = false;
+  bool released_ = false;
 };
 
 }  // namespace orlenta

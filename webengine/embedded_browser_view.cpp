@@ -1,5 +1,7 @@
 #include "webengine/embedded_browser_view.h"
 
+#include "webengine/contained_web_page.h"
+
 #include <QQuickWindow>
 #include <QSGRendererInterface>
 #include <QWebEnginePage>
@@ -11,7 +13,7 @@ namespace orlenta {
 EmbeddedBrowserView::EmbeddedBrowserView(QWidget* parent)
     : QWebEngineView(parent),
       profile_(new QWebEngineProfile(this)),  // off the record: no storage name
-      page_(new QWebEnginePage(profile_, this)) {
+      page_(new ContainedWebPage(profile_, this)) {
   setPage(page_);
   connect(this, &QWebEngineView::loadFinished, this, [this](bool ok) {
     if (navigationHandler_) navigationHandler_(ok);

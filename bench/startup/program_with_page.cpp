@@ -21,7 +21,8 @@ int main(int argc, char** argv) {
                                      orlenta::AdvertisementView& view)
       -> std::unique_ptr<orlenta::StartupServices> {
     return std::make_unique<orlenta::ProgramStartupServices>(
-        context.programDirectory, context.state, view, page, orlenta::defaultUpdateAddress());
+        context.programDirectory, context.state, view, page, orlenta::defaultUpdateAddress(),
+        context.browserModule);
   };
   int count = 1;  // the program reads no command line
   return orlenta::runProgram(count, argv, setup);

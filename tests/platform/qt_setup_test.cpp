@@ -1,18 +1,16 @@
 // The application object as the program makes it (this test program's main
-// makes it the same way): web pages composed in software, the shared-context
-// request Qt WebEngine needs, and nothing of the set-up left in the
-// environment of the programs it starts.
+// makes it the same way): the shared-context request Qt WebEngine needs, and
+// nothing of the set-up left in the environment of the programs it starts.
+// (Web pages composed in software: the embedded browser module's tests.)
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
 #include <QProcessEnvironment>
-#include <QQuickWindow>
 
 namespace orlenta {
 namespace {
 
-TEST(ApplicationSetup, WebPagesAreComposedInSoftwareWithTheSharedContextRequest) {
-  EXPECT_EQ(QQuickWindow::sceneGraphBackend(), QStringLiteral("software"));
+TEST(ApplicationSetup, SharedContextRequestForTheWebEngine) {
   EXPECT_TRUE(QCoreApplication::testAttribute(Qt::AA_ShareOpenGLContexts));
 }
 

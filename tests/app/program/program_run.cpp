@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "tests/support/embedded_browser_module.h"
 #include "app/program_state.h"
 #include "app/start_routine.h"
 #include "tests/support/user_input.h"
@@ -68,6 +69,7 @@ void runProgramForTest(const std::string& programDirectory, TestDriver driver,
                        RealParts real, const std::function<void(ProgramSetup&)>& adjust) {
   static PrintingBoxes boxes;
   ProgramSetup setup(programDirectory, boxes);
+  setup.browserModule = test::embeddedBrowserModulePath();  // the build's, not beside the test
   if (!real.viewWindows) {
     setup.makeHexagramChoice = [](ProgramContext&) { return std::make_unique<RecordingChoice>(); };
   }

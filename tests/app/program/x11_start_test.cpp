@@ -62,7 +62,8 @@ class LocalPageServices final : public StartupServices {
     server_.addPage(QStringLiteral("/gg"), QStringLiteral("广告"), kPageBody);
     services_ = std::make_unique<ProgramStartupServices>(context.programDirectory, context.state,
                                                          view, server_.url(QStringLiteral("/gg")),
-                                                         "http://u.example/update/");
+                                                         "http://u.example/update/",
+                                                         context.browserModule);
   }
   void writeUpdateSettings() override { services_->writeUpdateSettings(); }
   void startWorkers() override { services_->startWorkers(); }

@@ -7,7 +7,6 @@
 #include <QTest>
 #include <QTimer>
 #include <QImage>
-#include <QWebEnginePage>
 #include <QWidget>
 #include <memory>
 #include <ostream>
@@ -17,9 +16,11 @@
 #include "app/document_access.h"
 #include "app/program_state.h"
 #include "app/program_startup_services.h"
+#include "tests/support/embedded_browser_module.h"
 #include "tests/support/temporary_directory.h"
 #include "tests/app/services/tiny_http_server.h"
 #include "ui/advertisement_view.h"
+#include "ui/embedded_browser.h"
 
 namespace orlenta {
 namespace {
@@ -27,6 +28,11 @@ namespace {
 constexpr int kLoadWaitMilliseconds = 60000;  // generous: Chromium starts slowly on a busy machine
 
 const QString kAdvertisementTitle = QStringLiteral("广告");
+
+// The panel's started browser; nullptr before the start and after release.
+EmbeddedBrowser* browserOf(const AdvertisementView& view) {
+  return qobject_cast<EmbeddedBrowser*>(view.browserView());
+}
 
 class AdvertisementPanelFixture : public ::testing::Test {
  protected:
@@ -53,7 +59,8 @@ class AdvertisementPanelFixture : public ::testing::Test {
   // The created step's part: update.ini, counter 1, then the workers.
   void startServicesWith(const QUrl& advertisementUrl) {
     services = std::make_unique<ProgramStartupServices>(directory.path(), state, *view,
-                                                        advertisementUrl, "http://u.example/update/");
+                                                        advertisementUrl, "http://u.example/update/",
+                                                        test::embeddedBrowserModulePath());
     services->setAdvertisementDecidedObserver([this](bool visible) { decisions.push_back(visible); });
     services->writeUpdateSettings();
     state.browserEventCounter = 1;
@@ -72,7 +79,7 @@ class AdvertisementPanelFixture : public ::testing::Test {
   // Navigates as a user following a link would and waits until it completed
   // (the panel is started first if it is not yet).
   bool browseTo(const QUrl& url) {
-    view->start();
+    view->start(test::embeddedBrowserMaker());
     QSignalSpy finished(view, &AdvertisementView::navigationComplete);
     view->load(url);
     return QTest::qWaitFor(
@@ -118,13 +125,27 @@ TEST_P(FirstNavigation, DecidesVisibilityOnceForTheWholeRun) {
   ASSERT_TRUE(waitForNotifications(2)) << page.what;
   ASSERT_TRUE(waitForDecision()) << page.what;
   EXPECT_EQ(decisions, std::vector<bool>{page.staysVisible}) << page.what;
-  EXPECT_EQ(view->isHidden(), !page.staysVisible)
-      << page.what << ", title " << view->page()->title().toStdString();
+  EXPECT_EQ(view->isHidden(), !page.staysVisible) << page.what;
   EXPECT_EQ(view->isPageShown(), page.staysVisible) << page.what;
   EXPECT_TRUE(panel.isVisible());
 
-  ASSERT_TRUE(browseTo(server.url(QString::fromLatin1(page.laterPath))));
-  EXPECT_GE(state.browserEventCounter, 3);
+  const QUrl later = server.url(QString::fromLatin1(page.laterPath));
+  if (page.staysVisible) {
+    ASSERT_TRUE(browseTo(later));
+    EXPECT_GE(state.browserEventCounter, 3);
+  } else {
+    // Hidden for the rest of the run: the browser, its page and profile are
+    // let go (with them the page's helper process), and nothing loads again.
+    EXPECT_TRUE(view->isReleased());
+    EXPECT_EQ(view->browserView(), nullptr);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return view->findChildren<QWidget*>().isEmpty(); }, 5000))
+        << "the browser's view is deleted";
+    view->start(test::embeddedBrowserMaker());
+    view->load(later);
+    QTest::qWait(500);
+    EXPECT_FALSE(view->isStarted()) << "a released panel does not start again";
+    EXPECT_EQ(state.browserEventCounter, 2);
+  }
   EXPECT_EQ(view->isHidden(), !page.staysVisible) << "later navigations change nothing";
   EXPECT_EQ(view->isPageShown(), page.staysVisible);
   EXPECT_EQ(decisions.size(), 1u) << "decided once";
@@ -197,7 +218,7 @@ TEST_F(AdvertisementPanelFixture, RequestWaitsForThePanelToStartAfterTheFirstFra
   startServicesWith(server.url(QStringLiteral("/gg")));
   QTest::qWait(300);
   EXPECT_FALSE(view->isStarted()) << "no frame of the window yet";
-  EXPECT_EQ(view->page(), nullptr);
+  EXPECT_EQ(view->browserView(), nullptr);
   EXPECT_EQ(state.browserEventCounter, 1) << "nothing loaded before the start";
   EXPECT_FALSE(view->isHidden());
 
@@ -301,8 +322,9 @@ TEST_F(AdvertisementPanelFixture, ScriptReadGivesUpOnABusyPageAndSurvivesTheLate
   ASSERT_TRUE(document.attach(view));
 
   // Keep the page's thread busy for longer than the read may wait.
-  view->page()->runJavaScript(
-      QStringLiteral("(function(){var t=Date.now();while(Date.now()-t<5000){}})()"));
+  browserOf(*view)->runScript(
+      QStringLiteral("(function(){var t=Date.now();while(Date.now()-t<5000){}})()"),
+      [](const QVariant&) {});
   EXPECT_EQ(document.readProperty(QStringLiteral("innerText")), QString());
   // The read that does not wait gives up the same way, with one answer only.
   QStringList laterAnswers;
@@ -313,7 +335,7 @@ TEST_F(AdvertisementPanelFixture, ScriptReadGivesUpOnABusyPageAndSurvivesTheLate
 
   // The late answer of the abandoned read arrives before this one.
   bool answered = false;
-  view->page()->runJavaScript(QStringLiteral("1"), [&](const QVariant&) { answered = true; });
+  browserOf(*view)->runScript(QStringLiteral("1"), [&](const QVariant&) { answered = true; });
   EXPECT_TRUE(QTest::qWaitFor([&] { return answered; }, kLoadWaitMilliseconds));
   EXPECT_EQ(document.readProperty(QStringLiteral("innerText")), QStringLiteral("今日广告"));
   EXPECT_EQ(laterAnswers, QStringList{QString()}) << "the late answer is not delivered again";

@@ -14,14 +14,22 @@
 #include <QWebEngineDownloadRequest>
 #include <QWebEnginePage>
 #include <QWebEngineProfile>
+#include <QWebEngineView>
 #include <QWidget>
 
 #include "tests/app/services/tiny_http_server.h"
+#include "tests/support/embedded_browser_module.h"
 #include "tests/support/temporary_directory.h"
 #include "ui/advertisement_view.h"
 
 namespace orlenta {
 namespace {
+
+// The page of the panel's started browser (the module's web view).
+QWebEnginePage* pageOf(const AdvertisementView& view) {
+  auto* browser = view.findChild<QWebEngineView*>();
+  return browser ? browser->page() : nullptr;
+}
 
 constexpr int kLoadWaitMilliseconds = 60000;  // Chromium starts slowly on a busy machine
 
@@ -69,7 +77,7 @@ class ContainedPage : public ::testing::Test {
     view = new AdvertisementView(&panel);
     view->setGeometry(-2, -2, 500, 95);
     panel.show();
-    view->start();
+    view->start(test::embeddedBrowserMaker());
     view->showPage();  // drawn, as a judged advertisement is
   }
 
@@ -81,7 +89,7 @@ class ContainedPage : public ::testing::Test {
     QString title;
     const bool done = QTest::qWaitFor(
         [&] {
-          title = view->page()->title();
+          title = pageOf(*view)->title();
           return title.startsWith(QStringLiteral("done:"));
         },
         kLoadWaitMilliseconds);
@@ -168,7 +176,7 @@ TEST_F(ContainedPage, EveryPermissionRequestIsDeniedAtOnce) {
 
 TEST_F(ContainedPage, DownloadsAreRefused) {
   test::TemporaryDirectory downloads;
-  QWebEngineProfile* profile = view->page()->profile();
+  QWebEngineProfile* profile = pageOf(*view)->profile();
   profile->setDownloadPath(QString::fromStdString(downloads.path().string()));
   QList<QPointer<QWebEngineDownloadRequest>> requests;
   QObject::connect(profile, &QWebEngineProfile::downloadRequested, &panel,
@@ -209,15 +217,15 @@ TEST_F(ContainedPage, NavigationGoesToHttpAndHttpsOnly) {
                             "data:text/html,<title>data</title>"};
   for (const QString& target : refused) {
     SCOPED_TRACE(target.toStdString());
-    view->page()->runJavaScript(QStringLiteral("location.href='%1';").arg(target));
+    pageOf(*view)->runJavaScript(QStringLiteral("location.href='%1';").arg(target));
     QTest::qWait(300);
     view->load(QUrl(target));
     QTest::qWait(300);
     EXPECT_EQ(view->url(), server.url(QStringLiteral("/start")));
   }
-  view->page()->runJavaScript(
+  pageOf(*view)->runJavaScript(
       QStringLiteral("location.href='%1';").arg(server.url(QStringLiteral("/next")).toString()));
-  EXPECT_TRUE(QTest::qWaitFor([&] { return view->page()->title() == QStringLiteral("下一页"); },
+  EXPECT_TRUE(QTest::qWaitFor([&] { return pageOf(*view)->title() == QStringLiteral("下一页"); },
                               kLoadWaitMilliseconds))
       << "an http link still opens";
   QTest::qWait(300);

@@ -2,19 +2,34 @@
 // (the web view) below a widget: each child widget, in QObject child order,
 // before its own descendants, and all of those before the child's next
 // sibling; separate windows parented to a widget are not part of its tree.
+// What it looks for is an embedded browser's view, whatever else it is.
 #include <gtest/gtest.h>
 
 #include <QTimer>
-#include <QWebEngineView>
 #include <QWidget>
 #include <memory>
 #include <set>
 #include <string>
 
 #include "app/document_access.h"
+#include "ui/embedded_browser.h"
 
 namespace orlenta {
 namespace {
+
+// A widget that is an embedded browser, without a web engine behind it.
+class BrowserLikeView final : public QWidget, public EmbeddedBrowser {
+  Q_OBJECT
+  Q_INTERFACES(orlenta::EmbeddedBrowser)
+
+ public:
+  using QWidget::QWidget;
+  void load(const QUrl&) override {}
+  QUrl url() const override { return {}; }
+  QString title() const override { return {}; }
+  void runScript(const QString&, std::function<void(const QVariant&)>) override {}
+  void setNavigationHandler(std::function<void(bool)>) override {}
+};
 
 // root
 // ├─ a
@@ -26,7 +41,7 @@ namespace {
 // │  └─ w1
 // └─ b
 //    └─ b1
-// Every node named in `views` is a web view, every other a plain widget.
+// Every node named in `views` is a browser's view, every other a plain widget.
 class Tree {
  public:
   explicit Tree(std::set<std::string> views) : views_(std::move(views)) {
@@ -48,7 +63,7 @@ class Tree {
 
  private:
   QWidget* add(QWidget* parent, const char* name) {
-    QWidget* widget = views_.count(name) ? new QWebEngineView(parent) : new QWidget(parent);
+    QWidget* widget = views_.count(name) ? new BrowserLikeView(parent) : new QWidget(parent);
     widget->setObjectName(QString::fromLatin1(name));
     return widget;
   }
@@ -93,3 +108,5 @@ TEST(DocumentWindowSearch, FindsTheFirstViewDepthFirst) {
 
 }  // namespace
 }  // namespace orlenta
+
+#include "document_window_search_test.moc"

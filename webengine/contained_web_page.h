@@ -11,11 +11,13 @@
 
 #include <QWebEnginePage>
 
+class QWebEngineProfile;
+
 namespace orlenta {
 
 class ContainedWebPage final : public QWebEnginePage {
  public:
-  explicit ContainedWebPage(QObject* parent = nullptr);
+  ContainedWebPage(QWebEngineProfile* profile, QObject* parent);
 
  protected:
   QWebEnginePage* createWindow(WebWindowType type) override;

@@ -1,4 +1,4 @@
-#include "ui/contained_web_page.h"
+#include "webengine/contained_web_page.h"
 
 #include <QWebEngineFileSystemAccessRequest>
 #include <QWebEngineFullScreenRequest>
@@ -7,7 +7,8 @@
 
 namespace orlenta {
 
-ContainedWebPage::ContainedWebPage(QObject* parent) : QWebEnginePage(parent) {
+ContainedWebPage::ContainedWebPage(QWebEngineProfile* profile, QObject* parent)
+    : QWebEnginePage(profile, parent) {
   connect(this, &QWebEnginePage::featurePermissionRequested, this,
           [this](const QUrl& origin, Feature feature) {
             setFeaturePermission(origin, feature, PermissionDeniedByUser);

@@ -19,6 +19,18 @@ LibraryFunction loadAndResolve(const QByteArray& path, const QByteArray& symbol)
   return reinterpret_cast<LibraryFunction>(::dlsym(library, symbol.constData()));
 }
 
+// The loading thread, owned by the context: when the context goes, it waits
+// for the thread, so that the program never ends while a library is half
+// loaded (its constructors would run into the program's exit).
+class LoadingThread final : public QObject {
+ public:
+  explicit LoadingThread(QObject& context) : QObject(&context) {}
+  ~LoadingThread() override {
+    if (thread.joinable()) thread.join();
+  }
+  std::thread thread;
+};
+
 }  // namespace
 
 void loadLibraryInBackground(const QString& path, const QByteArray& symbol, QObject& context,
@@ -27,8 +39,9 @@ void loadLibraryInBackground(const QString& path, const QByteArray& symbol, QObj
   auto deliver = [guard, loaded = std::move(loaded)](LibraryFunction function) {
     if (guard) loaded(function);
   };
+  auto* loading = new LoadingThread(context);
   try {
-    std::thread([file = path.toLocal8Bit(), symbol, deliver]() mutable {
+    loading->thread = std::thread([file = path.toLocal8Bit(), symbol, deliver]() mutable {
       const LibraryFunction function = loadAndResolve(file, symbol);
       // Queued to the application object, which outlives every context; the
       // guard is read there, on the user-interface thread.
@@ -37,7 +50,7 @@ void loadLibraryInBackground(const QString& path, const QByteArray& symbol, QObj
       QMetaObject::invokeMethod(
           application, [deliver = std::move(deliver), function] { deliver(function); },
           Qt::QueuedConnection);
-    }).detach();
+    });
   } catch (const std::system_error&) {
     // No thread: load here, where the caller already is.
     QMetaObject::invokeMethod(

@@ -18,8 +18,9 @@ using LibraryFunction = void (*)();
 // function `symbol` in it; then calls `loaded` on the user-interface thread
 // with its address, or with nullptr when the library or the function cannot
 // be had. Call from the user-interface thread, with an application object.
-// Nothing is called when `context` is gone by then. The library stays loaded
-// for the rest of the run.
+// Nothing is called when `context` is gone by then; deleting `context` waits
+// until the library has been loaded. The library stays loaded for the rest
+// of the run.
 void loadLibraryInBackground(const QString& path, const QByteArray& symbol, QObject& context,
                              std::function<void(LibraryFunction)> loaded);
 

@@ -107,7 +107,7 @@ TEST_F(MainWindowTest, PanelStaysUnstartedWhiteGroundWithoutTheProgram) {
   QTest::qWait(300);
   AdvertisementView& panel = window->advertisementView();
   EXPECT_FALSE(panel.isStarted());
-  EXPECT_EQ(panel.page(), nullptr);
+  EXPECT_EQ(panel.browserView(), nullptr);
   EXPECT_TRUE(panel.findChildren<QWidget*>().isEmpty()) << "no browser below the panel";
   EXPECT_FALSE(panel.autoFillBackground());
   EXPECT_TRUE(panel.isVisible());

@@ -47,7 +47,8 @@ class LocalPageServices final : public StartupServices {
     pageServer = &server_;
     services_ = std::make_unique<ProgramStartupServices>(context.programDirectory, context.state,
                                                          view, server_.url(QStringLiteral("/gg")),
-                                                         "http://u.example/update/");
+                                                         "http://u.example/update/",
+                                                         context.browserModule);
   }
   void writeUpdateSettings() override { services_->writeUpdateSettings(); }
   void startWorkers() override { services_->startWorkers(); }

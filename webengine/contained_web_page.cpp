@@ -1,5 +1,7 @@
 #include "webengine/contained_web_page.h"
 
+#include <QCoreApplication>
+
 #include <QWebEngineFileSystemAccessRequest>
 #include <QWebEngineFullScreenRequest>
 #include <QWebEngineQuotaRequest>
@@ -32,7 +34,16 @@ QStringList ContainedWebPage::chooseFiles(FileSelectionMode, const QStringList&,
 
 void ContainedWebPage::javaScriptAlert(const QUrl&, const QString&) {}
 
-bool ContainedWebPage::javaScriptConfirm(const QUrl&, const QString&) { return false; }
+// Chromium's leave-page question comes here too, in Qt WebEngine's own words
+// (after a Qt upgrade, check the text): it is answered yes, so leaving the
+// page always goes ahead. A page that asks confirm() in those very words only
+// answers itself.
+bool ContainedWebPage::javaScriptConfirm(const QUrl&, const QString& message) {
+  static const char kLeavePage[] =
+      "Are you sure you want to leave this page? Changes that you made may not be saved.";
+  return message == QLatin1String(kLeavePage) ||
+         message == QCoreApplication::translate("QWebEnginePage", kLeavePage);
+}
 
 bool ContainedWebPage::javaScriptPrompt(const QUrl&, const QString&, const QString&, QString*) {
   return false;

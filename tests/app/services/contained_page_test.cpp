@@ -125,14 +125,22 @@ TEST_F(ContainedPage, LeavingAPageNeedsNoAnswer) {
   EXPECT_EQ(findingsOf(QStringLiteral("/stay"),
                        QStringLiteral("window.onbeforeunload=function(e){e.preventDefault();"
                                       "e.returnValue='stay';return 'stay';};"
+                                      "document.addEventListener('mousedown',function(){"
+                                      "document.title='clicked';});"
                                       "document.title='done:armed';")),
             QStringLiteral("armed"));
   QWidget* surface = view->findChild<QWidget*>(QString(), Qt::FindChildrenRecursively);
   for (QWidget* child : view->findChildren<QWidget*>())
     if (child->isVisible() && child->focusPolicy() != Qt::NoFocus) surface = child;
   ASSERT_NE(surface, nullptr);
-  QTest::mouseClick(surface, Qt::LeftButton, {}, QPoint(20, 20));
-  QTest::qWait(200);
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] {
+        QTest::mouseClick(surface, Qt::LeftButton, {}, QPoint(20, 20));
+        QTest::qWait(100);
+        return view->page()->title() == QStringLiteral("clicked");
+      },
+      kLoadWaitMilliseconds))
+      << "the page has had a click, so Chromium asks before it is left";
   ASSERT_TRUE(loadAndWait(server.url(QStringLiteral("/other"))));
   EXPECT_TRUE(QTest::qWaitFor([&] { return view->url() == server.url(QStringLiteral("/other")); },
                               kLoadWaitMilliseconds));

@@ -137,7 +137,7 @@ TEST_F(ContainedPage, LeavingAPageNeedsNoAnswer) {
       [&] {
         QTest::mouseClick(surface, Qt::LeftButton, {}, QPoint(20, 20));
         QTest::qWait(100);
-        return view->page()->title() == QStringLiteral("clicked");
+        return pageOf(*view)->title() == QStringLiteral("clicked");
       },
       kLoadWaitMilliseconds))
       << "the page has had a click, so Chromium asks before it is left";

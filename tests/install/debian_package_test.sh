@@ -4,11 +4,16 @@
 # directory of its own, runs the program there as root (so it writes its
 # update.ini beside itself), removes the package and checks that nothing of
 # it is left.
-#   debian_package_test.sh <build dir> <version> <test driver plugin>
+#   debian_package_test.sh <build dir> <version> <application id>
+#                          <icon sizes, as 16/32/...> <test driver plugin>
 set -euo pipefail
 build=$1
 version=$2
-driver=$3
+app_id=$3
+icon_sizes=$4
+driver=$5
+IFS=/ read -r -a sizes <<<"$icon_sizes"
+[ "${#sizes[@]}" -gt 0 ] || { echo "FAILED: no icon sizes given" >&2; exit 1; }
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 fail() { echo "FAILED: $*" >&2; exit 1; }
@@ -38,11 +43,15 @@ for package in fonts-noto-cjk qt6-translations-l10n; do
 done
 
 contents=$(dpkg-deb -c "$deb")
-for file in ./usr/lib/orlenta/orlenta ./usr/lib/orlenta/六十四.mdb ./usr/lib/orlenta/orlenta-webengine.so \
-            ./usr/share/applications/org.orlenta.Orlenta.desktop \
-            ./usr/share/metainfo/org.orlenta.Orlenta.metainfo.xml \
-            ./usr/share/icons/hicolor/16x16/apps/org.orlenta.Orlenta.png \
-            ./usr/share/doc/orlenta/LICENSE; do
+packaged=(./usr/lib/orlenta/orlenta ./usr/lib/orlenta/六十四.mdb ./usr/lib/orlenta/orlenta-webengine.so
+          "./usr/share/applications/$app_id.desktop"
+          "./usr/share/metainfo/$app_id.metainfo.xml"
+          "./usr/share/icons/hicolor/scalable/apps/$app_id.svg"
+          ./usr/share/doc/orlenta/LICENSE)
+for size in "${sizes[@]}"; do
+  packaged+=("./usr/share/icons/hicolor/${size}x${size}/apps/$app_id.png")
+done
+for file in "${packaged[@]}"; do
   grep -qF " $file" <<<"$contents" || fail "not in the package: $file"
 done
 grep -qF './usr/bin/orlenta -> ../lib/orlenta/orlenta' <<<"$contents" || fail "bin/orlenta link"
@@ -76,7 +85,8 @@ mkdir -p "$home/runtime"
 chmod 700 "$home/runtime"
 set +e
 (cd / && timeout 120 env -i PATH=/usr/bin:/bin LANG=C.UTF-8 HOME="$home" XDG_RUNTIME_DIR="$home/runtime" \
-  QT_QPA_PLATFORM=offscreen QT_PLUGIN_PATH="$plugins" QT_QPA_GENERIC_PLUGINS=orlentatestdriver \
+  QT_QPA_PLATFORM=offscreen QT_PLUGIN_PATH="$plugins" \
+  QT_QPA_GENERIC_PLUGINS="orlentatestdriver:appId=$app_id:iconSizes=$icon_sizes" \
   "$program_directory/orlenta") >"$work/program.log" 2>&1
 code=$?
 set -e

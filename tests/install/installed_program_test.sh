@@ -3,14 +3,18 @@
 # desktop data, then starts the installed program offscreen as an unprivileged
 # user and has it search for 乾 and open 乾为天 from its installed database:
 # once as it is, once where the browser sandbox cannot be set up.
-#   installed_program_test.sh <build dir> <test driver plugin> <advertisement URL>
+#   installed_program_test.sh <build dir> <application id> <icon sizes, as 16/32/...>
+#                             <expected panel: hidden | any> <test driver plugin>
 #                             <without_sandbox_support>
 set -euo pipefail
 build=$1
-driver=$2
-advertisement_url=$3
-without_sandbox=$4
-app_id=org.orlenta.Orlenta
+app_id=$2
+icon_sizes=$3
+panel=$4
+driver=$5
+without_sandbox=$6
+IFS=/ read -r -a sizes <<<"$icon_sizes"
+[ "${#sizes[@]}" -gt 0 ] || { echo "FAILED: no icon sizes given" >&2; exit 1; }
 
 work=$(mktemp -d)
 trap 'chmod -R u+w "$work" 2>/dev/null; rm -rf "$work"' EXIT
@@ -37,7 +41,7 @@ expected=(
   share/doc/orlenta/LICENSE-texts.txt
   share/doc/orlenta/copyright
 )
-for size in 16 32 48 64 128 256; do
+for size in "${sizes[@]}"; do
   expected+=("share/icons/hicolor/${size}x${size}/apps/$app_id.png")
 done
 for file in "${expected[@]}"; do
@@ -47,7 +51,7 @@ done
 [ -L "$usr/bin/orlenta" ] || fail "bin/orlenta is not a symbolic link"
 [ "$(readlink "$usr/bin/orlenta")" = ../lib/orlenta/orlenta ] ||
   fail "bin/orlenta points at $(readlink "$usr/bin/orlenta")"
-for size in 16 32 48 64 128 256; do
+for size in "${sizes[@]}"; do
   png=$usr/share/icons/hicolor/${size}x${size}/apps/$app_id.png
   # PNG header: width and height are the big-endian words at bytes 16 and 20.
   dims=$(od -An -tx1 -j16 -N8 "$png" | tr -d ' \n')
@@ -109,13 +113,11 @@ if [ "$(id -u)" -eq 0 ]; then
   run_as=(runuser -u nobody --)
   user=nobody
 fi
-# Only root turns the browser sandbox off; this user keeps it.
-# A page on a reserved host never loads, so the panel must hide; the driver
-# then waits for that before it closes the program.
-panel=
-case "$advertisement_url" in
-  http://*.example/* | http://*.invalid/*) panel=hidden ;;
-esac
+# What the driver checks, in its plugin specification (fields split by ':'):
+# the application id and icon sizes, the panel's expected outcome (with
+# "hidden" it waits for that before it closes the program) and, since only
+# root turns the browser sandbox off, that this user's helpers keep it.
+driver_plugin="orlentatestdriver:appId=$app_id:iconSizes=$icon_sizes:panel=$panel:sandbox=kept"
 
 # run_installed <what> [wrapper...]: the program, its driver, exit code 0.
 run_installed() {
@@ -128,8 +130,7 @@ run_installed() {
   # browser sandbox off.
   (cd / && timeout 120 "${run_as[@]}" "$@" env -i PATH=/usr/bin:/bin LANG=C.UTF-8 \
     HOME="$home" XDG_RUNTIME_DIR="$home/runtime" \
-    ORLENTA_TEST_DRIVER_PANEL="$panel" ORLENTA_TEST_DRIVER_SANDBOX=kept \
-    QT_QPA_PLATFORM=offscreen QT_PLUGIN_PATH="$plugins" QT_QPA_GENERIC_PLUGINS=orlentatestdriver \
+    QT_QPA_PLATFORM=offscreen QT_PLUGIN_PATH="$plugins" QT_QPA_GENERIC_PLUGINS="$driver_plugin" \
     "$usr/bin/orlenta") >"$log" 2>&1
   code=$?
   set -e
@@ -137,7 +138,7 @@ run_installed() {
   [ "$code" -eq 0 ] || fail "$what: the installed program ended with $code"
   grep -q '^test driver: opened 本卦：乾为天$' "$log" || fail "$what: the driver did not finish"
   grep -q 'sandbox not turned off$' "$log" || fail "$what: browser sandbox not checked"
-  if [ -n "$panel" ]; then
+  if [ "$panel" = hidden ]; then
     grep -q '^test driver: advertisement panel hidden$' "$log" || fail "$what: panel not hidden"
   fi
   after=$(ls -A "$usr/lib/orlenta")

@@ -4,10 +4,15 @@
 // the search box, clicks OK, checks that the 本卦 window of 乾为天 opened
 // (both windows with the program's icon) and closes the main window. The
 // program then ends as after any user's close.
-// With ORLENTA_TEST_DRIVER_PANEL=hidden in the environment it first waits
-// until the advertisement panel has been hidden (its page cannot be had).
-// With ORLENTA_TEST_DRIVER_SANDBOX=kept it checks that the browser's helper
-// processes were started without turning their sandbox off.
+// What it checks comes in the plugin specification, the part of
+// QT_QPA_GENERIC_PLUGINS after the key, as ':'-separated fields that the test
+// takes from the build:
+//   appId=<id>           the desktop file name the program must give (required)
+//   iconSizes=16/32/...  the sizes every window's icon must have (required)
+//   panel=hidden         first wait until the advertisement panel has been
+//                        hidden (its page cannot be had); "any" checks nothing
+//   sandbox=kept         the browser's helper processes were started without
+//                        turning their sandbox off
 // On a failed check it ends the process with exit code 3 and says why.
 
 #include <unistd.h>
@@ -26,29 +31,66 @@
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <utility>
 
 namespace {
 
 constexpr int kPollMilliseconds = 50;
 constexpr int kGiveUpMilliseconds = 60000;
 
-[[noreturn]] void fail(const char* what) {
-  std::fprintf(stderr, "test driver: %s\n", what);
+[[noreturn]] void fail(const QString& what) {
+  std::fprintf(stderr, "test driver: %s\n", qPrintable(what));
   std::fflush(stderr);
   std::_Exit(3);
 }
 
-// The program's mark in every size, on every window, and its menu entry's name.
-void checkDesktopIdentity(QWidget* window) {
-  const QList<QSize> sizes = window->windowIcon().availableSizes();
-  for (const int size : {16, 32, 48, 64, 128, 256}) {
-    if (!sizes.contains(QSize(size, size))) {
-      std::fprintf(stderr, "test driver: %s\n", qPrintable(window->windowTitle()));
-      fail("a window icon size is missing");
+struct Expectations {
+  QString appId;
+  QList<int> iconSizes;
+  bool panelHidden = false;
+  bool sandboxKept = false;
+};
+
+// Reads the plugin specification; a missing or unknown field is a fault of
+// the test, said at once rather than checked against nothing.
+Expectations parseSpecification(const QString& specification) {
+  Expectations expected;
+  for (const QString& field : specification.split(u':', Qt::SkipEmptyParts)) {
+    const qsizetype equals = field.indexOf(u'=');
+    const QString name = field.left(equals);
+    const QString value = equals < 0 ? QString() : field.mid(equals + 1);
+    if (name == QStringLiteral("appId")) {
+      expected.appId = value;
+    } else if (name == QStringLiteral("iconSizes")) {
+      for (const QString& size : value.split(u'/', Qt::SkipEmptyParts)) {
+        bool isNumber = false;
+        expected.iconSizes << size.toInt(&isNumber);
+        if (!isNumber) fail(QStringLiteral("icon size is not a number: ") + size);
+      }
+    } else if (name == QStringLiteral("panel") && (value == u"hidden" || value == u"any")) {
+      expected.panelHidden = value == u"hidden";
+    } else if (name == QStringLiteral("sandbox") && value == u"kept") {
+      expected.sandboxKept = true;
+    } else {
+      fail(QStringLiteral("unknown field in the plugin specification: ") + field);
     }
   }
-  if (QGuiApplication::desktopFileName() != QStringLiteral("org.orlenta.Orlenta")) {
-    fail("the desktop file name is not org.orlenta.Orlenta");
+  if (expected.appId.isEmpty()) fail("the plugin specification names no appId");
+  if (expected.iconSizes.isEmpty()) fail("the plugin specification names no iconSizes");
+  return expected;
+}
+
+// The program's mark in every size, on every window, and its menu entry's name.
+void checkDesktopIdentity(QWidget* window, const Expectations& expected) {
+  const QList<QSize> sizes = window->windowIcon().availableSizes();
+  for (const int size : expected.iconSizes) {
+    if (!sizes.contains(QSize(size, size))) {
+      fail(QStringLiteral("the window %1 has no %2 px icon").arg(window->windowTitle()).arg(size));
+    }
+  }
+  if (QGuiApplication::desktopFileName() != expected.appId) {
+    fail(QStringLiteral("the desktop file name is %1, not %2")
+             .arg(QGuiApplication::desktopFileName(), expected.appId));
   }
 }
 
@@ -108,7 +150,7 @@ QWidget* findWindowTitled(const QString& title) {
 
 class Driver : public QObject {
  public:
-  Driver() {
+  explicit Driver(Expectations expected) : expected_(std::move(expected)) {
     QTimer::singleShot(kGiveUpMilliseconds, this, [] { fail("gave up waiting"); });
     // The event loop runs once the main window's created step is done.
     QTimer::singleShot(0, this, [this] { waitFor([] { return findMainWindow() != nullptr; },
@@ -130,7 +172,7 @@ class Driver : public QObject {
 
   void search() {
     mainWindow_ = findMainWindow();
-    checkDesktopIdentity(mainWindow_);
+    checkDesktopIdentity(mainWindow_, expected_);
     auto* box = mainWindow_->findChild<QLineEdit*>(QStringLiteral("编辑框1"));
     auto* list = mainWindow_->findChild<QListWidget*>(QStringLiteral("列表框1"));
     if (!list) fail("no match list 列表框1");
@@ -153,10 +195,10 @@ class Driver : public QObject {
   }
 
   void finish() {
-    checkDesktopIdentity(findWindowTitled(QStringLiteral("本卦：乾为天")));
+    checkDesktopIdentity(findWindowTitled(QStringLiteral("本卦：乾为天")), expected_);
     std::fprintf(stderr, "test driver: opened 本卦：乾为天\n");
     if (!mainWindow_) fail("the main window went away");
-    if (qgetenv("ORLENTA_TEST_DRIVER_PANEL") == "hidden") {
+    if (expected_.panelHidden) {
       panel_ = mainWindow_->findChild<QWidget*>(QStringLiteral("超文本浏览框1"));
       if (!panel_) fail("no advertisement panel 超文本浏览框1");
       waitFor([this] { return panel_ && panel_->isHidden(); }, [this] {
@@ -169,12 +211,13 @@ class Driver : public QObject {
   }
 
   void close() {
-    if (qgetenv("ORLENTA_TEST_DRIVER_SANDBOX") == "kept") checkBrowserSandboxKept();
+    if (expected_.sandboxKept) checkBrowserSandboxKept();
     std::fflush(stderr);
     if (!mainWindow_) fail("the main window went away");
     mainWindow_->close();
   }
 
+  const Expectations expected_;
   QPointer<QWidget> mainWindow_;
   QPointer<QWidget> panel_;
 };
@@ -186,11 +229,11 @@ class TestDriverPlugin : public QGenericPlugin {
   Q_PLUGIN_METADATA(IID QGenericPluginFactoryInterface_iid FILE "test_driver_plugin.json")
 
  public:
-  QObject* create(const QString& key, const QString&) override {
+  QObject* create(const QString& key, const QString& specification) override {
     if (key.compare(QStringLiteral("orlentatestdriver"), Qt::CaseInsensitive) != 0) {
       return nullptr;
     }
-    return new Driver;
+    return new Driver(parseSpecification(specification));
   }
 };
 

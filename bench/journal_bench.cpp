@@ -8,20 +8,17 @@
 //   (the store's share of the above).
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QTemporaryDir>
 #include <sqlite3.h>
 
 #include <cstdio>
 
-#include "app/program_state.h"
+#include "bench/support/offscreen_benchmarks.h"
+#include "bench/support/view_window_floor.h"
 #include "journal/journal.h"
-#include "platform/fonts.h"
 #include "platform/message_boxes.h"
-#include "store/text_store.h"
-#include "store/type_error_sink.h"
 #include "ui/journal_window.h"
-#include "ui/view_windows.h"
 
 namespace orlenta {
 namespace {
@@ -33,29 +30,6 @@ class SilentBoxes final : public MessageBoxes {
  public:
   void show(const QString&, const QString&, MessageStyle) override {}
 };
-class SilentTypeErrors final : public TypeErrorSink {
- public:
-  void reportTypeError() override {}
-};
-
-struct Views {
-  Views()
-      : store(state.store, kDatabase, typeErrors),
-        views(state.hexagrams, state.windowFlags, state.handlers, store, boxes) {
-    store.search("");
-  }
-  ProgramState state;
-  SilentTypeErrors typeErrors;
-  SilentBoxes boxes;
-  TextStore store;
-  ViewWindows views;
-};
-
-void paint(QWidget& window) {
-  QImage image(window.size(), QImage::Format_ARGB32);
-  window.render(&image);
-  benchmark::DoNotOptimize(image.bits());
-}
 
 // A journal file of kReadings readings, made once for the run.
 const std::string& journalWithReadings() {
@@ -90,23 +64,7 @@ const std::string& journalWithReadings() {
   return path;
 }
 
-constexpr std::int32_t kCodeNumbers[] = {111111, 10001, 101010, 1};
-
-void BM_OpenViewWindow(benchmark::State& state) {
-  Views views;
-  int i = 0;
-  for (auto _ : state) {
-    views.views.chooseHexagram(kCodeNumbers[i++ % 4]);
-    ViewWindow* window = views.views.window(ViewRole::Ben);
-    QCoreApplication::processEvents();
-    paint(*window);
-    state.PauseTiming();
-    window->close();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    state.ResumeTiming();
-  }
-  state.SetLabel("本卦 window: fill, show, paint");
-}
+void BM_OpenViewWindow(benchmark::State& state) { bench::openViewWindowRounds(state, kDatabase); }
 
 void BM_OpenJournalWindow(benchmark::State& state) {
   const std::string& path = journalWithReadings();
@@ -116,7 +74,7 @@ void BM_OpenJournalWindow(benchmark::State& state) {
     auto* window = new JournalWindow(journal, boxes);
     window->show();
     QCoreApplication::processEvents();
-    paint(*window);
+    bench::paint(*window);
     benchmark::DoNotOptimize(window->shownReadings().size());
     state.PauseTiming();
     delete window;
@@ -141,12 +99,4 @@ BENCHMARK(BM_OpenJournal)->Unit(benchmark::kMillisecond);
 }  // namespace
 }  // namespace orlenta
 
-int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication application(argc, argv);
-  orlenta::registerFontSubstitutions();
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return orlenta::bench::runOffscreenBenchmarks(argc, argv); }

@@ -4,9 +4,9 @@
 
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <QListWidget>
 
+#include "bench/support/offscreen_benchmarks.h"
 #include "platform/fonts.h"
 #include "ui/match_list_item_delegate.h"
 
@@ -44,12 +44,4 @@ BENCHMARK(BM_MatchListRefill)
 }  // namespace
 }  // namespace orlenta
 
-int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication application(argc, argv);
-  orlenta::registerFontSubstitutions();
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return orlenta::bench::runOffscreenBenchmarks(argc, argv); }

@@ -13,17 +13,13 @@
 #include <string>
 #include <vector>
 
+#include "bench/support/silent_type_errors.h"
 #include "store/text_store.h"
 
 namespace orlenta {
 namespace {
 
 const char* const kDatabase = ORLENTA_HEXAGRAM_DATABASE;
-
-class IgnoringSink : public TypeErrorSink {
- public:
-  void reportTypeError() override {}
-};
 
 enum class Path { NameSearch, Traditional, Pinyin, FullText };
 
@@ -45,7 +41,7 @@ const Case& caseOf(const benchmark::State& state) { return kCases[static_cast<st
 // The texts of the passages are read once, before the timing (see below).
 void BM_Keystroke(benchmark::State& state) {
   StoreState storeState;
-  IgnoringSink sink;
+  bench::SilentTypeErrors sink;
   TextStore store(storeState, kDatabase, sink);
   const Case& input = caseOf(state);
   if (store.search("潜龙").matches.empty()) state.SkipWithError("no passages in the database");
@@ -66,7 +62,7 @@ BENCHMARK(BM_Keystroke)->DenseRange(0, 4)->Unit(benchmark::kMicrosecond);
 // in SQLite tells without reading the passages.
 void BM_FirstFullTextSearch(benchmark::State& state) {
   const char* text = state.range(0) == 0 ? "潜龙" : "请输入卦名，例：\"乾\"或是\"乾卦\"";
-  IgnoringSink sink;
+  bench::SilentTypeErrors sink;
   for (auto _ : state) {
     StoreState storeState;
     TextStore store(storeState, kDatabase, sink);

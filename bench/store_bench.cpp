@@ -9,17 +9,13 @@
 #include <vector>
 
 #include "store/code_number.h"
+#include "bench/support/silent_type_errors.h"
 #include "store/text_store.h"
 
 namespace orlenta {
 namespace {
 
 const char* const kDatabase = ORLENTA_HEXAGRAM_DATABASE;
-
-class IgnoringSink : public TypeErrorSink {
- public:
-  void reportTypeError() override {}
-};
 
 // The search box's texts: two name searches, a hexagram number, a coin cast.
 struct SearchCase {
@@ -51,7 +47,7 @@ const char* searchText(const benchmark::State& state) {
 // cast looks its rows up by id or by code instead of matching names.
 void BM_Search(benchmark::State& state) {
   StoreState storeState;
-  IgnoringSink sink;
+  bench::SilentTypeErrors sink;
   TextStore store(storeState, kDatabase, sink);
   const std::string text = searchText(state);
   for (auto _ : state) {
@@ -121,7 +117,7 @@ BENCHMARK(BM_LookUpFloor)->Arg(2)->Arg(3)->Unit(benchmark::kMicrosecond);
 // What a view-window fill reads: ReadLineTexts and ReadJudgement of one code.
 void BM_Lookups(benchmark::State& state) {
   StoreState storeState;
-  IgnoringSink sink;
+  bench::SilentTypeErrors sink;
   TextStore store(storeState, kDatabase, sink);
   if (store.search("乾").connectionFailed) state.SkipWithError("cannot open the database");
   for (auto _ : state) {

@@ -14,11 +14,10 @@
 #include <QTimer>
 #include <cstdio>
 #include <filesystem>
-#include <memory>
 
-#include "app/program_startup_services.h"
 #include "app/program_state.h"
 #include "app/start_routine.h"
+#include "tests/app/program/local_page_services.h"
 #include "tests/app/program/program_run.h"
 #include "tests/app/services/tiny_http_server.h"
 #include "tests/support/temporary_directory.h"
@@ -35,36 +34,6 @@ constexpr int kLoadWaitMilliseconds = 60000;  // Chromium starts slowly on a bus
 
 // The server of the run (in the child process that runs the program).
 test::TinyHttpServer* pageServer = nullptr;
-
-// The program's own side services, with the advertisement page `/gg` served
-// by this process with the given title and body.
-class LocalPageServices final : public StartupServices {
- public:
-  LocalPageServices(ProgramContext& context, AdvertisementView& view, const QString& title,
-                    const QString& body) {
-    require(server_.start(), "local server listens");
-    server_.addPage(QStringLiteral("/gg"), title, body);
-    pageServer = &server_;
-    services_ = std::make_unique<ProgramStartupServices>(context.programDirectory, context.state,
-                                                         view, server_.url(QStringLiteral("/gg")),
-                                                         "http://u.example/update/",
-                                                         context.browserModule);
-  }
-  void writeUpdateSettings() override { services_->writeUpdateSettings(); }
-  void startWorkers() override { services_->startWorkers(); }
-
- private:
-  test::TinyHttpServer server_;
-  std::unique_ptr<ProgramStartupServices> services_;
-};
-
-std::function<void(ProgramSetup&)> advertisementPage(QString title, QString body) {
-  return [title, body](ProgramSetup& setup) {
-    setup.makeStartupServices = [title, body](ProgramContext& context, AdvertisementView& view) {
-      return std::make_unique<LocalPageServices>(context, view, title, body);
-    };
-  };
-}
 
 bool requested(const char* path) {
   return pageServer && pageServer->requested().contains(QString::fromLatin1(path));
@@ -137,7 +106,8 @@ TEST_F(HostilePageTest, AThousandAlertsStopNobody) {
                     std::fprintf(stderr, "alerts contained\n");
                     QTimer::singleShot(0, &window, [&window] { window.close(); });
                   },
-                  RealParts{.viewWindows = true}, advertisementPage(QStringLiteral("广告"), body)),
+                  RealParts{.viewWindows = true},
+                  test::advertisementPage(QStringLiteral("广告"), body, &pageServer)),
               ::testing::ExitedWithCode(0), "alerts contained");
 }
 
@@ -166,7 +136,7 @@ TEST_F(HostilePageTest, ANormalStartOnXPrintsNothing) {
               QTimer::singleShot(0, &window, [&window] { window.close(); });
             },
             RealParts{.viewWindows = true},
-            advertisementPage(QStringLiteral("广告"), QStringLiteral("今日广告")));
+            test::advertisementPage(QStringLiteral("广告"), QStringLiteral("今日广告"), &pageServer));
       },
       ::testing::ExitedWithCode(0), ::testing::IsEmpty());
 }

@@ -21,14 +21,12 @@
 #include <QWindow>
 #include <cstdio>
 #include <filesystem>
-#include <memory>
 
 #include "app/program_state.h"
-#include "app/program_startup_services.h"
 #include "app/start_routine.h"
 #include "platform/first_frame.h"
+#include "tests/app/program/local_page_services.h"
 #include "tests/app/program/program_run.h"
-#include "tests/app/services/tiny_http_server.h"
 #include "tests/support/temporary_directory.h"
 #include "tests/support/xvfb_display.h"
 #include "ui/main_window.h"
@@ -52,26 +50,6 @@ QColor screenColourAtCentre(const QWidget& widget) {
       QGuiApplication::primaryScreen()->grabWindow(0, centre.x(), centre.y(), 1, 1).toImage();
   return pixel.isNull() ? QColor() : pixel.pixelColor(0, 0);
 }
-
-// The program's own side services, with the advertisement page served on
-// 127.0.0.1 by this process.
-class LocalPageServices final : public StartupServices {
- public:
-  LocalPageServices(ProgramContext& context, AdvertisementView& view) {
-    require(server_.start(), "local server listens");
-    server_.addPage(QStringLiteral("/gg"), QStringLiteral("广告"), kPageBody);
-    services_ = std::make_unique<ProgramStartupServices>(context.programDirectory, context.state,
-                                                         view, server_.url(QStringLiteral("/gg")),
-                                                         "http://u.example/update/",
-                                                         context.browserModule);
-  }
-  void writeUpdateSettings() override { services_->writeUpdateSettings(); }
-  void startWorkers() override { services_->startWorkers(); }
-
- private:
-  test::TinyHttpServer server_;
-  std::unique_ptr<ProgramStartupServices> services_;
-};
 
 // Counts the native surface's destructions of one window.
 class SurfaceWatch final : public QObject {
@@ -128,11 +106,7 @@ TEST(ProgramOnX, MainWindowKeepsItsNativeWindowAndAKeyTypedAtOnce) {
     std::fprintf(stderr, "page drawn\n");
     QTimer::singleShot(0, &window, [&window] { window.close(); });  // inside the event loop
   };
-  const auto localPage = [](ProgramSetup& setup) {
-    setup.makeStartupServices = [](ProgramContext& context, AdvertisementView& view) {
-      return std::make_unique<LocalPageServices>(context, view);
-    };
-  };
+  const auto localPage = test::advertisementPage(QStringLiteral("广告"), kPageBody);
   EXPECT_EXIT(
       {
         setenv("DISPLAY", display.c_str(), 1);

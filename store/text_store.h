@@ -2,6 +2,7 @@
 // The store as the windows use it: the connection object 外部数据库1 with the
 // name search and the two lookups by hexagram code over it.
 
+#include <functional>
 #include <initializer_list>
 #include <string>
 
@@ -87,6 +88,11 @@ class TextStore {
   NameSearchResult lookUpFurther(const std::string& searchText, NameSearchResult&& result);
   std::vector<Match> lookUpTraditionalName(const std::string& reducedText);
   std::vector<Match> lookUpPinyin(const std::string& letters);
+  // The match rows of a look-up's statement whose name `keep` accepts, in
+  // order; none when a row is not a text (the look-ups never stop at one).
+  std::vector<Match> readMatches(const std::string& statement,
+                                 const std::vector<std::string>& parameters,
+                                 const std::function<bool(const std::string&)>& keep);
   void lookUpFullText(const std::string& searchText, NameSearchResult& result);
   // The passages and names of the current file, read once per version of it;
   // null when the file has no passages (or they cannot be read).

@@ -56,26 +56,22 @@ NameSearchResult TextStore::lookUpFurther(const std::string& searchText, NameSea
 }
 
 std::vector<Match> TextStore::lookUpTraditionalName(const std::string& reducedText) {
-  外部数据库& db = database();
-  std::vector<Match> matches;
-  const RecordSetHandle rows = db.OpenTable(kTraditionalNameStatement, {reducedText, reducedText});
-  if (rows == kNoRecordSet) return matches;
-  NameAndCode row;
-  for (db.MoveFirst(rows); !db.IsEOF(rows); db.MoveNext(rows)) {
-    if (!readNameAndCode(rows, row)) {
-      matches.clear();
-      break;
-    }
-    matches.push_back({std::move(row.name), codeNumberFromText(row.code)});
-  }
-  db.CloseTable(rows);
-  return matches;
+  return readMatches(kTraditionalNameStatement, {reducedText, reducedText},
+                     [](const std::string&) { return true; });
 }
 
 std::vector<Match> TextStore::lookUpPinyin(const std::string& letters) {
+  return readMatches(kAllNamesStatement, {}, [&letters](const std::string& name) {
+    return pinyinMatchesName(letters, name);
+  });
+}
+
+std::vector<Match> TextStore::readMatches(const std::string& statement,
+                                          const std::vector<std::string>& parameters,
+                                          const std::function<bool(const std::string&)>& keep) {
   外部数据库& db = database();
   std::vector<Match> matches;
-  const RecordSetHandle rows = db.OpenTable(kAllNamesStatement);
+  const RecordSetHandle rows = db.OpenTable(statement, parameters);
   if (rows == kNoRecordSet) return matches;
   NameAndCode row;
   for (db.MoveFirst(rows); !db.IsEOF(rows); db.MoveNext(rows)) {
@@ -83,9 +79,7 @@ std::vector<Match> TextStore::lookUpPinyin(const std::string& letters) {
       matches.clear();
       break;
     }
-    if (pinyinMatchesName(letters, row.name)) {
-      matches.push_back({std::move(row.name), codeNumberFromText(row.code)});
-    }
+    if (keep(row.name)) matches.push_back({std::move(row.name), codeNumberFromText(row.code)});
   }
   db.CloseTable(rows);
   return matches;

@@ -12,6 +12,8 @@
 //                   the first two again on a screen of device pixel ratio 2
 //                   (twice the pixels each way), from a second run of the
 //                   tool that the first one starts when it is done
+// reader-cast.png   the 经传 reader of 地天泰 opened for that cast: the lines the
+//                   reading rule asks to read are marked
 // reader-simplified.png, reader-traditional.png
 //                   the 经传 reader of 地天泰 opened on its 九三 page, in both scripts
 // The advertisement panel is shown hidden, as when its page cannot be had.
@@ -169,12 +171,19 @@ void takeScreenshots(MainWindow& main, const QString& directory, bool doubleDens
   if (six.size() != 6) fail(QStringLiteral("%1 view windows instead of 6").arg(six.size()));
   save(arrangement(six), directory, QStringLiteral("six-windows.png"));
 
-  // The reader, from the 本卦 window's 九三 page, a little wider than it first opens.
-  control<QTabWidget>(ben, QStringLiteral("高级选择夹1"))->setCurrentIndex(4);
+  // The reader, a little wider than it first opens: first for the cast on
+  // screen (its two moving lines marked by the reading rule), then, the
+  // lines unticked, from the 本卦 window's 九三 page.
   click(ben, QStringLiteral("按钮_经传"));
   QWidget* reader = windowTitled(QStringLiteral("经传：地天泰"));
   reader->resize(540, 780);
   QApplication::processEvents();
+  click(ben, QStringLiteral("按钮_经传"));
+  QApplication::processEvents();
+  save(reader, directory, QStringLiteral("reader-cast.png"));
+  click(ben, QStringLiteral("选择框1"));
+  click(ben, QStringLiteral("选择框3"));
+  control<QTabWidget>(ben, QStringLiteral("高级选择夹1"))->setCurrentIndex(4);
   click(ben, QStringLiteral("按钮_经传"));
   QApplication::processEvents();
   save(reader, directory, QStringLiteral("reader-simplified.png"));

@@ -15,9 +15,7 @@
 #include "bench/support/offscreen_benchmarks.h"
 #include "bench/support/view_window_floor.h"
 #include "platform/handler_gate.h"
-#include "ui/reader_window.h"
 #include "ui/reader_windows.h"
-#include "ui/view_window.h"
 
 namespace orlenta {
 namespace {

@@ -106,6 +106,8 @@ ReaderWindow* ReaderWindows::showInReader(const ReaderRequest& request, const QR
   return reader;
 }
 
+ViewWindow* ReaderWindows::followed() const { return followed_.data(); }
+
 void ReaderWindows::follow(ViewWindow* view) {
   QObject::disconnect(followConnection_);
   followed_ = view;

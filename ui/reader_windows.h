@@ -71,7 +71,7 @@ class ReaderWindows : public QObject {
   // The open reader, or null.
   ReaderWindow* window() const { return reader_.data(); }
   // The view window the reader follows, or null.
-  ViewWindow* followed() const { return followed_.data(); }
+  ViewWindow* followed() const;
   const PassageStore& store() const { return store_; }
 
  private:

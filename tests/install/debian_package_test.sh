@@ -12,11 +12,10 @@ version=$2
 app_id=$3
 icon_sizes=$4
 driver=$5
-IFS=/ read -r -a sizes <<<"$icon_sizes"
-[ "${#sizes[@]}" -gt 0 ] || { echo "FAILED: no icon sizes given" >&2; exit 1; }
+source "$(dirname "$0")/build_facts.sh"
+icon_sizes_from "$icon_sizes"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-fail() { echo "FAILED: $*" >&2; exit 1; }
 
 (cd "$build" && cpack -G DEB -B "$work" >/dev/null)
 arch=$(dpkg --print-architecture)

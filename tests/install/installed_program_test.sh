@@ -13,15 +13,13 @@ icon_sizes=$3
 panel=$4
 driver=$5
 without_sandbox=$6
-IFS=/ read -r -a sizes <<<"$icon_sizes"
-[ "${#sizes[@]}" -gt 0 ] || { echo "FAILED: no icon sizes given" >&2; exit 1; }
+source "$(dirname "$0")/build_facts.sh"
+icon_sizes_from "$icon_sizes"
 
 work=$(mktemp -d)
 trap 'chmod -R u+w "$work" 2>/dev/null; rm -rf "$work"' EXIT
 chmod 755 "$work"
 root=$work/root
-
-fail() { echo "FAILED: $*" >&2; exit 1; }
 
 # --- Install ---------------------------------------------------------------
 DESTDIR=$root cmake --install "$build" --prefix /usr >/dev/null

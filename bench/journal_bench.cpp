@@ -15,9 +15,9 @@
 #include <cstdio>
 
 #include "bench/support/offscreen_benchmarks.h"
+#include "bench/support/silent_message_boxes.h"
 #include "bench/support/view_window_floor.h"
 #include "journal/journal.h"
-#include "platform/message_boxes.h"
 #include "ui/journal_window.h"
 
 namespace orlenta {
@@ -25,11 +25,6 @@ namespace {
 
 const std::string kDatabase = ORLENTA_HEXAGRAM_DATABASE;
 constexpr int kReadings = 10000;
-
-class SilentBoxes final : public MessageBoxes {
- public:
-  void show(const QString&, const QString&, MessageStyle) override {}
-};
 
 // A journal file of kReadings readings, made once for the run.
 const std::string& journalWithReadings() {
@@ -68,7 +63,7 @@ void BM_OpenViewWindow(benchmark::State& state) { bench::openViewWindowRounds(st
 
 void BM_OpenJournalWindow(benchmark::State& state) {
   const std::string& path = journalWithReadings();
-  SilentBoxes boxes;
+  bench::SilentMessageBoxes boxes;
   for (auto _ : state) {
     Journal journal(path);
     auto* window = new JournalWindow(journal, boxes);

@@ -7,18 +7,13 @@
 #include <cstdint>
 
 #include "app/program_state.h"
+#include "bench/support/silent_message_boxes.h"
 #include "bench/support/silent_type_errors.h"
-#include "platform/message_boxes.h"
 #include "store/text_store.h"
 #include "ui/view_windows.h"
 
 namespace orlenta::bench {
 namespace {
-
-class SilentBoxes final : public MessageBoxes {
- public:
-  void show(const QString&, const QString&, MessageStyle) override {}
-};
 
 // The program's view windows over the real database, the first search done.
 struct Views {
@@ -29,7 +24,7 @@ struct Views {
   }
   ProgramState state;
   SilentTypeErrors typeErrors;
-  SilentBoxes boxes;
+  SilentMessageBoxes boxes;
   TextStore store;
   ViewWindows views;
 };

@@ -111,7 +111,7 @@ if [ "$(id -u)" -eq 0 ]; then
   run_as=(runuser -u nobody --)
   user=nobody
 fi
-# What the driver checks, in its plugin specification (fields split by ':'):
+# What the driver checks, in its plugin parameters (fields split by ':'):
 # the application id and icon sizes, the panel's expected outcome (with
 # "hidden" it waits for that before it closes the program) and, since only
 # root turns the browser sandbox off, that this user's helpers keep it.

@@ -4,7 +4,7 @@
 // the search box, clicks OK, checks that the 本卦 window of 乾为天 opened
 // (both windows with the program's icon) and closes the main window. The
 // program then ends as after any user's close.
-// What it checks comes in the plugin specification, the part of
+// What it checks comes in the plugin's parameter text, the part of
 // QT_QPA_GENERIC_PLUGINS after the key, as ':'-separated fields that the test
 // takes from the build:
 //   appId=<id>           the desktop file name the program must give (required)
@@ -51,11 +51,11 @@ struct Expectations {
   bool sandboxKept = false;
 };
 
-// Reads the plugin specification; a missing or unknown field is a fault of
+// Reads the parameter text; a missing or unknown field is a fault of
 // the test, said at once rather than checked against nothing.
-Expectations parseSpecification(const QString& specification) {
+Expectations parseParameters(const QString& parameters) {
   Expectations expected;
-  for (const QString& field : specification.split(u':', Qt::SkipEmptyParts)) {
+  for (const QString& field : parameters.split(u':', Qt::SkipEmptyParts)) {
     const qsizetype equals = field.indexOf(u'=');
     const QString name = field.left(equals);
     const QString value = equals < 0 ? QString() : field.mid(equals + 1);
@@ -72,11 +72,11 @@ Expectations parseSpecification(const QString& specification) {
     } else if (name == QStringLiteral("sandbox") && value == u"kept") {
       expected.sandboxKept = true;
     } else {
-      fail(QStringLiteral("unknown field in the plugin specification: ") + field);
+      fail(QStringLiteral("unknown field in the plugin parameters: ") + field);
     }
   }
-  if (expected.appId.isEmpty()) fail("the plugin specification names no appId");
-  if (expected.iconSizes.isEmpty()) fail("the plugin specification names no iconSizes");
+  if (expected.appId.isEmpty()) fail("the plugin parameters name no appId");
+  if (expected.iconSizes.isEmpty()) fail("the plugin parameters name no iconSizes");
   return expected;
 }
 
@@ -229,11 +229,11 @@ class TestDriverPlugin : public QGenericPlugin {
   Q_PLUGIN_METADATA(IID QGenericPluginFactoryInterface_iid FILE "test_driver_plugin.json")
 
  public:
-  QObject* create(const QString& key, const QString& specification) override {
+  QObject* create(const QString& key, const QString& parameters) override {
     if (key.compare(QStringLiteral("orlentatestdriver"), Qt::CaseInsensitive) != 0) {
       return nullptr;
     }
-    return new Driver(parseSpecification(specification));
+    return new Driver(parseParameters(parameters));
   }
 };
 

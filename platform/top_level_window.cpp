@@ -1,6 +1,8 @@
 #include "platform/top_level_window.h"
 
+#include <QApplication>
 #include <QCloseEvent>
+#include <QEvent>
 #include <QMoveEvent>
 #include <QPalette>
 #include <QWindow>
@@ -14,6 +16,30 @@ constexpr Qt::WindowFlags kFixedFrame = Qt::Window | Qt::CustomizeWindowHint | Q
                                         Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                                         Qt::WindowCloseButtonHint;
 
+// White ground, black text, whatever the desktop's colours.
+QPalette whiteGround(QPalette colours) {
+  colours.setColor(QPalette::Window, Qt::white);
+  colours.setColor(QPalette::WindowText, Qt::black);
+  colours.setColor(QPalette::Base, Qt::white);
+  colours.setColor(QPalette::Text, Qt::black);
+  return colours;
+}
+
+// One palette for every window of the class, held by the application for the
+// class: each window and its controls then carry that very palette, where a
+// palette set on each window would give every window and control a copy of
+// its own. Qt's style keys its cached pixmaps by palette, so equal buttons in
+// different windows draw from the same cache entries instead of filling the
+// pixmap cache window after window. Registered again whenever the desktop's
+// colours have changed. An empty resolve mask keeps Qt from copying it when
+// it hands it to a window.
+void shareWindowPalette() {
+  const char* const windowClass = TopLevelWindow::staticMetaObject.className();
+  QPalette shared = whiteGround(QApplication::palette());
+  shared.setResolveMask(0);
+  if (QApplication::palette(windowClass) != shared) QApplication::setPalette(shared, windowClass);
+}
+
 }  // namespace
 
 TopLevelWindow::TopLevelWindow(HandlerGate& gate, QWidget* parent)
@@ -21,13 +47,8 @@ TopLevelWindow::TopLevelWindow(HandlerGate& gate, QWidget* parent)
   setAttribute(Qt::WA_DeleteOnClose);
   lastReported_ = pos();
 
-  // White ground, black text, whatever the desktop's colours.
-  QPalette colours = palette();
-  colours.setColor(QPalette::Window, Qt::white);
-  colours.setColor(QPalette::WindowText, Qt::black);
-  colours.setColor(QPalette::Base, Qt::white);
-  colours.setColor(QPalette::Text, Qt::black);
-  setPalette(colours);
+  shareWindowPalette();
+  setPalette(QPalette());  // takes the class's palette now rather than when first shown
   setAutoFillBackground(true);
 }
 
@@ -80,6 +101,12 @@ void TopLevelWindow::moveEvent(QMoveEvent* event) {
   if (now == lastReported_) return;
   lastReported_ = now;
   if (gate_.isOpen()) emit positionChanged();
+}
+
+bool TopLevelWindow::event(QEvent* event) {
+  // Before Qt hands the window the class's palette again.
+  if (event->type() == QEvent::ApplicationPaletteChange) shareWindowPalette();
+  return QWidget::event(event);
 }
 
 void TopLevelWindow::closeEvent(QCloseEvent* event) {

@@ -1,6 +1,7 @@
 #pragma once
 // A top-level window of the program: fixed single frame (title bar, minimise
-// and close, no maximise), white ground with black text, deleted when closed;
+// and close, no maximise), white ground with black text (one palette shared by
+// all of them), deleted when closed;
 // with the event rules the program relies on:
 // - a program move (moveTo) raises positionChanged once, nested inside the move,
 //   even when the position does not change;
@@ -45,6 +46,7 @@ class TopLevelWindow : public QWidget {
   void aboutToBeDestroyed();
 
  protected:
+  bool event(QEvent* event) override;
   void moveEvent(QMoveEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   void showEvent(QShowEvent* event) override;

@@ -1,5 +1,6 @@
 #include "store/pinyin_match.h"
 
+#include <algorithm>
 #include <map>
 
 #include "store/utf8_characters.h"
@@ -37,16 +38,28 @@ const std::map<std::string, std::vector<std::string>, std::less<>>& readingTable
 
 char foldedLetter(char letter) { return letter == 'v' ? 'u' : letter; }
 
-// Whether the letters from `at` on spell characters[index] and following ones.
+// Whether the letters from `at` on spell characters[index] and following ones,
+// with each character's usual reading only or with any of its readings.
 bool spells(std::string_view letters, std::size_t at, const std::vector<std::string_view>& characters,
-            std::size_t index) {
+            std::size_t index, bool usualOnly) {
   if (at == letters.size()) return true;
   if (index == characters.size()) return false;
-  for (const std::string& reading : readingsOf(characters[index])) {
+  const std::vector<std::string>& readings = readingsOf(characters[index]);
+  const std::size_t tried = usualOnly ? std::min<std::size_t>(readings.size(), 1) : readings.size();
+  for (std::size_t r = 0; r < tried; ++r) {
+    const std::string& reading = readings[r];
     for (std::size_t length = 0; length < reading.size() && at + length < letters.size(); ++length) {
       if (foldedLetter(reading[length]) != foldedLetter(letters[at + length])) break;
-      if (spells(letters, at + length + 1, characters, index + 1)) return true;
+      if (spells(letters, at + length + 1, characters, index + 1, usualOnly)) return true;
     }
+  }
+  return false;
+}
+
+bool spellsFromSomeCharacter(std::string_view letters, const std::vector<std::string_view>& characters,
+                             bool usualOnly) {
+  for (std::size_t start = 0; start < characters.size(); ++start) {
+    if (spells(letters, 0, characters, start, usualOnly)) return true;
   }
   return false;
 }
@@ -80,12 +93,15 @@ std::optional<std::string> pinyinLettersOf(std::string_view text) {
 }
 
 bool pinyinMatchesName(std::string_view letters, std::string_view name) {
-  if (letters.empty()) return false;
+  return pinyinMatchOf(letters, name) != PinyinMatch::None;
+}
+
+PinyinMatch pinyinMatchOf(std::string_view letters, std::string_view name) {
+  if (letters.empty()) return PinyinMatch::None;
   const std::vector<std::string_view> characters = utf8CharactersOf(name);
-  for (std::size_t start = 0; start < characters.size(); ++start) {
-    if (spells(letters, 0, characters, start)) return true;
-  }
-  return false;
+  if (spellsFromSomeCharacter(letters, characters, true)) return PinyinMatch::UsualReadings;
+  if (spellsFromSomeCharacter(letters, characters, false)) return PinyinMatch::OtherReadings;
+  return PinyinMatch::None;
 }
 
 }  // namespace orlenta

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "model/hexagram_code.h"
+#include "store/book_chapter.h"
 #include "store/utf8_characters.h"
 
 namespace orlenta {
@@ -22,7 +23,8 @@ std::string lineName(std::string_view code, int position) {
 
 std::string placeOf(const Passage& passage, std::string_view name, std::string_view code) {
   if (passage.kind == PassageKind::Paragraph) {
-    return passage.book + std::string(kSeparator) + "第" + chineseNumber(passage.position) + "章";
+    const std::string chapter = bookChapterName(passage.book, passage.position);
+    return chapter.empty() ? passage.book : passage.book + std::string(kSeparator) + chapter;
   }
   std::string place(name);
   place += kSeparator;

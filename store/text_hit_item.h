@@ -1,7 +1,8 @@
 #pragma once
 // The match-list item of a full-text hit: where the passage is, two blanks,
 // and the passage around the hit, e.g. "乾为天 · 初九  潜龙勿用。",
-// "乾为天 · 文言  …潜龙也。", "系辞上 · 第五章  一阴一阳之谓道…".
+// "乾为天 · 文言  …潜龙也。", "系辞上 · 第五章  一阴一阳之谓道…",
+// "序卦 · 上篇  有天地…", "杂卦  《乾》刚…".
 
 #include <string>
 #include <string_view>

@@ -18,9 +18,12 @@ namespace orlenta {
 
 namespace {
 
+// 無 and 无 count as one character: the traditional names write 无 as the
+// texts do (天雷无妄), and readers type either.
 constexpr const char* kTraditionalNameStatement =
     "select 名称,编码 from [卦象] join traditional_names on traditional_names.hexagram = [卦象].id "
-    "where instr(traditional_names.name, ?) > 0 or instr(traditional_names.short_name, ?) > 0 "
+    "where instr(replace(traditional_names.name, '無', '无'), replace(?, '無', '无')) > 0 "
+    "or instr(replace(traditional_names.short_name, '無', '无'), replace(?, '無', '无')) > 0 "
     "order by [卦象].id";
 constexpr const char* kAllNamesStatement = "select 名称,编码 from [卦象] order by id";
 constexpr const char* kNamesByIdStatement =
@@ -60,10 +63,16 @@ std::vector<Match> TextStore::lookUpTraditionalName(const std::string& reducedTe
                      [](const std::string&) { return true; });
 }
 
+// The names spelled with their usual readings first, then those spelled only
+// with another reading of a character, each in King Wen order.
 std::vector<Match> TextStore::lookUpPinyin(const std::string& letters) {
-  return readMatches(kAllNamesStatement, {}, [&letters](const std::string& name) {
+  std::vector<Match> matches = readMatches(kAllNamesStatement, {}, [&letters](const std::string& name) {
     return pinyinMatchesName(letters, name);
   });
+  std::stable_partition(matches.begin(), matches.end(), [&letters](const Match& match) {
+    return pinyinMatchOf(letters, match.name) == PinyinMatch::UsualReadings;
+  });
+  return matches;
 }
 
 std::vector<Match> TextStore::readMatches(const std::string& statement,

@@ -4,6 +4,7 @@
 #include <map>
 
 #include "model/hexagram_code.h"
+#include "store/book_chapter.h"
 
 namespace orlenta {
 
@@ -145,7 +146,12 @@ void writeBook(PageWriter& out, const ReaderPage& page, ReaderScript script) {
     out.plainLine(label(script, "无法读取数据库中的经传。", "無法讀取資料庫中的經傳。"), QStringLiteral("color:#8a1c1c;"));
     return;
   }
-  for (const Passage& paragraph : page.book.paragraphs) out.passage(paragraph);
+  // Each chapter under its name as readers cite it (第一章 …, 上篇 / 下篇).
+  for (const Passage& paragraph : page.book.paragraphs) {
+    const std::string chapter = bookChapterName(paragraph.book, paragraph.position);
+    if (!chapter.empty()) out.heading(q(chapter), 3);
+    out.passage(paragraph);
+  }
 }
 
 }  // namespace

@@ -213,11 +213,25 @@ TEST(FurtherLookUpOnTheBuiltDatabase, FindsTraditionalNamesAndPhrasesOfTheTexts)
     ASSERT_EQ(result.matches.size(), items) << text;
     EXPECT_EQ(result.matches.front().name, firstItem) << text;
   }
-  // A phrase of the books, and a character in every part of the text.
-  const NameSearchResult books = store.search("一阴一阳之谓道");
-  ASSERT_EQ(books.textHits.size(), 1u);
-  EXPECT_EQ(books.textHits[0].kind, PassageKind::Paragraph);
-  EXPECT_TRUE(books.matches[0].name.starts_with("系辞上 · 第")) << books.matches[0].name;
+  // Phrases of the books, labelled by the chapters readers cite: 系辞 and 说卦
+  // by chapter, 序卦 by its halves, 杂卦 by its name alone.
+  const struct {
+    std::string text;
+    std::vector<std::string> items;
+  } books[] = {
+      {"一阴一阳之谓道", {"系辞上 · 第五章  一阴一阳之谓道，继之者善…"}},
+      {"易有太极", {"系辞上 · 第十一章  …。是故《易》有太极，是生…"}},
+      {"帝出乎震", {"说卦 · 第五章  帝出乎震，齐乎巽，相见乎…"}},
+      {"为寡发", {"说卦 · 第十一章  …于人也，为寡发，为广颡，…"}},
+      {"物之稚也", {"山水蒙 · 序卦  …蒙》者、蒙也，物之稚也。", "序卦 · 上篇  …、蒙也，物之稚也。物稚不…"}},
+      // 《比》乐 | 《师》忧: each hexagram has its half, the book the whole.
+      {"比乐师忧", {"杂卦  …》柔。《比》乐《师》忧。…"}},
+  };
+  for (const auto& [text, items] : books) {
+    std::vector<std::string> found;
+    for (const Match& match : store.search(text).matches) found.push_back(match.name);
+    EXPECT_EQ(found, items) << text;
+  }
   EXPECT_GT(store.search("之").matches.size(), 200u);
   EXPECT_EQ(sink.reports, 0);
 }

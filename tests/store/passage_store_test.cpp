@@ -64,7 +64,7 @@ TEST(PassageStore, FindsHexagramsByCodeAndPassagesBySeqAndBooks) {
   EXPECT_EQ(store.passage(100000).status, PassageReadStatus::NotFound);
 
   const std::pair<const char*, std::size_t> books[] = {
-      {"系辞上", 12}, {"系辞下", 9}, {"说卦", 17}, {"序卦", 2}, {"杂卦", 1}};
+      {"系辞上", 12}, {"系辞下", 12}, {"说卦", 11}, {"序卦", 2}, {"杂卦", 1}};
   ASSERT_EQ(PassageStore::bookNames().size(), 5u);
   for (std::size_t i = 0; i < 5; ++i) {
     EXPECT_EQ(PassageStore::bookNames()[i], books[i].first);

@@ -1,5 +1,6 @@
 // The pinyin look-up over the built 六十四.mdb: which names a typed text of
-// Latin letters lists, in King Wen order, and what a name search hides.
+// Latin letters lists, those read in their usual readings first, each group
+// in King Wen order, and what a name search hides.
 
 #include <gtest/gtest.h>
 
@@ -45,15 +46,35 @@ TEST(PinyinLookUp, ListsTheNamesTheLettersSpell) {
       {"lv", {"天泽履", "火山旅"}},
       {"lu", {"天泽履", "火山旅"}},
       {"lü", {"天泽履", "火山旅"}},
-      // Any of a character's readings.
+      // Any reading readers type, the names read in their usual readings
+      // first (天地否 pǐ before 水地比 bǐ, whose 比 also reads pí).
       {"zhun", {"水雷屯"}},
+      {"tun", {"水雷屯"}},
       {"fou", {"天地否"}},
-      {"pi", {"水地比", "天地否"}},
+      {"pi", {"天地否", "水地比"}},
+      {"bi", {"水地比", "山火贲"}},
       {"ben", {"山火贲"}},
-      {"xu", {"水天需", "风天小畜", "山天大畜", "天山遁", "巽为风"}},
+      {"xu", {"水天需", "巽为风", "风天小畜", "山天大畜"}},
       {"chu", {"风天小畜", "山天大畜"}},
+      {"xun", {"巽为风"}},
+      {"dun", {"天山遁"}},
+      {"zhen", {"震为雷", "火风鼎"}},
+      {"xie", {"雷水解", "雷地豫"}},
+      {"jie", {"水泽节", "雷水解"}},
+      {"jian", {"水山蹇", "风山渐", "泽山咸"}},
+      {"tai", {"地天泰"}},
+      {"da", {"火天大有", "山天大畜", "泽风大过", "雷天大壮"}},
       {"shike", {"火雷噬嗑"}},
       {"shihe", {"火雷噬嗑"}},
+      // Readings no one types for these names find nothing.
+      {"dai", {}},
+      {"bao", {}},
+      {"jue", {}},
+      {"ruan", {}},
+      {"chi", {}},
+      {"daxu", {"山天大畜"}},
+      {"tianleimo", {}},
+      {"tianleiwu", {"天雷无妄"}},
       // Case, full-width letters, apostrophes, the ideographic space.
       {"QWT", {"乾为天"}},
       {"ＱＷＴ", {"乾为天"}},

@@ -1,16 +1,20 @@
 // The whole text in the built 六十四.mdb: the passages in both scripts, their
-// counts, a few known passages, the agreement of the two scripts, and the
-// traditional names.
+// counts, a few known passages, the agreement of the two scripts, the received
+// readings and chapters decided in EDITORIAL.md, and the traditional names.
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <fstream>
 #include <map>
+#include <sstream>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "tools/passage_generator/script_conversion.h"
+#include "tools/passage_generator/simplified_readings.h"
+#include "tools/passage_generator/utf8_text.h"
 
 namespace orlenta {
 namespace {
@@ -60,8 +64,8 @@ TEST_F(BuiltDatabase, PassageCountsPerKind) {
       {"judgement", nullptr, 64}, {"tuan", nullptr, 64},       {"image", nullptr, 64},
       {"line", nullptr, 384},     {"line_image", nullptr, 384}, {"yong", nullptr, 2},
       {"yong_image", nullptr, 2}, {"wenyan", nullptr, 14},      {"xugua", nullptr, 62},
-      {"zagua", nullptr, 64},     {"paragraph", "系辞上", 12},  {"paragraph", "系辞下", 9},
-      {"paragraph", "说卦", 17},  {"paragraph", "序卦", 2},     {"paragraph", "杂卦", 1},
+      {"zagua", nullptr, 64},     {"paragraph", "系辞上", 12},  {"paragraph", "系辞下", 12},
+      {"paragraph", "说卦", 11},  {"paragraph", "序卦", 2},     {"paragraph", "杂卦", 1},
   };
   int total = 0;
   for (const Count& c : expected) {
@@ -142,11 +146,11 @@ TEST_F(BuiltDatabase, KnownPassagesInBothScripts) {
       {"hexagram = 43 AND kind = 'zagua'", "《夬》、決也，剛決柔也。君子道長，小人道憂也。",
        "《夬》、决也，刚决柔也。君子道长，小人道忧也。"},
       {"hexagram = 4 AND kind = 'xugua'", "物生必蒙，故受之以《蒙》。《蒙》者、蒙也，物之稺也。",
-       "物生必蒙，故受之以《蒙》。《蒙》者、蒙也，物之稺也。"},
+       "物生必蒙，故受之以《蒙》。《蒙》者、蒙也，物之稚也。"},
       {"hexagram = 1 AND kind = 'wenyan' AND position = 1",
-       "「元」者、善之長也，「亨」者、嘉之會也，《利》者、義之和也，「貞」者、事之幹也。君子體仁足以長人，嘉會足以合禮，"
+       "「元」者、善之長也，「亨」者、嘉之會也，「利」者、義之和也，「貞」者、事之幹也。君子體仁足以長人，嘉會足以合禮，"
        "利物足以和義，貞固足以幹事。君子行此四德者，故曰「乾、元、亨、利、貞」。",
-       "“元”者、善之长也，“亨”者、嘉之会也，《利》者、义之和也，“贞”者、事之干也。君子体仁足以长人，嘉会足以合礼，"
+       "“元”者、善之长也，“亨”者、嘉之会也，“利”者、义之和也，“贞”者、事之干也。君子体仁足以长人，嘉会足以合礼，"
        "利物足以和义，贞固足以干事。君子行此四德者，故曰“乾、元、亨、利、贞”。"},
       {"book = '系辞上' AND position = 1",
        "天尊地卑，乾坤定矣。卑高以陳，貴賤位矣。動靜有常，剛柔斷矣。方以類聚，物以群分，吉凶生矣。在天成象，在地成形，"
@@ -190,18 +194,184 @@ TEST_F(BuiltDatabase, ClassicTextsAreTheTableTextsAndAgreeInBothScripts) {
 }
 
 TEST_F(BuiltDatabase, CommentariesAreConvertedWithoutMarksOrLabels) {
+  // The simplified commentary is t2s of the traditional one but where the
+  // simplified readings of EDITORIAL.md say otherwise.
   const texts::SimplifiedConverter converter;
+  std::ifstream editorial(ORLENTA_TEXTS_DIR "/EDITORIAL.md");
+  std::stringstream markdown;
+  markdown << editorial.rdbuf();
+  std::vector<texts::SimplifiedReading> readings = texts::readSimplifiedReadings(markdown.str(), converter);
+  ASSERT_FALSE(readings.empty());
   const auto rows = query(
       "SELECT seq, traditional, simplified FROM passages WHERE kind NOT IN ('judgement', 'image', 'line')");
-  ASSERT_EQ(rows.size(), 633u);  // every passage but the 512 texts of the classic
+  ASSERT_EQ(rows.size(), 630u);  // every passage but the 512 texts of the classic
   for (const Row& row : rows) {
     SCOPED_TRACE(*row[0]);
     ASSERT_FALSE(row[1]->empty());
-    EXPECT_EQ(*row[2], texts::withSimplifiedQuotes(converter.toSimplified(*row[1])));
+    EXPECT_EQ(*row[2], texts::withSimplifiedQuotes(
+                           texts::withSimplifiedReadings(converter.toSimplified(*row[1]), readings)));
     for (const char* mark : {"（", "）", "〔", "〕", "《象》曰", "《彖》曰", "《文言》曰"})
       EXPECT_EQ(row[1]->find(mark), std::string::npos) << mark << " in " << *row[1];
     for (const char* quote : {"「", "」", "『", "』"})
       EXPECT_EQ(row[2]->find(quote), std::string::npos) << quote << " in " << *row[2];
+  }
+}
+
+TEST_F(BuiltDatabase, CommentariesReadTheReceivedText) {
+  // Each decision on the base text: what the passage reads, and the conjecture
+  // or slip it no longer reads (its characters without punctuation).
+  struct Reading {
+    const char* where;
+    const char* reads;
+    const char* notRead;
+  };
+  const Reading readings[] = {
+      {"hexagram = 8 AND kind = 'tuan'", "《比》、「吉」也，《比》、輔也，下順從也，「原筮元、永貞无咎」，以剛中也。", "，，"},
+      {"hexagram = 4 AND kind = 'tuan'", "童蒙求我", "童蒙來求我"},
+      {"hexagram = 4 AND kind = 'judgement'", "童蒙求我", "來"},
+      {"hexagram = 5 AND kind = 'line_image' AND position = 2", "需于沙，衍在中也。雖小有言，以「終吉」也。", "行在中"},
+      {"hexagram = 5 AND kind = 'line_image' AND position = 6", "敬之終吉，雖不當位", "」也"},
+      {"hexagram = 17 AND kind = 'tuan'", "而天下隨時，隨時之義大矣哉", "隨之"},
+      {"hexagram = 22 AND kind = 'tuan'", "故「小利有攸往」。天文也。", "剛柔交錯"},
+      {"hexagram = 26 AND kind = 'tuan'", "輝光日新", "煇"},
+      {"hexagram = 34 AND kind = 'line_image' AND position = 3", "「小人用壯、君子罔」也。", "君子用罔"},
+      {"hexagram = 48 AND kind = 'tuan'", "乃以剛中也。汔至、亦未繘井，未有功也", "往來井"},
+      {"hexagram = 51 AND kind = 'tuan'", "驚遠而懼邇也。出可以守宗廟社稷", "匕鬯"},
+      {"hexagram = 62 AND kind = 'tuan'", "《小過》、小者過而亨也。", "《小過》亨"},
+      {"hexagram = 64 AND kind = 'line_image' AND position = 2", "九二貞吉，中以行正也。", "行直"},
+      {"hexagram = 1 AND kind = 'wenyan' AND position = 4", "夕惕若、厲、无咎", "旡"},
+      {"hexagram = 1 AND kind = 'wenyan' AND position = 10", "《乾》「元」者、始而亨者也。", "亨」者"},
+      {"hexagram = 1 AND kind = 'wenyan' AND position = 1", "「利」者、義之和也", "《利》"},
+      {"hexagram = 2 AND kind = 'wenyan' AND position = 2", "地道「无成」而代「有終」也", "無成"},
+      {"hexagram = 3 AND kind = 'line' AND position = 3", "即鹿无虞", "無虞"},
+      {"hexagram = 3 AND kind = 'line_image' AND position = 3", "即鹿无虞", "無虞"},
+      {"hexagram = 29 AND kind = 'line' AND position = 5", "祗既平", "衹"},
+      {"hexagram = 61 AND kind = 'line' AND position = 2", "鳴鶴在陰", "鶴鳴"},
+      {"hexagram = 10 AND kind = 'xugua'", "故受之以《履》。", "禮也"},
+      {"hexagram = 26 AND kind = 'xugua'", "有无妄，然後可畜", "物然後"},
+      {"book = '系辞上' AND position = 8", "《易》曰：『負且乘，致寇至。』盜之招也。", "』，"},
+      {"book = '系辞上' AND position = 11", "立成器，以為天下利", "立功"},
+      {"book = '系辞上' AND position = 11", "莫大乎蓍龜", "莫善"},
+      {"book = '系辞下' AND position = 5", "力小而任重", "力少"},
+      {"book = '系辞下' AND position = 5", "『屨校滅趾，无咎。』", "『履校"},
+      {"book = '系辞下' AND position = 5", "『不遠復，无祗悔，元吉。』", "衹"},
+      {"book = '系辞下' AND position = 6", "辨物正言", "辯物"},
+      {"book = '系辞下' AND position = 7", "《困》、德之辨也", "德之辯"},
+      {"book = '说卦' AND position = 3", "八卦相錯", "八封"},
+      {"book = '说卦' AND position = 11", "為寡髮", "宣髮"},
+      {"book = '说卦' AND position = 11", "為甲冑", "甲胃"},
+  };
+  for (const Reading& r : readings) {
+    const auto rows = query(std::string("SELECT traditional FROM passages WHERE ") + r.where);
+    ASSERT_EQ(rows.size(), 1u) << r.where;
+    EXPECT_NE(rows[0][0]->find(r.reads), std::string::npos) << r.where << ": " << *rows[0][0];
+    EXPECT_EQ(rows[0][0]->find(r.notRead), std::string::npos) << r.where << ": " << *rows[0][0];
+  }
+}
+
+TEST_F(BuiltDatabase, WenyanParagraphsFollowTheSections) {
+  // 乾: 君子以成德為行 opens the section on 初九; 坤: 履霜…蓋言順也 closes the one on 初六.
+  const struct {
+    const char* where;
+    const char* begins;
+    const char* ends;
+  } paragraphs[] = {
+      {"hexagram = 1 AND position = 11", "大哉乾乎！", "雲行雨施，天下平也。"},
+      {"hexagram = 1 AND position = 12", "君子以成德為行，日可見之行也。「潛」之為言也", "其唯聖人乎！"},
+      {"hexagram = 2 AND position = 1", "《坤》至柔而動也剛", "由辯之不早辯也。《易》曰、「履霜、堅冰至」，蓋言順也。"},
+      {"hexagram = 2 AND position = 2", "「直」其正也，", "天玄而地黃。"},
+  };
+  for (const auto& p : paragraphs) {
+    const std::string text = single(std::string("SELECT traditional FROM passages WHERE kind = 'wenyan' AND ") + p.where);
+    EXPECT_TRUE(text.starts_with(p.begins)) << p.where << ": " << text;
+    EXPECT_TRUE(text.ends_with(p.ends)) << p.where << ": " << text;
+  }
+}
+
+TEST_F(BuiltDatabase, BooksAreCutIntoTheChaptersReadersNumber) {
+  // The simplified opening of every chapter, in order; 天一地二…天九地十 stays
+  // where the received text has it, at the end of 系辞上 第十章.
+  const std::map<std::string, std::vector<std::string>> openings = {
+      {"系辞上",
+       {"天尊地卑", "圣人设卦观象", "彖者、言乎象者也", "《易》与天地准", "一阴一阳之谓道", "夫《易》、广矣大矣",
+        "子曰：“《易》、其至矣乎", "圣人有以见天下之赜", "大衍之数五十", "《易》有圣人之道四焉",
+        "子曰：“夫《易》、何为者也", "《易》曰：“自天祐之"}},
+      {"系辞下",
+       {"八卦成列", "古者包牺氏之王天下也", "是故《易》者、象也", "阳卦多阴", "《易》曰：“憧憧往来",
+        "子曰：“乾坤，其《易》之门邪", "《易》之兴也，其于中古乎", "《易》之为书也不可远", "《易》之为书也，原始要终",
+        "《易》之为书也，广大悉备", "《易》之兴也，其当殷之末世", "夫乾、天下之至健也"}},
+      {"说卦",
+       {"昔者圣人之作《易》也，幽赞于神明", "昔者圣人之作《易》也，将以顺性命之理", "天地定位", "雷以动之", "帝出乎震",
+        "神也者", "乾、健也", "乾为马", "乾为首", "乾、天也", "乾为天"}},
+      {"序卦", {"有天地，然后万物生焉", "有天地然后有万物"}},
+      {"杂卦", {"《乾》刚《坤》柔"}},
+  };
+  for (const auto& [book, expected] : openings) {
+    const auto rows = query("SELECT position, simplified FROM passages WHERE book = '" + book + "' ORDER BY seq");
+    ASSERT_EQ(rows.size(), expected.size()) << book;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+      EXPECT_EQ(rows[i][0], std::to_string(i + 1)) << book;
+      EXPECT_TRUE(rows[i][1]->starts_with(expected[i])) << book << " " << i + 1 << ": " << rows[i][1]->substr(0, 60);
+    }
+  }
+  EXPECT_TRUE(single("SELECT simplified FROM passages WHERE book = '系辞上' AND position = 10").ends_with("天九，地十。"));
+  EXPECT_TRUE(single("SELECT simplified FROM passages WHERE book = '说卦' AND position = 11").ends_with("为羊。"));
+}
+
+TEST_F(BuiltDatabase, SimplifiedCommentariesUseTheStandardForms) {
+  struct Simplified {
+    const char* where;
+    const char* reads;
+    const char* notRead;
+  };
+  const Simplified texts[] = {
+      {"book = '系辞上' AND position = 11", "悬象著明", "县象"},
+      {"book = '系辞上' AND position = 11", "聪明睿知", "叡"},
+      {"hexagram = 1 AND kind = 'wenyan' AND position = 6", "圣人作而万物睹", "覩"},
+      {"book = '系辞下' AND position = 2", "斫木为耜", "斲"},
+      {"hexagram = 4 AND kind = 'xugua'", "物之稚也", "稺"},
+      {"hexagram = 47 AND kind = 'tuan'", "刚掩也", "揜"},
+      {"book = '系辞下' AND position = 5", "恶积而不可掩", "揜"},
+      {"book = '说卦' AND position = 5", "万物之洁齐也", "絜"},
+      {"book = '系辞下' AND position = 5", "据于蒺藜", "蒺蔾"},
+      {"book = '系辞下' AND position = 5", "无祗悔", "衹"},
+      {"book = '系辞下' AND position = 5", "天地絪缊", "𬘡"},
+      {"book = '系辞下' AND position = 1", "夫坤、隤然", "𬯎"},
+      {"book = '说卦' AND position = 11", "为矫輮", "𫐓"},
+      {"hexagram = 26 AND kind = 'tuan'", "辉光日新", "𪸩"},
+      // 辯 that means "distinguish" is 辨; 辯 "argue" stays 辩.
+      {"hexagram = 1 AND kind = 'wenyan' AND position = 12", "问以辨之", "辩"},
+      {"hexagram = 2 AND kind = 'wenyan' AND position = 1", "由辨之不早辨也", "辩"},
+      {"hexagram = 14 AND kind = 'line_image' AND position = 4", "明辨晢也", "辩"},
+      {"book = '系辞上' AND position = 3", "辨吉凶者存乎辞", "辩"},
+      {"book = '系辞下' AND position = 6", "辨物正言", "辩"},
+      {"book = '系辞下' AND position = 7", "《井》以辨义", "辩"},
+      {"book = '系辞下' AND position = 9", "辨是与非", "辩"},
+      {"hexagram = 6 AND kind = 'line_image' AND position = 1", "其辩明也", "其辨明"},
+      // 乾 read gān keeps its graph.
+      {"hexagram = 21 AND kind = 'line' AND position = 4", "噬乾胏", "干"},
+      {"book = '说卦' AND position = 11", "为乾卦", "为干卦"},
+  };
+  for (const Simplified& t : texts) {
+    const std::string text = single(std::string("SELECT simplified FROM passages WHERE ") + t.where);
+    EXPECT_NE(text.find(t.reads), std::string::npos) << t.where << ": " << text;
+    EXPECT_EQ(text.find(t.notRead), std::string::npos) << t.where << ": " << text;
+  }
+}
+
+TEST_F(BuiltDatabase, SimplifiedTextsStayInTheCommonBlock) {
+  // Every ideograph of every simplified passage lies in U+4E00–U+9FFF, where
+  // readers' fonts have it: none from the extensions or the compatibility block.
+  const auto rows = query("SELECT seq, simplified FROM passages");
+  ASSERT_GT(rows.size(), 1000u);
+  for (const Row& row : rows) {
+    const std::u32string text = texts::toCodePoints(*row[1]);
+    for (const char32_t c : text) {
+      const bool ideograph = (c >= 0x2E80 && c <= 0x2FDF) || (c >= 0x3400 && c <= 0x4DBF) ||
+                             (c >= 0xF900 && c <= 0xFAFF) || c >= 0x20000 || (c >= 0x4E00 && c <= 0x9FFF);
+      EXPECT_TRUE(!ideograph || (c >= 0x4E00 && c <= 0x9FFF))
+          << "seq " << *row[0] << ": " << texts::toUtf8(std::u32string(1, c));
+    }
   }
 }
 
@@ -213,16 +383,14 @@ TEST_F(BuiltDatabase, TraditionalNamesMatchTheSimplifiedNames) {
   ASSERT_EQ(rows.size(), 64u);
   for (const Row& row : rows) {
     SCOPED_TRACE(*row[1]);
-    // t2s keeps the traditional-only graphs 無 and 遯 that the simplified names write 无 and 遁.
+    // t2s keeps the traditional-only graph 遯 that the simplified name writes 遁.
     std::string simplified = converter.toSimplified(*row[1]);
-    for (const auto& [from, to] : {std::pair{"無", "无"}, std::pair{"遯", "遁"}})
-      if (const auto at = simplified.find(from); at != std::string::npos)
-        simplified.replace(at, std::string(from).size(), to);
+    if (const auto at = simplified.find("遯"); at != std::string::npos) simplified.replace(at, 3, "遁");
     EXPECT_EQ(simplified, *row[3]);
     EXPECT_TRUE(row[1]->ends_with(*row[2]) || row[1]->starts_with(*row[2] + "為"));
   }
   const std::map<int, std::pair<std::string, std::string>> known = {
-      {1, {"乾為天", "乾"}}, {25, {"天雷無妄", "無妄"}}, {32, {"雷風恆", "恆"}},
+      {1, {"乾為天", "乾"}}, {25, {"天雷无妄", "无妄"}}, {32, {"雷風恆", "恆"}},
       {33, {"天山遯", "遯"}}, {58, {"兌為澤", "兌"}},   {63, {"水火既濟", "既濟"}}};
   for (const auto& [hexagram, names] : known) {
     const auto& row = rows[static_cast<std::size_t>(hexagram - 1)];

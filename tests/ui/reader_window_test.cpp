@@ -234,12 +234,17 @@ TEST_F(ReaderWindowTest, PageKeysButtonsAndTheListTurnPages) {
   emit list->activated(64);
   EXPECT_EQ(reader().windowTitle(), "经传：系辞上");
   EXPECT_TRUE(pageText(reader()).contains("天尊地卑，乾坤定矣。"));
+  // Each chapter under the name the search list gives it.
+  EXPECT_TRUE(pageText(reader()).contains("第一章\n天尊地卑"));
+  EXPECT_TRUE(pageText(reader()).contains("第五章\n一阴一阳之谓道"));
+  EXPECT_TRUE(pageText(reader()).contains("第十二章\n《易》曰：“自天祐之"));
   EXPECT_EQ(reader().nextButton()->text(), "下一篇");
   pressInReader(reader(), Qt::Key_PageUp);
   EXPECT_EQ(reader().windowTitle(), "经传：火水未济");
   list->setCurrentIndex(68);
   emit list->activated(68);
   EXPECT_EQ(reader().windowTitle(), "经传：杂卦");
+  EXPECT_TRUE(pageText(reader()).startsWith("杂卦\n《乾》刚《坤》柔。")) << pageText(reader()).left(20).toStdString();
   EXPECT_FALSE(reader().nextButton()->isEnabled());
   pressInReader(reader(), Qt::Key_PageDown);
   EXPECT_EQ(reader().windowTitle(), "经传：杂卦");

@@ -77,23 +77,6 @@ void splitQianImages(HexagramSection& section, int lineNumber)
 
 }  // namespace
 
-std::u32string withEditorialMarksResolved(std::u32string_view line)
-{
-    std::u32string out;
-    int dropped = 0;
-    for (const char32_t c : line) {
-        if (c == U'（') {
-            ++dropped;
-        } else if (c == U'）') {
-            if (dropped > 0)
-                --dropped;
-        } else if (dropped == 0 && c != U'〔' && c != U'〕') {
-            out.push_back(c);
-        }
-    }
-    return out;
-}
-
 BaseText readBaseText(std::string_view utf8)
 {
     BaseText text;
@@ -111,7 +94,7 @@ BaseText readBaseText(std::string_view utf8)
         if (end == std::u32string::npos)
             end = all.size();
         ++lineNumber;
-        const std::u32string line = trimmed(withEditorialMarksResolved(trimmed(std::u32string_view(all).substr(start, end - start))));
+        const std::u32string line = trimmed(std::u32string_view(all).substr(start, end - start));
         start = end + 1;
         if (line.empty())
             continue;

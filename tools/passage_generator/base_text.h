@@ -1,9 +1,8 @@
 #pragma once
 // The base text of the 周易 (traditional characters, 十三經 layout) read into
-// its parts: the 64 hexagram sections and the five books. Editorial marks are
-// resolved on reading (（…） dropped, the text of 〔…〕 kept) and labels are
-// removed (《彖》曰：, 《象》曰：, 初九：, 用九：, 《文言》曰：); punctuation is
-// the base text's own.
+// its parts: the 64 hexagram sections and the five books. Its editors' marks
+// are decided before (base_text_changes.h); labels are removed (《彖》曰：,
+// 《象》曰：, 初九：, 用九：, 《文言》曰：); punctuation is the base text's own.
 #include <array>
 #include <string>
 #include <string_view>
@@ -33,9 +32,6 @@ struct BaseText {
     std::vector<HexagramSection> hexagrams;
     std::vector<BookSection> books;
 };
-
-// Drops （…） with its content and keeps the content of 〔…〕.
-std::u32string withEditorialMarksResolved(std::u32string_view line);
 
 // Throws std::runtime_error naming the line when the layout is not the expected one.
 BaseText readBaseText(std::string_view utf8);

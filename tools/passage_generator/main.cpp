@@ -1,9 +1,11 @@
 // Writes the SQL of the tables passages and traditional_names from the base
-// text of the 周易, the table 卦象 (hexagrams.sql) and the editorial readings:
+// text of the 周易, the table 卦象 (hexagrams.sql) and the decision tables of
+// EDITORIAL.md (base text, readings, chapters, simplified):
 //   passage_generator <周易.txt> <hexagrams.sql> <EDITORIAL.md> <passages.sql>
 // The output is committed as data/hexagrams/passages.sql; a test checks that
 // it is what this program makes from the committed inputs.
 #include "tools/passage_generator/base_text.h"
+#include "tools/passage_generator/base_text_changes.h"
 #include "tools/passage_generator/editorial_readings.h"
 #include "tools/passage_generator/passages.h"
 #include "tools/passage_generator/script_conversion.h"
@@ -81,7 +83,7 @@ void writeSql(std::ostream& out, const std::vector<orlenta::texts::Passage>& pas
     out << "-- The whole 周易 in traditional and simplified characters, and the\n"
            "-- traditional names of the hexagrams: tables of 六十四.mdb beside 卦象.\n"
            "-- Written by tools/passage_generator from 周易.txt, hexagrams.sql and the\n"
-           "-- readings table of EDITORIAL.md; do not edit by hand (README.md).\n\n"
+           "-- decision tables of EDITORIAL.md; do not edit by hand (README.md).\n\n"
            "BEGIN;\n\n"
            "CREATE TABLE passages (\n"
            "  seq INTEGER PRIMARY KEY,\n"
@@ -119,8 +121,11 @@ int main(int argc, char** argv)
     try {
         using namespace orlenta::texts;
         const SimplifiedConverter converter;
-        const auto passages = buildPassages(readBaseText(readFile(argv[1])), readClassic(readFile(argv[2])),
-                                            readEditorialReadings(readFile(argv[3])), converter);
+        const std::string editorial = readFile(argv[3]);
+        const std::string baseText = withBaseTextChanges(readFile(argv[1]), readBaseTextChanges(editorial));
+        const auto passages = buildPassages(readBaseText(baseText), readClassic(readFile(argv[2])),
+                                            readEditorialReadings(editorial), readChapterOpenings(editorial),
+                                            readSimplifiedReadings(editorial, converter), converter);
         const std::string partial = std::string(argv[4]) + ".partial";
         {
             std::ofstream out(partial, std::ios::binary | std::ios::trunc);

@@ -13,11 +13,14 @@ struct Texts {
     std::string simplified;
 };
 
-// A passage of the commentaries: the citation rule, then t2s and the simplified quotation marks.
-Texts commentary(std::u32string_view base, const SimplifiedConverter& converter)
+// A passage of the commentaries: the citation rule, then t2s, the simplified
+// readings and the simplified quotation marks.
+Texts commentaryTexts(std::u32string_view base, const SimplifiedConverter& converter,
+                      std::vector<SimplifiedReading>& simplifiedReadings)
 {
     const std::string traditional = toUtf8(withCitationsUnquoted(base));
-    return {traditional, withSimplifiedQuotes(converter.toSimplified(traditional))};
+    return {traditional,
+            withSimplifiedQuotes(withSimplifiedReadings(converter.toSimplified(traditional), simplifiedReadings))};
 }
 
 // A text of the classic: the base text's characters with the punctuation of
@@ -211,8 +214,14 @@ std::u32string withCitationsUnquoted(std::u32string_view text)
 }
 
 std::vector<Passage> buildPassages(BaseText base, const std::vector<SimplifiedClassic>& classic,
-                                   const std::vector<EditorialReading>& readings, const SimplifiedConverter& converter)
+                                   const std::vector<EditorialReading>& readings,
+                                   const std::vector<ChapterOpening>& chapters,
+                                   std::vector<SimplifiedReading> simplifiedReadings,
+                                   const SimplifiedConverter& converter)
 {
+    const auto commentary = [&](std::u32string_view text) {
+        return commentaryTexts(text, converter, simplifiedReadings);
+    };
     if (classic.size() != 64)
         throw std::runtime_error("the table 卦象 must hold 64 hexagrams");
     for (const EditorialReading& reading : readings)
@@ -236,34 +245,39 @@ std::vector<Passage> buildPassages(BaseText base, const std::vector<SimplifiedCl
         const auto& simplified = classic[static_cast<std::size_t>(h - 1)].texts;
         const std::string where = "hexagram " + std::to_string(h);
         add(h, "judgement", 0, classicText(section.judgement, simplified[0], converter, where + " judgement"));
-        add(h, "tuan", 0, commentary(section.tuan, converter));
+        add(h, "tuan", 0, commentary(section.tuan));
         add(h, "image", 0, classicText(section.image, simplified[1], converter, where + " image"));
         for (std::size_t i = 0; i < 6; ++i) {
             const int position = static_cast<int>(i) + 1;
             add(h, "line", position,
                 classicText(section.lines[i], simplified[i + 2], converter, where + " line " + std::to_string(position)));
-            add(h, "line_image", position, commentary(section.lineImages[i], converter));
+            add(h, "line_image", position, commentary(section.lineImages[i]));
         }
         if (!section.yong.empty()) {
-            add(h, "yong", 7, commentary(section.yong, converter));
-            add(h, "yong_image", 7, commentary(section.yongImage, converter));
+            add(h, "yong", 7, commentary(section.yong));
+            add(h, "yong_image", 7, commentary(section.yongImage));
         }
         for (std::size_t p = 0; p < section.wenyan.size(); ++p)
-            add(h, "wenyan", static_cast<int>(p) + 1, commentary(section.wenyan[p], converter));
+            add(h, "wenyan", static_cast<int>(p) + 1, commentary(section.wenyan[p]));
         if (const auto found = sequence.find(h); found != sequence.end())
-            add(h, "xugua", 0, commentary(found->second, converter));
-        add(h, "zagua", 0, commentary(miscellany.at(h), converter));
+            add(h, "xugua", 0, commentary(found->second));
+        add(h, "zagua", 0, commentary(miscellany.at(h)));
     }
     for (const BookSection& book : base.books) {
         const std::string bookName = converter.toSimplified(toUtf8(book.title));
-        for (std::size_t p = 0; p < book.paragraphs.size(); ++p) {
+        const std::vector<std::u32string> paragraphs = chaptersOf(book, bookName, chapters);
+        for (std::size_t p = 0; p < paragraphs.size(); ++p) {
             Passage passage{0, "paragraph", bookName, static_cast<int>(p) + 1, {}, {}};
-            Texts texts = commentary(book.paragraphs[p], converter);
+            Texts texts = commentary(paragraphs[p]);
             passage.traditional = std::move(texts.traditional);
             passage.simplified = std::move(texts.simplified);
             passages.push_back(std::move(passage));
         }
     }
+    for (const SimplifiedReading& reading : simplifiedReadings)
+        if (reading.uses == 0)
+            throw std::runtime_error("simplified reading " + reading.converted + " -> " + reading.simplified
+                                     + " is used nowhere");
     return passages;
 }
 
@@ -273,7 +287,7 @@ std::vector<TraditionalName> traditionalNames()
         "乾為天", "坤為地", "水雷屯", "山水蒙", "水天需", "天水訟", "地水師", "水地比",
         "風天小畜", "天澤履", "地天泰", "天地否", "天火同人", "火天大有", "地山謙", "雷地豫",
         "澤雷隨", "山風蠱", "地澤臨", "風地觀", "火雷噬嗑", "山火賁", "山地剝", "地雷復",
-        "天雷無妄", "山天大畜", "山雷頤", "澤風大過", "坎為水", "離為火", "澤山咸", "雷風恆",
+        "天雷无妄", "山天大畜", "山雷頤", "澤風大過", "坎為水", "離為火", "澤山咸", "雷風恆",
         "天山遯", "雷天大壯", "火地晉", "地火明夷", "風火家人", "火澤睽", "水山蹇", "雷水解",
         "山澤損", "風雷益", "澤天夬", "天風姤", "澤地萃", "地風升", "澤水困", "水風井",
         "澤火革", "火風鼎", "震為雷", "艮為山", "風山漸", "雷澤歸妹", "雷火豐", "火山旅",

@@ -10,11 +10,13 @@
 //   text of the classic followed by 、 (「潛龍勿用」、陽在下也) loses its quotation
 //   marks and the 、 becomes ， (潛龍勿用，陽在下也); so does one that opens a
 //   sentence and is followed by ， (「龍戰于野」，其道窮也). The simplified passage is
-//   OpenCC t2s of the traditional one (乾 撝 纆 餗 繻 kept), with 「」 as “”
-//   and 『』 as ‘’.
+//   OpenCC t2s of the traditional one (乾 撝 纆 餗 繻 絪 隤 輮 kept), with the
+//   simplified readings of EDITORIAL.md, 「」 as “” and 『』 as ‘’.
 #include "tools/passage_generator/base_text.h"
+#include "tools/passage_generator/book_chapters.h"
 #include "tools/passage_generator/editorial_readings.h"
 #include "tools/passage_generator/script_conversion.h"
+#include "tools/passage_generator/simplified_readings.h"
 
 #include <array>
 #include <string>
@@ -47,9 +49,13 @@ struct TraditionalName {
 std::u32string withCitationsUnquoted(std::u32string_view text);
 
 // Throws std::runtime_error when the texts do not agree (a reading missing
-// from the editorial table, a sentence the 序卦 or 雜卦 split cannot place).
+// from the editorial table, a sentence the 序卦 or 雜卦 split cannot place, a
+// chapter opening not found, a simplified reading used nowhere).
 std::vector<Passage> buildPassages(BaseText base, const std::vector<SimplifiedClassic>& classic,
-                                   const std::vector<EditorialReading>& readings, const SimplifiedConverter& converter);
+                                   const std::vector<EditorialReading>& readings,
+                                   const std::vector<ChapterOpening>& chapters,
+                                   std::vector<SimplifiedReading> simplifiedReadings,
+                                   const SimplifiedConverter& converter);
 
 std::vector<TraditionalName> traditionalNames();
 

@@ -11,9 +11,17 @@
 namespace orlenta::texts {
 namespace {
 
-// Each kept character travels through t2s as a private-use code point.
-constexpr std::array<std::pair<char32_t, char32_t>, 5> keptCharacters{{
-    {U'乾', U'\uE000'}, {U'撝', U'\uE001'}, {U'纆', U'\uE002'}, {U'餗', U'\uE003'}, {U'繻', U'\uE004'}}};
+// Each kept character travels through t2s as a private-use code point. 乾 is
+// kept because t2s makes it 干; the others because their simplified forms lie
+// outside the common CJK block (U+4E00–U+9FFF) that readers' fonts cover.
+constexpr std::array<std::pair<char32_t, char32_t>, 8> keptCharacters{{{U'乾', U'\uE000'},
+                                                                      {U'撝', U'\uE001'},
+                                                                      {U'纆', U'\uE002'},
+                                                                      {U'餗', U'\uE003'},
+                                                                      {U'繻', U'\uE004'},
+                                                                      {U'絪', U'\uE005'},
+                                                                      {U'隤', U'\uE006'},
+                                                                      {U'輮', U'\uE007'}}};
 
 }  // namespace
 

@@ -1,7 +1,7 @@
 #pragma once
 // Traditional -> simplified characters with OpenCC's t2s, keeping 乾 (which
 // t2s would turn into 干) and the rare characters whose simplified forms lie
-// outside the common CJK block (撝 纆 餗 繻), as the hexagram texts do.
+// outside the common CJK block (撝 纆 餗 繻 絪 隤 輮), as the hexagram texts do.
 #include <string>
 #include <string_view>
 

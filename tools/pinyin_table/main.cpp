@@ -2,17 +2,20 @@
 // the hexagram names, from Unicode's Unihan data, as a C++ source fragment
 // that the store includes. The readings of the kMandarin, kHanyuPinyin,
 // kXHC1983 and kTGHZ2013 fields are taken together, so that a character with
-// several readings (屯 zhun/tun, 否 pi/fou …) keeps them all.
+// several readings (屯 zhun/tun, 否 pi/fou …) keeps them all; the table "name
+// readings" of EDITORIAL.md puts the reading the names use first and drops
+// readings no one types for that character in these names.
 //
-//   pinyin_table <Unihan_Readings.txt[.bz2]> <hexagrams.sql>              table to stdout
-//   pinyin_table <Unihan_Readings.txt[.bz2]> <hexagrams.sql> --check <f>  0 when f equals it
-//   pinyin_table <Unihan_Readings.txt[.bz2]> <hexagrams.sql> --write <f>  writes f
+//   pinyin_table <Unihan_Readings.txt[.bz2]> <hexagrams.sql> <EDITORIAL.md>              table to stdout
+//   pinyin_table <Unihan_Readings.txt[.bz2]> <hexagrams.sql> <EDITORIAL.md> --check <f>  0 when f equals it
+//   pinyin_table <Unihan_Readings.txt[.bz2]> <hexagrams.sql> <EDITORIAL.md> --write <f>  writes f
 //
 // Exit status 77 (a skipped test under ctest) when the Unihan file is absent.
 
 #include <cstdio>
 #include <fstream>
 #include <iostream>
+#include <map>
 #include <sstream>
 #include <string>
 
@@ -28,10 +31,12 @@ constexpr const char* kHeader =
     "// kHanyuPinyin, kXHC1983, kTGHZ2013) for the characters of the names in\n"
     "// data/hexagrams/hexagrams.sql; do not edit, rebuild it with the target\n"
     "// pinyin_table_update. Each entry: a character and its readings without tones\n"
-    "// (ü written as v), the usual reading first.\n";
+    "// (ü written as v), the usual reading in the names first; the table \"name\n"
+    "// readings\" of data/hexagrams/EDITORIAL.md chooses it where it is not kMandarin\n"
+    "// and drops the readings no one types for these names.\n";
 
 int usage() {
-  std::cerr << "usage: pinyin_table <Unihan_Readings.txt[.bz2]> <hexagrams.sql> "
+  std::cerr << "usage: pinyin_table <Unihan_Readings.txt[.bz2]> <hexagrams.sql> <EDITORIAL.md> "
                "[--check <file> | --write <file>]\n";
   return 2;
 }
@@ -46,9 +51,10 @@ std::string contentsOf(const std::string& path) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 3 && argc != 5) return usage();
+  if (argc != 4 && argc != 6) return usage();
   const std::string unihanPath = argv[1];
   const std::string sqlPath = argv[2];
+  const std::string editorialPath = argv[3];
 
   std::string unihan;
   if (!orlenta::tools::readUnihanFile(unihanPath, unihan)) {
@@ -62,19 +68,26 @@ int main(int argc, char** argv) {
     std::cerr << "pinyin_table: no hexagram names in " << sqlPath << "\n";
     return 1;
   }
+  std::map<std::string, orlenta::tools::NameReadingChoice> choices;
+  std::string error;
+  if (!orlenta::tools::readNameReadingChoices(contentsOf(editorialPath), choices, error)) {
+    std::cerr << "pinyin_table: " << editorialPath << ": " << error << "\n";
+    return 1;
+  }
   std::string missing;
-  const std::string table = kHeader + orlenta::tools::readingTable(unihan, characters, missing);
-  if (!missing.empty()) {
-    std::cerr << "pinyin_table: no reading for " << missing << "\n";
+  const std::string table = kHeader + orlenta::tools::readingTable(unihan, characters, choices, missing, error);
+  if (!missing.empty() || !error.empty()) {
+    if (!missing.empty()) std::cerr << "pinyin_table: no reading for " << missing << "\n";
+    std::cerr << error;
     return 1;
   }
 
-  if (argc == 3) {
+  if (argc == 4) {
     std::cout << table;
     return 0;
   }
-  const std::string mode = argv[3];
-  const std::string target = argv[4];
+  const std::string mode = argv[4];
+  const std::string target = argv[5];
   if (mode == "--check") {
     if (contentsOf(target) == table) return 0;
     std::cerr << "pinyin_table: " << target

@@ -95,7 +95,8 @@ std::string withoutTone(const std::u32string& reading) {
 }
 
 std::string readingTable(const std::string& unihan, const std::set<std::u32string>& characters,
-                         std::string& missing) {
+                         const std::map<std::string, NameReadingChoice>& choices, std::string& missing,
+                         std::string& error) {
   // Per character, per field: the readings in the order the field gives them.
   std::map<char32_t, std::array<std::vector<std::u32string>, kReadingFields.size()>> found;
   for (const std::u32string& character : characters) found[character.front()];
@@ -130,6 +131,10 @@ std::string readingTable(const std::string& unihan, const std::set<std::u32strin
     if (readings.empty()) {
       missing += utf8;
       continue;
+    }
+    if (const auto choice = choices.find(utf8); choice != choices.end()) {
+      std::string why;
+      if (!applyNameReadingChoice(choice->second, readings, why)) error += utf8 + ": " + why + "\n";
     }
     table += "{\"" + utf8 + "\", \"";
     for (std::size_t i = 0; i < readings.size(); ++i) table += (i ? " " : "") + readings[i];

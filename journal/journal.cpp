@@ -2,12 +2,16 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <utility>
+
+#include "files/regular_file.h"
 
 namespace orlenta {
 
 namespace {
 
+// The current schema, as a new journal gets it.
 constexpr const char* kCreateSchema =
     "CREATE TABLE readings ("
     " id INTEGER PRIMARY KEY AUTOINCREMENT,"
@@ -16,17 +20,45 @@ constexpr const char* kCreateSchema =
     " question TEXT NOT NULL DEFAULT '',"
     " ben_name TEXT NOT NULL DEFAULT '',"
     " bian_name TEXT NOT NULL DEFAULT '',"
-    " note TEXT NOT NULL DEFAULT '');"
+    " note TEXT NOT NULL DEFAULT '',"
+    " way TEXT,"
+    " lunar_date TEXT);"
     "CREATE INDEX readings_newest_first ON readings (cast_at DESC, id DESC);"
-    "PRAGMA user_version = 1;";
+    "PRAGMA user_version = 2;";
+// One step from each earlier version to the next.
+constexpr const char* kFromVersion1 =
+    "ALTER TABLE readings ADD COLUMN way TEXT;"
+    "ALTER TABLE readings ADD COLUMN lunar_date TEXT;"
+    "PRAGMA user_version = 2;";
+
+// The readings table's columns ("name type"), version by version.
+const std::vector<std::string> kVersion1Columns = {
+    "id INTEGER",       "cast_at TEXT",   "digits TEXT", "question TEXT",
+    "ben_name TEXT",    "bian_name TEXT", "note TEXT"};
+const std::vector<std::string> kVersion2Columns = [] {
+  std::vector<std::string> columns = kVersion1Columns;
+  columns.insert(columns.end(), {"way TEXT", "lunar_date TEXT"});
+  return columns;
+}();
+
+constexpr const char* kVersion1Fields = "id, cast_at, digits, question, ben_name, bian_name, note";
+constexpr const char* kVersion2Fields = "id, cast_at, digits, question, ben_name, bian_name, note, way, lunar_date";
+
 constexpr const char* kInsert =
-    "INSERT INTO readings (cast_at, digits, question, ben_name, bian_name, note)"
-    " VALUES (?, ?, ?, ?, ?, ?)";
-constexpr const char* kList =
-    "SELECT id, cast_at, digits, question, ben_name, bian_name, note FROM readings"
-    " WHERE ?1 = '' OR instr(question, ?1) OR instr(ben_name, ?1) OR instr(bian_name, ?1)"
-    " OR instr(digits, ?1)"
-    " ORDER BY cast_at DESC, id DESC LIMIT ?2 OFFSET ?3";
+    "INSERT INTO readings (cast_at, digits, question, ben_name, bian_name, note, way, lunar_date)"
+    " VALUES (?, ?, ?, ?, ?, ?, ?, ?)";
+constexpr const char* kListFirst =
+    "SELECT id, cast_at, digits, question, ben_name, bian_name, note, way, lunar_date FROM readings"
+    " WHERE (?1 = '' OR instr(question, ?1) OR instr(ben_name, ?1) OR instr(bian_name, ?1)"
+    " OR instr(digits, ?1))"
+    " ORDER BY cast_at DESC, id DESC LIMIT ?2";
+// A later page: below the last reading of the page before, by the index's own order.
+constexpr const char* kListAfter =
+    "SELECT id, cast_at, digits, question, ben_name, bian_name, note, way, lunar_date FROM readings"
+    " WHERE (cast_at, id) < (?3, ?4)"
+    " AND (?1 = '' OR instr(question, ?1) OR instr(ben_name, ?1) OR instr(bian_name, ?1)"
+    " OR instr(digits, ?1))"
+    " ORDER BY cast_at DESC, id DESC LIMIT ?2";
 constexpr const char* kRemove = "DELETE FROM readings WHERE id = ?";
 constexpr const char* kSetNote = "UPDATE readings SET note = ? WHERE id = ?";
 
@@ -43,6 +75,11 @@ class Statement {
     sqlite3_bind_text(statement_, index, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
   }
   void bind(int index, std::int64_t value) { sqlite3_bind_int64(statement_, index, value); }
+  // An empty text is stored as NULL: nothing known.
+  void bindOrNull(int index, const std::string& text) {
+    if (text.empty()) sqlite3_bind_null(statement_, index);
+    else bind(index, text);
+  }
   int step() { return sqlite3_step(statement_); }
   std::string text(int column) {
     const auto* bytes = reinterpret_cast<const char*>(sqlite3_column_text(statement_, column));
@@ -84,32 +121,53 @@ int singleInteger(sqlite3* db, const char* sql, std::int64_t& value) {
 
 int exec(sqlite3* db, const char* sql) { return sqlite3_exec(db, sql, nullptr, nullptr, nullptr); }
 
-// Whether the database holds this program's readings table at the current version.
-bool holdsCurrentSchema(sqlite3* db) {
-  std::int64_t version = 0;
-  std::int64_t tables = 0;
-  return singleInteger(db, "PRAGMA user_version", version) == SQLITE_OK &&
-         version == Journal::kSchemaVersion &&
-         singleInteger(db, "SELECT count(*) FROM sqlite_master WHERE name = 'readings'", tables) ==
-             SQLITE_OK &&
-         tables == 1;
-}
+// What a database holds, told by reading it only.
+enum class Schema {
+  Empty,     // no table, version 0: a new journal
+  Version1,  // a journal of version 1, exactly
+  Current,   // a journal of the current version, exactly
+  Newer,     // a readings table at a version later than this program knows
+  Foreign,   // anything else: someone else's database
+};
 
-// Copies a readable journal file of the current version into `memory`.
-bool copyFileInto(const std::string& path, sqlite3* memory, bool immutable) {
-  sqlite3* file = nullptr;
-  const std::string uri = "file:" + path + (immutable ? "?immutable=1" : "");
-  bool copied = false;
-  if (sqlite3_open_v2(uri.c_str(), &file, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr) == SQLITE_OK) {
-    sqlite3_busy_timeout(file, 200);
-    if (sqlite3_backup* backup = sqlite3_backup_init(memory, "main", file, "main")) {
-      const int rc = sqlite3_backup_step(backup, -1);
-      sqlite3_backup_finish(backup);
-      copied = rc == SQLITE_DONE && holdsCurrentSchema(memory);
-    }
+// The schema of the database `name` ("main", or an attached one's name).
+int readSchema(sqlite3* db, const std::string& name, Schema& schema) {
+  std::int64_t version = 0;
+  int rc = singleInteger(db, ("PRAGMA \"" + name + "\".user_version").c_str(), version);
+  if (rc != SQLITE_OK) return rc;
+
+  // Every table and index, and the readings table's columns.
+  std::vector<std::string> objects;
+  {
+    Statement select(db, ("SELECT type || ' ' || name || ' ' || tbl_name FROM \"" + name +
+                          "\".sqlite_master ORDER BY name")
+                             .c_str());
+    if (select.prepared() != SQLITE_OK) return select.prepared();
+    while ((rc = select.step()) == SQLITE_ROW) objects.push_back(select.text(0));
+    if (rc != SQLITE_DONE) return rc;
   }
-  sqlite3_close(file);
-  return copied;
+  std::vector<std::string> columns;
+  {
+    Statement select(db, "SELECT name || ' ' || upper(type) FROM pragma_table_info('readings', ?) ORDER BY cid");
+    if (select.prepared() != SQLITE_OK) return select.prepared();
+    select.bind(1, name);
+    while ((rc = select.step()) == SQLITE_ROW) columns.push_back(select.text(0));
+    if (rc != SQLITE_DONE) return rc;
+  }
+
+  // A journal holds the readings table, its index and SQLite's own counter of ids.
+  const bool onlyJournalObjects = std::all_of(objects.begin(), objects.end(), [](const std::string& object) {
+    return object == "table readings readings" || object == "index readings_newest_first readings" ||
+           object == "table sqlite_sequence sqlite_sequence";
+  });
+  const bool hasReadings = !columns.empty();
+  if (version == 0 && objects.empty()) schema = Schema::Empty;
+  else if (version > Journal::kSchemaVersion && hasReadings) schema = Schema::Newer;
+  else if (!onlyJournalObjects) schema = Schema::Foreign;
+  else if (version == 1 && columns == kVersion1Columns) schema = Schema::Version1;
+  else if (version == Journal::kSchemaVersion && columns == kVersion2Columns) schema = Schema::Current;
+  else schema = Schema::Foreign;
+  return SQLITE_OK;
 }
 
 // Escapes a path for a URI file name: "%" and "?" and "#" are special there.
@@ -124,6 +182,42 @@ std::string uriPath(const std::string& path) {
   return escaped;
 }
 
+// Copies the readings of the journal file at `uri` into the current schema
+// of `memory`, through an attachment that only reads. A later release's
+// journal gives the columns this program knows.
+bool copyReadingsInto(sqlite3* memory, const std::string& uri) {
+  {
+    Statement attach(memory, "ATTACH DATABASE ? AS source");
+    if (attach.prepared() != SQLITE_OK) return false;
+    attach.bind(1, uri);
+    if (attach.step() != SQLITE_DONE) return false;
+  }
+  bool copied = false;
+  Schema schema = Schema::Foreign;
+  if (readSchema(memory, "source", schema) == SQLITE_OK) {
+    const std::string version1 = std::string("INSERT INTO main.readings (") + kVersion1Fields + ") SELECT " +
+                                 kVersion1Fields + " FROM source.readings";
+    const std::string version2 = std::string("INSERT INTO main.readings (") + kVersion2Fields + ") SELECT " +
+                                 kVersion2Fields + " FROM source.readings";
+    switch (schema) {
+      case Schema::Version1:
+        copied = exec(memory, version1.c_str()) == SQLITE_OK;
+        break;
+      case Schema::Current:
+        copied = exec(memory, version2.c_str()) == SQLITE_OK;
+        break;
+      case Schema::Newer:
+        copied = exec(memory, version2.c_str()) == SQLITE_OK || exec(memory, version1.c_str()) == SQLITE_OK;
+        break;
+      case Schema::Empty:
+      case Schema::Foreign:
+        break;
+    }
+  }
+  exec(memory, "DETACH DATABASE source");
+  return copied;
+}
+
 }  // namespace
 
 Journal::Journal(std::string path) : path_(std::move(path)) {
@@ -134,18 +228,13 @@ Journal::~Journal() { sqlite3_close(db_); }
 
 namespace {
 
-// Whether the database is one this program can use: empty, or its readings
-// table at the current version. Only reads.
-JournalProblem unusable(sqlite3* db, int& rc, bool& empty) {
-  std::int64_t version = 0;
-  std::int64_t objects = 0;
-  rc = singleInteger(db, "PRAGMA user_version", version);
-  if (rc == SQLITE_OK) rc = singleInteger(db, "SELECT count(*) FROM sqlite_master", objects);
-  if (rc != SQLITE_OK) return problemFrom(rc);
-  empty = version == 0 && objects == 0;
-  if (version > Journal::kSchemaVersion) return JournalProblem::NewerVersion;
-  if (!empty && !holdsCurrentSchema(db)) return JournalProblem::Damaged;  // someone else's database
-  return JournalProblem::None;
+// What a schema means for this program.
+JournalProblem problemOf(Schema schema) {
+  switch (schema) {
+    case Schema::Newer: return JournalProblem::NewerVersion;
+    case Schema::Foreign: return JournalProblem::Damaged;
+    default: return JournalProblem::None;
+  }
 }
 
 }  // namespace
@@ -155,16 +244,19 @@ bool Journal::openFile() {
     problem_ = problemFrom(rc);
     return false;
   };
-  // SQLite would take an empty name for a temporary file.
-  if (path_.empty()) return fail(SQLITE_CANTOPEN);
+  // SQLite would take an empty name for a temporary file; a FIFO would block
+  // the open, and a device or directory is no journal.
+  if (path_.empty() || !isRegularFileOrAbsent(path_)) return fail(SQLITE_CANTOPEN);
   int rc = sqlite3_open_v2(path_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
   if (rc != SQLITE_OK) return fail(rc);
   sqlite3_busy_timeout(db_, kBusyTimeoutMs);
-  if (sqlite3_db_readonly(db_, "main") == 1) return fail(SQLITE_READONLY);
 
-  // Nothing is changed in a file that is not ours (not even its journal mode).
-  bool empty = false;
-  if ((problem_ = unusable(db_, rc, empty)) != JournalProblem::None) return false;
+  // Nothing is changed in a file that is not ours, not even its journal mode:
+  // its schema is read first.
+  Schema schema = Schema::Foreign;
+  if ((rc = readSchema(db_, "main", schema)) != SQLITE_OK) return fail(rc);
+  if ((problem_ = problemOf(schema)) != JournalProblem::None) return false;
+  if (sqlite3_db_readonly(db_, "main") == 1) return fail(SQLITE_READONLY);
 
   {
     Statement walMode(db_, "PRAGMA journal_mode = WAL");
@@ -173,11 +265,16 @@ bool Journal::openFile() {
     if (rc != SQLITE_ROW) return fail(rc);
     if (walMode.text(0) != "wal") return fail(SQLITE_CANTOPEN);
   }
-  if (!empty) return true;
+  if (schema == Schema::Current) return true;
 
-  // One program at a time looks again and creates the schema.
+  // One program at a time looks again, then creates the schema or brings an
+  // earlier one up to date: all of it or nothing.
   if ((rc = exec(db_, "BEGIN IMMEDIATE")) != SQLITE_OK) return fail(rc);
-  if ((problem_ = unusable(db_, rc, empty)) == JournalProblem::None && empty) rc = exec(db_, kCreateSchema);
+  rc = readSchema(db_, "main", schema);
+  if (rc == SQLITE_OK && (problem_ = problemOf(schema)) == JournalProblem::None) {
+    if (schema == Schema::Empty) rc = exec(db_, kCreateSchema);
+    else if (schema == Schema::Version1) rc = exec(db_, kFromVersion1);
+  }
   if (problem_ == JournalProblem::None && rc == SQLITE_OK) rc = exec(db_, "COMMIT");
   if (problem_ != JournalProblem::None || rc != SQLITE_OK) {
     exec(db_, "ROLLBACK");
@@ -190,18 +287,18 @@ void Journal::keepInMemory(JournalProblem problem) {
   problem_ = problem;
   sqlite3_close(db_);
   db_ = nullptr;
-  sqlite3_open_v2(":memory:", &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-  // What the file holds is shown on, when it can still be read as ours.
-  bool copied = false;
-  if (problem == JournalProblem::Locked || problem == JournalProblem::CannotWrite) {
-    copied = copyFileInto(uriPath(path_), db_, false) ||
-             (problem == JournalProblem::CannotWrite && copyFileInto(uriPath(path_), db_, true));
-  }
-  if (!copied) {
-    sqlite3_close(db_);
-    db_ = nullptr;
-    sqlite3_open_v2(":memory:", &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-    exec(db_, kCreateSchema);
+  // URI names, for the read-only attachment of the file.
+  sqlite3_open_v2(":memory:", &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_URI, nullptr);
+  exec(db_, kCreateSchema);
+  // What the file holds is shown on, when it can still be read as a journal;
+  // a read-only file without its WAL index is read as it stands.
+  const bool readable = problem == JournalProblem::Locked || problem == JournalProblem::CannotWrite ||
+                        problem == JournalProblem::NewerVersion;
+  if (!readable || !isRegularFile(path_)) return;
+  sqlite3_busy_timeout(db_, 200);
+  const std::string uri = "file:" + uriPath(path_);
+  if (!copyReadingsInto(db_, uri + "?mode=ro") && problem != JournalProblem::Locked) {
+    copyReadingsInto(db_, uri + "?immutable=1");
   }
 }
 
@@ -227,6 +324,8 @@ std::int64_t Journal::add(const Reading& reading) {
            insert.bind(4, reading.benName);
            insert.bind(5, reading.bianName);
            insert.bind(6, reading.note);
+           insert.bindOrNull(7, reading.way);
+           insert.bindOrNull(8, reading.lunarDate);
            const int rc = insert.step();
            if (rc != SQLITE_DONE) return {rc, 0};
            return {SQLITE_OK, sqlite3_last_insert_rowid(db_)};
@@ -234,22 +333,26 @@ std::int64_t Journal::add(const Reading& reading) {
       .id;
 }
 
-std::vector<Reading> Journal::list(const std::string& filter, int limit, int offset) {
+std::vector<Reading> Journal::list(const std::string& filter, int limit, const std::optional<ReadingKey>& after) {
   struct Result {
     int rc;
     std::vector<Reading> readings;
   };
   return run([&]() -> Result {
            Result result{SQLITE_OK, {}};
-           Statement select(db_, kList);
+           Statement select(db_, after ? kListAfter : kListFirst);
            if (select.prepared() != SQLITE_OK) return {select.prepared(), {}};
            select.bind(1, filter);
            select.bind(2, static_cast<std::int64_t>(limit));
-           select.bind(3, static_cast<std::int64_t>(offset));
+           if (after) {
+             select.bind(3, after->castAt);
+             select.bind(4, after->id);
+           }
            int rc;
            while ((rc = select.step()) == SQLITE_ROW) {
              result.readings.push_back({select.integer(0), select.text(1), select.text(2), select.text(3),
-                                        select.text(4), select.text(5), select.text(6)});
+                                        select.text(4), select.text(5), select.text(6), select.text(7),
+                                        select.text(8)});
            }
            if (rc != SQLITE_DONE) return {rc, {}};
            return result;

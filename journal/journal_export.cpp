@@ -1,15 +1,33 @@
 #include "journal/journal_export.h"
 
-#include <array>
+#include <algorithm>
+#include <string_view>
 
 namespace orlenta {
 
 namespace {
 
-constexpr std::array<const char*, 6> kColumns = {"时间", "六爻", "所问", "本卦", "变卦", "备注"};
+// The columns of every export, then those only a journal with such readings has.
+const std::vector<std::string> kColumns = {"时间", "六爻", "所问", "本卦", "变卦", "备注"};
+const std::vector<std::string> kWayColumns = {"起卦方式", "农历"};
 
-std::array<std::string, 6> fieldsOf(const Reading& reading) {
-  return {reading.castAt, reading.digits, reading.question, reading.benName, reading.bianName, reading.note};
+// Whether any reading says how it was cast: the two columns are written then.
+bool anyWay(const std::vector<Reading>& readings) {
+  return std::any_of(readings.begin(), readings.end(),
+                     [](const Reading& r) { return !r.way.empty() || !r.lunarDate.empty(); });
+}
+
+std::vector<std::string> columnsFor(bool withWay) {
+  std::vector<std::string> columns = kColumns;
+  if (withWay) columns.insert(columns.end(), kWayColumns.begin(), kWayColumns.end());
+  return columns;
+}
+
+std::vector<std::string> fieldsOf(const Reading& reading, bool withWay) {
+  std::vector<std::string> fields = {reading.castAt,  reading.digits,   reading.question,
+                                     reading.benName, reading.bianName, reading.note};
+  if (withWay) fields.insert(fields.end(), {reading.way, reading.lunarDate});
+  return fields;
 }
 
 std::string markdownCell(const std::string& text) {
@@ -31,9 +49,15 @@ std::string markdownCell(const std::string& text) {
   return cell;
 }
 
+// A spreadsheet reads a cell starting with one of these as a formula, a tab
+// or carriage return before the sign included.
+bool startsLikeAFormula(const std::string& text) {
+  return !text.empty() && std::string_view("=+-@\t\r").find(text[0]) != std::string_view::npos;
+}
+
 std::string csvField(const std::string& text) {
   std::string field = "\"";
-  if (!text.empty() && (text[0] == '=' || text[0] == '+' || text[0] == '-' || text[0] == '@')) field += '\'';
+  if (startsLikeAFormula(text)) field += '\'';
   for (const char c : text) {
     if (c == '"') field += '"';
     field += c;
@@ -44,22 +68,25 @@ std::string csvField(const std::string& text) {
 }  // namespace
 
 std::string readingsAsMarkdown(const std::vector<Reading>& readings) {
+  const bool withWay = anyWay(readings);
+  const std::vector<std::string> columns = columnsFor(withWay);
   std::string text = "# Orlenta 记录\n\n|";
-  for (const char* column : kColumns) text += std::string(" ") + column + " |";
+  for (const std::string& column : columns) text += " " + column + " |";
   text += "\n|";
-  for (std::size_t i = 0; i < kColumns.size(); ++i) text += " --- |";
+  for (std::size_t i = 0; i < columns.size(); ++i) text += " --- |";
   text += "\n";
   for (const Reading& reading : readings) {
     text += "|";
-    for (const std::string& field : fieldsOf(reading)) text += " " + markdownCell(field) + " |";
+    for (const std::string& field : fieldsOf(reading, withWay)) text += " " + markdownCell(field) + " |";
     text += "\n";
   }
   return text;
 }
 
 std::string readingsAsCsv(const std::vector<Reading>& readings) {
+  const bool withWay = anyWay(readings);
   std::string text = "\xEF\xBB\xBF";
-  auto record = [&text](const auto& fields) {
+  auto record = [&text](const std::vector<std::string>& fields) {
     bool first = true;
     for (const auto& field : fields) {
       if (!first) text += ',';
@@ -68,9 +95,8 @@ std::string readingsAsCsv(const std::vector<Reading>& readings) {
     }
     text += "\r\n";
   };
-  record(std::array<std::string, 6>{kColumns[0], kColumns[1], kColumns[2], kColumns[3], kColumns[4],
-                                    kColumns[5]});
-  for (const Reading& reading : readings) record(fieldsOf(reading));
+  record(columnsFor(withWay));
+  for (const Reading& reading : readings) record(fieldsOf(reading, withWay));
   return text;
 }
 

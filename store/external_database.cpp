@@ -8,6 +8,7 @@
 #include <cstring>
 #include <utility>
 
+#include "files/regular_file.h"
 #include "store/column_kind.h"
 
 namespace orlenta {
@@ -146,10 +147,8 @@ bool 外部数据库::OpenMdbDatabase(const std::string& path, const std::string
   // An empty name would open a temporary database instead of a file.
   if (path.empty()) return false;
   // Only a regular file (a link followed) is a database: SQLite's open of a
-  // FIFO would wait for a writer, a device or a directory is none. Checked by
-  // its status, without opening it.
-  struct stat status {};
-  if (::stat(path.c_str(), &status) == 0 && !S_ISREG(status.st_mode)) return false;
+  // FIFO would wait for a writer, a device or a directory is none.
+  if (!isRegularFileOrAbsent(path)) return false;
   const std::optional<FileVersion> version = versionOf(path);
   sqlite3* raw = nullptr;
   const int rc = sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX,

@@ -1,9 +1,10 @@
 #include "store/passage_store.h"
 
 #include <sqlite3.h>
-#include <sys/stat.h>
 
 #include <memory>
+
+#include "files/regular_file.h"
 
 namespace orlenta {
 
@@ -23,8 +24,7 @@ using Statement = std::unique_ptr<sqlite3_stmt, FinalizeStatement>;
 
 // Only a regular file is opened: a FIFO or a device would block or mislead the read.
 Connection openReadOnly(const std::string& path) {
-  struct stat info {};
-  if (path.empty() || ::stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return nullptr;
+  if (!isRegularFile(path)) return nullptr;
   sqlite3* raw = nullptr;
   const int rc = sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr);
   Connection db(raw);

@@ -11,6 +11,7 @@
 #include "journal/journal_export.h"
 #include "model/casting.h"
 #include "platform/message_boxes.h"
+#include "ui/note_delegate.h"
 #include "ui_journal_window.h"
 
 namespace orlenta {
@@ -22,10 +23,11 @@ const QString kTitle = QStringLiteral("记录");
 QString fromUtf8(const std::string& text) { return QString::fromStdString(text); }
 
 QString defaultExportFile(QWidget* parent, QString* filter) {
-  const QString suggested = QDir::home().filePath(QStringLiteral("Orlenta 记录.md"));
-  return QFileDialog::getSaveFileName(parent, QStringLiteral("导出记录"), suggested,
-                                      JournalWindow::markdownFilter() + ";;" + JournalWindow::csvFilter(),
-                                      filter);
+  QFileDialog dialog(parent, QStringLiteral("导出记录"));
+  JournalWindow::prepareExportDialog(dialog);
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+  if (filter) *filter = dialog.selectedNameFilter();
+  return dialog.selectedFiles().constFirst();
 }
 
 }  // namespace
@@ -56,6 +58,12 @@ JournalWindow::JournalWindow(Journal& journal, MessageBoxes& messageBoxes, QWidg
     selectFirst();
   });
   connect(model_, &ReadingsModel::noteSaved, this, &JournalWindow::showProblem);
+  auto* notes = new NoteDelegate(this);
+  table.setItemDelegateForColumn(NoteColumn, notes);
+  connect(notes, &NoteDelegate::refused, this, [this] {
+    messageBoxes_.show(QStringLiteral("备注最长 %1 字，超出的内容未能加入。").arg(ReadingsModel::kLongestNote),
+                       kTitle, MessageStyle::Exclamation);
+  });
   // A double-click on the note edits it; anywhere else it opens the reading.
   connect(&table, &QTableView::doubleClicked, this, [this](const QModelIndex& index) {
     if (index.column() != NoteColumn) reopenCurrent();
@@ -73,6 +81,20 @@ void JournalWindow::selectFirst() {
   if (model_->rowCount() > 0) ui_->readingsTable->setCurrentIndex(model_->index(0, TimeColumn));
 }
 
+void JournalWindow::prepareExportDialog(QFileDialog& dialog) {
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  dialog.setFileMode(QFileDialog::AnyFile);
+  dialog.setNameFilters({markdownFilter(), csvFilter()});
+  dialog.setDirectory(QDir::home());
+  dialog.selectFile(QStringLiteral("Orlenta 记录.md"));
+  // The suffix is added to a typed name before the dialog asks whether to
+  // replace an existing file, so that it asks about the file written.
+  dialog.setDefaultSuffix(QStringLiteral("md"));
+  QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog](const QString& filter) {
+    dialog.setDefaultSuffix(filter == csvFilter() ? QStringLiteral("csv") : QStringLiteral("md"));
+  });
+}
+
 QString JournalWindow::markdownFilter() { return QStringLiteral("Markdown (*.md)"); }
 QString JournalWindow::csvFilter() { return QStringLiteral("CSV (*.csv)"); }
 
@@ -85,9 +107,9 @@ QString JournalWindow::problemText(JournalProblem problem, const QString& path) 
     case JournalProblem::Locked:
       return QStringLiteral("记录文件正被另一个 Orlenta 占用：%1\n").arg(path) + kept;
     case JournalProblem::CannotWrite:
-      return QStringLiteral("无法写入记录文件（目录或文件只读，或磁盘已满）：%1\n").arg(path) + kept;
+      return QStringLiteral("无法写入记录文件（目录或文件只读、磁盘已满，或不是普通文件）：%1\n").arg(path) + kept;
     case JournalProblem::NewerVersion:
-      return QStringLiteral("记录文件来自较新版本的 Orlenta（文件未作改动）：%1\n").arg(path) + kept;
+      return QStringLiteral("记录文件来自较新版本的 Orlenta，只读显示其中的记录（文件未作改动）：%1\n").arg(path) + kept;
   }
   return {};
 }
@@ -161,6 +183,8 @@ void JournalWindow::exportJournal() {
   }
   const std::vector<Reading> all = journal_.list();
   const std::string bytes = csv ? readingsAsCsv(all) : readingsAsMarkdown(all);
+  // Written beside the target and renamed over it: an existing file is
+  // replaced whole or not at all.
   QSaveFile file(path);
   const bool written = file.open(QIODevice::WriteOnly) &&
                        file.write(bytes.data(), static_cast<qint64>(bytes.size())) ==

@@ -14,6 +14,8 @@
 #include "journal/journal.h"
 #include "ui/readings_model.h"
 
+class QFileDialog;
+
 namespace Ui {
 class JournalWindow;
 }
@@ -51,6 +53,9 @@ class JournalWindow : public QWidget {
   ReadingsModel& model() const { return *model_; }
 
   static QString problemText(JournalProblem problem, const QString& path);
+  // The export's save dialog: both file types, the suffix of the chosen one
+  // added to a typed name before an existing file is asked about.
+  static void prepareExportDialog(QFileDialog& dialog);
   static QString markdownFilter();
   static QString csvFilter();
 

@@ -8,6 +8,8 @@
 
 #include <cstdlib>
 
+#include "files/regular_file.h"
+
 namespace orlenta {
 
 namespace {
@@ -15,6 +17,10 @@ namespace {
 const QString kScript = QStringLiteral("reader/script");
 const QString kZoom = QStringLiteral("reader/zoom");
 const QString kGeometry = QStringLiteral("reader/geometry");
+
+// Only a regular file is read or written: a FIFO by that name would block the
+// program at its first read or write.
+bool isUsable(const QString& path) { return isRegularFileOrAbsent(QFile::encodeName(path).toStdString()); }
 
 bool fileIsDamaged(const QString& path) {
   if (!QFileInfo::exists(path)) return false;
@@ -32,7 +38,7 @@ QString ReaderSettings::filePath() {
 ReaderSettings ReaderSettings::load() {
   ReaderSettings settings;
   const QString path = filePath();
-  if (!QFileInfo(path).isFile() || fileIsDamaged(path)) return settings;
+  if (!QFileInfo(path).isFile() || !isUsable(path) || fileIsDamaged(path)) return settings;
   const QSettings file(path, QSettings::IniFormat);
 
   const QString script = file.value(kScript).toString();
@@ -56,9 +62,9 @@ ReaderSettings ReaderSettings::load() {
 
 bool ReaderSettings::save() const {
   const QString path = filePath();
-  if (!QDir().mkpath(QFileInfo(path).absolutePath())) return false;
+  if (!QDir().mkpath(QFileInfo(path).absolutePath()) || !isUsable(path)) return false;
   // A damaged file would keep QSettings from writing: start afresh.
-  if (fileIsDamaged(path) || (QFileInfo::exists(path) && !QFileInfo(path).isFile())) QFile::remove(path);
+  if (fileIsDamaged(path)) QFile::remove(path);
   QSettings file(path, QSettings::IniFormat);
   file.setValue(kScript, script == ReaderScript::Traditional ? QStringLiteral("traditional")
                                                              : QStringLiteral("simplified"));

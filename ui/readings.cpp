@@ -6,6 +6,7 @@
 
 #include "model/chosen_cast.h"
 #include "platform/handler_gate.h"
+#include "platform/message_boxes.h"
 #include "ui/main_window.h"
 
 namespace orlenta {
@@ -72,6 +73,14 @@ void Readings::record(const QString& searchText, const QString& itemText) {
   if (!gate_.isOpen() || reopening_) return;
   const std::optional<ChosenCast> chosen = chosenCastFrom(searchText.toStdString(), itemText.toStdString());
   if (!chosen) return;
+  const int questionLength = ReadingsModel::characterCount(QString::fromStdString(chosen->question));
+  if (questionLength > kLongestQuestion) {
+    messageBoxes_.show(QStringLiteral("所问有 %1 字，超过 %2 字，这一卦未记入记录。")
+                           .arg(questionLength)
+                           .arg(kLongestQuestion),
+                       QStringLiteral("记录"), MessageStyle::Exclamation);
+    return;
+  }
   Reading reading;
   reading.castAt = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")).toStdString();
   reading.digits = chosen->cast.digits;

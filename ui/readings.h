@@ -25,6 +25,9 @@ class Readings : public QObject {
   Q_OBJECT
 
  public:
+  // A longer question is not kept: the journal is no store for pasted pages.
+  static constexpr int kLongestQuestion = 500;
+
   // The journal file is opened at its first use. `random` gives the casting
   // window its chance; the operating system's by default.
   Readings(MainWindow& mainWindow, HandlerGate& gate, MessageBoxes& messageBoxes, std::string journalPath,

@@ -1,8 +1,37 @@
 #include "ui/readings_model.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace orlenta {
+
+namespace {
+
+// The first line of a UTF-8 text, `longest` characters at most; "…" marks
+// what is left out. Only the part shown is read, however long the text.
+QString firstLineOf(const std::string& text, int longest) {
+  std::size_t end = 0;
+  int characters = 0;
+  while (end < text.size() && text[end] != '\n' && text[end] != '\r') {
+    if (characters == longest) break;
+    ++end;
+    while (end < text.size() && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) ++end;
+    ++characters;
+  }
+  QString line = QString::fromUtf8(text.data(), static_cast<qsizetype>(end));
+  if (end < text.size()) line += QChar(0x2026);
+  return line;
+}
+
+}  // namespace
+
+int ReadingsModel::characterCount(const QString& text) {
+  int count = 0;
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    if (!text[i].isLowSurrogate()) ++count;
+  }
+  return count;
+}
 
 ReadingsModel::ReadingsModel(Journal& journal, QObject* parent) : QAbstractTableModel(parent), journal_(journal) {
   load(kPageSize);
@@ -34,13 +63,24 @@ QVariant ReadingsModel::data(const QModelIndex& index, int role) const {
   if (!index.isValid() || index.row() >= rowCount()) return {};
   if (role != Qt::DisplayRole && role != Qt::EditRole && role != Qt::ToolTipRole) return {};
   const Reading& r = reading(index.row());
+  // The list shows one short line of a long text; the editor gets all of the note.
+  const int shown = role == Qt::ToolTipRole ? kLongestToolTip : kLongestCell;
   switch (index.column()) {
-    // Minutes are enough to tell readings apart in the list.
-    case TimeColumn: return QString::fromStdString(r.castAt).left(16);
-    case DigitsColumn: return QString::fromStdString(r.digits);
-    case QuestionColumn: return QString::fromStdString(r.question);
+    // Minutes are enough to tell readings apart in the list; a lunar date
+    // follows when the reading has one.
+    case TimeColumn: {
+      QString time = QString::fromStdString(r.castAt).left(16);
+      if (!r.lunarDate.empty()) time += QStringLiteral("  ") + QString::fromStdString(r.lunarDate);
+      return time;
+    }
+    case DigitsColumn: {
+      QString digits = QString::fromStdString(r.digits);
+      if (!r.way.empty()) digits += QStringLiteral("  ") + QString::fromStdString(r.way);
+      return digits;
+    }
+    case QuestionColumn: return firstLineOf(r.question, shown);
     case HexagramsColumn: return QString::fromStdString(hexagramsOf(r));
-    case NoteColumn: return QString::fromStdString(r.note);
+    case NoteColumn: return role == Qt::EditRole ? QString::fromStdString(r.note) : firstLineOf(r.note, shown);
     default: return {};
   }
 }
@@ -65,8 +105,10 @@ Qt::ItemFlags ReadingsModel::flags(const QModelIndex& index) const {
 
 bool ReadingsModel::setData(const QModelIndex& index, const QVariant& value, int role) {
   if (role != Qt::EditRole || index.column() != NoteColumn || index.row() >= rowCount()) return false;
+  const QString text = value.toString();
+  if (characterCount(text) > kLongestNote) return false;
   Reading& r = readings_[static_cast<std::size_t>(index.row())];
-  const std::string note = value.toString().toStdString();
+  const std::string note = text.toStdString();
   if (note == r.note) return true;
   r.note = note;
   journal_.setNote(r.id, note);
@@ -80,7 +122,9 @@ bool ReadingsModel::canFetchMore(const QModelIndex& parent) const { return !pare
 void ReadingsModel::fetchMore(const QModelIndex& parent) {
   if (parent.isValid() || !more_) return;
   const int first = rowCount();
-  std::vector<Reading> page = journal_.list(filter_, kPageSize + 1, first);
+  // Below the last row shown: readings added meanwhile move no row to another page.
+  std::vector<Reading> page =
+      journal_.list(filter_, kPageSize + 1, readings_.empty() ? std::nullopt : std::optional(keyOf(readings_.back())));
   more_ = static_cast<int>(page.size()) > kPageSize;
   if (more_) page.pop_back();
   if (page.empty()) return;

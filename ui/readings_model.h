@@ -2,7 +2,8 @@
 // The journal's readings as the journal window's table shows them: newest
 // first, read a page at a time as the list is scrolled (a journal of
 // thousands of readings opens as fast as a short one); the note column is
-// editable and saved at once.
+// editable and saved at once. A question or note shows its first line only,
+// shortened, so that a very long one costs nothing to paint.
 
 #include <QAbstractTableModel>
 #include <string>
@@ -18,6 +19,14 @@ class ReadingsModel : public QAbstractTableModel {
  public:
   enum Column { TimeColumn, DigitsColumn, QuestionColumn, HexagramsColumn, NoteColumn, ColumnCount };
   static constexpr int kPageSize = 200;
+  // A question or note longer than this shows its first part in the list.
+  static constexpr int kLongestCell = 200;
+  static constexpr int kLongestToolTip = 1000;
+  // The longest note the journal takes, in characters.
+  static constexpr int kLongestNote = 100000;
+
+  // Characters as the user counts them (a pair of surrogates is one).
+  static int characterCount(const QString& text);
 
   // `journal` must outlive the model.
   explicit ReadingsModel(Journal& journal, QObject* parent = nullptr);
@@ -35,7 +44,8 @@ class ReadingsModel : public QAbstractTableModel {
   QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
   QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
   Qt::ItemFlags flags(const QModelIndex& index) const override;
-  // The note column only: saved in the journal at once.
+  // The note column only: saved in the journal at once; a note longer than
+  // kLongestNote is refused.
   bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
   bool canFetchMore(const QModelIndex& parent) const override;
   void fetchMore(const QModelIndex& parent) override;

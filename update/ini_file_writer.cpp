@@ -11,6 +11,7 @@
 #include <optional>
 #include <string_view>
 
+#include "files/regular_file.h"
 #include "update/in_place_rewrite.h"
 #include "update/ini_text_editing.h"
 
@@ -114,7 +115,7 @@ bool writeIniValues(const std::string& path, const std::string& section,
   struct stat status {};
   std::string content;
   if (exists) {
-    if (::stat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) return false;
+    if (!isRegularFile(path) || ::stat(path.c_str(), &status) != 0) return false;
     if (isReadOnly(path, status)) return false;
     auto current = readWholeFile(path);
     if (!current) return false;

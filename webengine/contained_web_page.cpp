@@ -1,6 +1,7 @@
 #include "webengine/contained_web_page.h"
 
 #include <QCoreApplication>
+#include <QMetaObject>
 
 #include <QWebEngineFileSystemAccessRequest>
 #include <QWebEngineFullScreenRequest>
@@ -9,8 +10,26 @@
 
 namespace orlenta {
 
+namespace {
+
+bool isWebAddress(const QUrl& url) {
+  const QString scheme = url.scheme();
+  return scheme == QLatin1String("http") || scheme == QLatin1String("https");
+}
+
+}  // namespace
+
 ContainedWebPage::ContainedWebPage(QWebEngineProfile* profile, QObject* parent)
     : QWebEnginePage(profile, parent) {
+  // about:blank never asks acceptNavigationRequest(): once a page has been
+  // shown, the panel goes back to it instead of going white.
+  connect(this, &QWebEnginePage::loadFinished, this, [this](bool ok) {
+    if (ok && isWebAddress(url())) lastPage_ = url();
+  });
+  connect(this, &QWebEnginePage::urlChanged, this, [this](const QUrl& url) {
+    if (lastPage_.isEmpty() || isWebAddress(url)) return;
+    QMetaObject::invokeMethod(this, [this] { setUrl(lastPage_); }, Qt::QueuedConnection);
+  });
   connect(this, &QWebEnginePage::featurePermissionRequested, this,
           [this](const QUrl& origin, Feature feature) {
             setFeaturePermission(origin, feature, PermissionDeniedByUser);
@@ -54,8 +73,7 @@ void ContainedWebPage::javaScriptConsoleMessage(JavaScriptConsoleMessageLevel, c
                                                 const QString&) {}
 
 bool ContainedWebPage::acceptNavigationRequest(const QUrl& url, NavigationType, bool) {
-  const QString scheme = url.scheme();
-  return scheme == QLatin1String("http") || scheme == QLatin1String("https");
+  return isWebAddress(url);
 }
 
 }  // namespace orlenta

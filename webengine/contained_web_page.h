@@ -7,8 +7,10 @@
 // notifications, camera and microphone, screen, pointer lock, full screen,
 // protocol handlers, local files) is denied at once. Navigation goes to http
 // and https addresses only, so no file: page opens and no mailto:, tel: or
-// other scheme is handed to the desktop. Downloads are never accepted.
+// other scheme is handed to the desktop; once a page has loaded, the page
+// cannot leave it for about:blank either. Downloads are never accepted.
 
+#include <QUrl>
 #include <QWebEnginePage>
 
 class QWebEngineProfile;
@@ -30,6 +32,9 @@ class ContainedWebPage final : public QWebEnginePage {
   void javaScriptConsoleMessage(JavaScriptConsoleMessageLevel level, const QString& message,
                                 int lineNumber, const QString& sourceId) override;
   bool acceptNavigationRequest(const QUrl& url, NavigationType type, bool isMainFrame) override;
+
+ private:
+  QUrl lastPage_;  // the last http(s) page loaded
 };
 
 }  // namespace orlenta

@@ -52,7 +52,7 @@ TEST(JournalFaults, FilesThatAreNotJournalsAreLeftAlone) {
       {"a later release's journal",
        [](const std::string& p) {
          execOn(p, "CREATE TABLE readings (id INTEGER PRIMARY KEY, cast_at TEXT, extra BLOB);"
-                   "PRAGMA user_version = 2");
+                   "PRAGMA user_version = 3");
        },
        JournalProblem::NewerVersion},
   };

@@ -51,10 +51,10 @@ TEST(Journal, NewFileHasTheVersionedSchemaInWalMode) {
     EXPECT_EQ(journal.problem(), JournalProblem::None);
     EXPECT_TRUE(fileExists(path));
   }
-  EXPECT_EQ(pragmaOf(path, "PRAGMA user_version"), "1");
+  EXPECT_EQ(pragmaOf(path, "PRAGMA user_version"), "2");
   EXPECT_EQ(pragmaOf(path, "PRAGMA journal_mode"), "wal");
   EXPECT_EQ(pragmaOf(path, "SELECT group_concat(name, ',') FROM pragma_table_info('readings')"),
-            "id,cast_at,digits,question,ben_name,bian_name,note");
+            "id,cast_at,digits,question,ben_name,bian_name,note,way,lunar_date");
   // Opening it again changes nothing.
   Journal again(path);
   EXPECT_EQ(again.problem(), JournalProblem::None);
@@ -93,11 +93,14 @@ TEST(Journal, RoundTripThroughReopening) {
   };
   for (const auto& f : filters) EXPECT_EQ(questionsOf(journal.list(f.filter)), f.questions) << f.filter;
 
-  // Pages of the list, as the journal window reads them.
-  EXPECT_EQ(questionsOf(journal.list("", 2)), (std::vector<std::string>{"", "迁居"}));
-  EXPECT_EQ(questionsOf(journal.list("", 2, 2)), (std::vector<std::string>{"明年如何"}));
-  EXPECT_EQ(questionsOf(journal.list("", 2, 3)), (std::vector<std::string>{}));
-  EXPECT_EQ(questionsOf(journal.list("地", 5, 0)), (std::vector<std::string>{"迁居"}));
+  // Pages of the list, as the journal window reads them: each below the last
+  // reading of the page before.
+  const std::vector<Reading> firstPage = journal.list("", 2);
+  EXPECT_EQ(questionsOf(firstPage), (std::vector<std::string>{"", "迁居"}));
+  EXPECT_EQ(questionsOf(journal.list("", 2, keyOf(firstPage[1]))), (std::vector<std::string>{"明年如何"}));
+  EXPECT_EQ(questionsOf(journal.list("", 2, keyOf(all[2]))), (std::vector<std::string>{}));
+  EXPECT_EQ(questionsOf(journal.list("地", 5)), (std::vector<std::string>{"迁居"}));
+  EXPECT_EQ(questionsOf(journal.list("明年", 5, keyOf(firstPage[0]))), (std::vector<std::string>{"明年如何"}));
 
   EXPECT_TRUE(journal.remove(qian));
   EXPECT_FALSE(journal.remove(qian));

@@ -4,8 +4,12 @@
 // saved, the journal window's filter, note, delete, export, and a journal
 // file that cannot be used.
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <QApplication>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QPlainTextEdit>
 #include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -308,11 +312,125 @@ TEST_F(ReadingsTest, LongJournalIsReadAPageAtATime) {
   ASSERT_TRUE(readings->journalWindow());
   EXPECT_EQ(table()->model()->rowCount(), ReadingsModel::kPageSize);
   EXPECT_EQ(column(JournalWindow::QuestionColumn).first(), QString::number(kReadings - 1));
+  // Another Orlenta adds readings while the list is read: later pages go on
+  // below the last row shown, repeating and skipping none.
+  Journal other(journalPath);
+  for (int i = 0; i < 7; ++i) other.add({0, "2026-12-02 09:00:00", "777777", "新", "乾为天", "乾为天", ""});
   while (table()->model()->canFetchMore({})) table()->model()->fetchMore({});
   const QStringList questions = column(JournalWindow::QuestionColumn);
   ASSERT_EQ(questions.size(), kReadings);
   EXPECT_EQ(questions.last(), "0");
   EXPECT_EQ(QSet<QString>(questions.begin(), questions.end()).size(), kReadings);
+}
+
+// A very long question or note shows one short line in the list (so that
+// painting it costs nothing); the editor and the export have all of it.
+TEST_F(ReadingsTest, LongTextsShowOneShortLine) {
+  const std::string megabyte = "第一行" + std::string(1 << 20, 'x') + "\n第二行";
+  readings->journal().add({0, "2026-12-01 09:00:00", "777777", megabyte, "乾为天", "乾为天", megabyte});
+  readings->journal().add({0, "2026-12-01 09:00:01", "777777", "短\n第二行", "乾为天", "乾为天", "好"});
+  pressOnMain(Qt::Key_H);
+  const QStringList questions = column(JournalWindow::QuestionColumn);
+  EXPECT_EQ(questions[0], QStringLiteral("短…"));
+  EXPECT_EQ(questions[1].size(), ReadingsModel::kLongestCell + 1);
+  EXPECT_TRUE(questions[1].startsWith(QStringLiteral("第一行xx")) && questions[1].endsWith(QChar(0x2026)));
+  EXPECT_EQ(column(JournalWindow::NoteColumn)[1], questions[1]);
+  EXPECT_LE(cell(1, JournalWindow::NoteColumn).data(Qt::ToolTipRole).toString().size(),
+            ReadingsModel::kLongestToolTip + 1);
+  EXPECT_EQ(cell(1, JournalWindow::NoteColumn).data(Qt::EditRole).toString().toStdString(), megabyte);
+  table()->viewport()->repaint();  // paints without reading the whole text
+}
+
+// A question longer than 500 characters is not kept, and the user is told.
+TEST_F(ReadingsTest, OverlongQuestionIsRefusedWithAMessage) {
+  choose(QStringLiteral("789678 问：") + QString(Readings::kLongestQuestion, QChar(0x95EE)));
+  EXPECT_TRUE(boxes.shown.isEmpty());
+  ASSERT_EQ(readings->journal().list().size(), 1u);
+  choose(QStringLiteral("789678 问：") + QString(Readings::kLongestQuestion + 1, QChar(0x95EE)));
+  ASSERT_EQ(boxes.shown.size(), 1);
+  EXPECT_TRUE(boxes.shown[0].contains("501")) << boxes.shown[0].toStdString();
+  EXPECT_EQ(readings->journal().list().size(), 1u);
+  choose(QStringLiteral("789678 问：") + QString(1 << 20, QChar(0x95EE)));  // a megabyte pasted
+  EXPECT_EQ(boxes.shown.size(), 2);
+  EXPECT_EQ(readings->journal().list().size(), 1u);
+}
+
+// The note is edited in a multi-line editor; a paste that would pass the
+// limit is undone with a message, never cut silently.
+TEST_F(ReadingsTest, NoteEditorTakesLinesUpToItsLimit) {
+  choose("789678");
+  pressOnMain(Qt::Key_H);
+  const QModelIndex note = cell(0, JournalWindow::NoteColumn);
+  table()->setCurrentIndex(note);
+  table()->edit(note);
+  auto* editor = table()->findChild<QPlainTextEdit*>(QStringLiteral("noteEditor"));
+  ASSERT_NE(editor, nullptr);
+  EXPECT_GT(editor->height(), table()->rowHeight(0) * 2);
+
+  editor->insertPlainText(QStringLiteral("第一行\n"));
+  const QString nearlyAll(ReadingsModel::kLongestNote - 4 - 1, QChar(0x5B57));
+  editor->insertPlainText(nearlyAll);
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(boxes.shown.isEmpty());
+  editor->insertPlainText(QStringLiteral("多出两字"));  // one character too many
+  QCoreApplication::processEvents();
+  ASSERT_EQ(boxes.shown.size(), 1);
+  EXPECT_TRUE(boxes.shown[0].contains("100000")) << boxes.shown[0].toStdString();
+  EXPECT_EQ(editor->toPlainText(), QStringLiteral("第一行\n") + nearlyAll);
+  editor->insertPlainText(QStringLiteral("尾"));  // exactly at the limit
+  QCoreApplication::processEvents();
+  EXPECT_EQ(boxes.shown.size(), 1);
+
+  table()->setFocus();  // the editor loses focus: the note is saved
+  QCoreApplication::processEvents();
+  const std::string saved = readings->journal().list().front().note;
+  EXPECT_EQ(ReadingsModel::characterCount(QString::fromStdString(saved)), ReadingsModel::kLongestNote);
+  EXPECT_TRUE(QString::fromStdString(saved).startsWith(QStringLiteral("第一行\n")));
+  EXPECT_FALSE(table()->model()->setData(note, QString(ReadingsModel::kLongestNote + 1, QChar('x'))));
+}
+
+// The export dialog adds the chosen type's suffix to a typed name before it
+// asks about an existing file.
+TEST_F(ReadingsTest, ExportDialogAddsTheSuffixOfTheChosenType) {
+  QFileDialog dialog;
+  dialog.setOption(QFileDialog::DontUseNativeDialog);
+  JournalWindow::prepareExportDialog(dialog);
+  dialog.setDirectory(QString::fromStdString(dir.path().string()));
+  EXPECT_EQ(dialog.defaultSuffix(), "md");
+  auto* types = dialog.findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+  ASSERT_NE(types, nullptr);
+  types->setCurrentIndex(1);
+  emit types->activated(1);  // as the user picks CSV
+  emit types->textActivated(types->itemText(1));
+  EXPECT_EQ(dialog.defaultSuffix(), "csv");
+  dialog.selectFile(QStringLiteral("plain"));
+  ASSERT_EQ(dialog.selectedFiles().size(), 1);
+  EXPECT_EQ(dialog.selectedFiles()[0], QString::fromStdString(dir.file("plain.csv")));
+  types->setCurrentIndex(0);
+  emit types->activated(0);
+  emit types->textActivated(types->itemText(0));
+  EXPECT_EQ(dialog.defaultSuffix(), "md");
+}
+
+// A later Orlenta's journal: its readings are listed, the window says it is
+// read-only (never damaged), and the file is not changed.
+TEST_F(ReadingsTest, LaterReleasesJournalIsShownReadOnly) {
+  Journal(journalPath).add({0, "2026-12-01 09:00:00", "777777", "旧的", "乾为天", "乾为天", ""});
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(journalPath.c_str(), &db), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(db, "PRAGMA journal_mode = DELETE; ALTER TABLE readings ADD COLUMN place TEXT;"
+                             "PRAGMA user_version = 3", nullptr, nullptr, nullptr), SQLITE_OK);
+  sqlite3_close(db);
+  const std::string before = readBytes(journalPath);
+  choose("789678");
+  pressOnMain(Qt::Key_H);
+  auto* problem = childOf<QLabel>(journalWindow(), "problemLabel");
+  EXPECT_TRUE(problem->isVisible());
+  EXPECT_TRUE(problem->text().contains("较新版本") && problem->text().contains("只读"))
+      << problem->text().toStdString();
+  EXPECT_FALSE(problem->text().contains("损坏"));
+  EXPECT_EQ(column(JournalWindow::DigitsColumn), (QStringList{"789678", "777777"}));
+  EXPECT_TRUE(readBytes(journalPath) == before);
 }
 
 TEST_F(ReadingsTest, DamagedJournalIsNamedAndTheSessionsReadingsAreKept) {

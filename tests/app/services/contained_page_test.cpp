@@ -210,8 +210,9 @@ TEST_F(ContainedPage, DownloadsAreRefused) {
   EXPECT_EQ(watch.seen, QStringList{});
 }
 
-// Only http and https pages open in the panel; nothing is handed to the
-// desktop, whether the page or the program asks.
+// Only http and https pages open in the panel (not even about:blank once a
+// page has loaded); nothing is handed to the desktop, whether the page or the
+// program asks.
 TEST_F(ContainedPage, NavigationGoesToHttpAndHttpsOnly) {
   DesktopRecorder desktop;
   const QStringList schemes{"mailto", "tel", "orlenta-test", "file", "ftp", "data"};
@@ -222,7 +223,7 @@ TEST_F(ContainedPage, NavigationGoesToHttpAndHttpsOnly) {
 
   const QStringList refused{"mailto:someone@orlenta.example", "tel:+861012345678",
                             "orlenta-test:open", "file:///etc/hostname",
-                            "data:text/html,<title>data</title>"};
+                            "data:text/html,<title>data</title>", "about:blank"};
   for (const QString& target : refused) {
     SCOPED_TRACE(target.toStdString());
     pageOf(*view)->runJavaScript(QStringLiteral("location.href='%1';").arg(target));
@@ -231,6 +232,9 @@ TEST_F(ContainedPage, NavigationGoesToHttpAndHttpsOnly) {
     QTest::qWait(300);
     EXPECT_EQ(view->url(), server.url(QStringLiteral("/start")));
   }
+  ASSERT_TRUE(QTest::qWaitFor([&] { return pageOf(*view)->title() == QStringLiteral("广告"); },
+                              kLoadWaitMilliseconds))
+      << "the panel shows the page";
   pageOf(*view)->runJavaScript(
       QStringLiteral("location.href='%1';").arg(server.url(QStringLiteral("/next")).toString()));
   EXPECT_TRUE(QTest::qWaitFor([&] { return pageOf(*view)->title() == QStringLiteral("下一页"); },

@@ -21,7 +21,8 @@ bool isPlum(CastingMethod method) { return method == CastingMethod::PlumTime || 
 
 // "离（火）"
 QString trigramWithPhase(const Trigram& trigram) {
-  return QStringLiteral("%1（%2）").arg(QString::fromStdString(trigram.name), QString::fromStdString(phaseName(trigram.phase)));
+  return QStringLiteral("%1（%2）")
+      .arg(QString::fromStdString(trigram.name), QString::fromStdString(phaseName(trigram.phase)));
 }
 
 // A number field's value, when it holds one of 1..9999.
@@ -50,8 +51,9 @@ CastingWindow::CastingWindow(RandomSource& random, QWidget* parent)
       if (on) methodChanged();
     });
     // Alt+1 … Alt+5: the ways in the order shown, while a way may be chosen.
-    connect(new QShortcut(QKeySequence(QKeyCombination(Qt::AltModifier, static_cast<Qt::Key>(Qt::Key_1 + static_cast<int>(index)))), this),
-            &QShortcut::activated, this, [this, button] {
+    const auto digit = static_cast<Qt::Key>(Qt::Key_1 + static_cast<int>(index));
+    connect(new QShortcut(QKeySequence(QKeyCombination(Qt::AltModifier, digit)), this), &QShortcut::activated, this,
+            [this, button] {
               if (ui_->methodGroup->isEnabled()) button->setChecked(true);
             });
   }
@@ -247,7 +249,11 @@ void CastingWindow::showPlumReading(const PlumCast& cast, const LunarMoment& mom
   if (!reading) return;
   QString numbers;
   if (method() == CastingMethod::PlumTime) {
-    numbers = QStringLiteral("年%1 月%2 日%3 时%4").arg(moment.yearBranch).arg(moment.month).arg(moment.day).arg(moment.hourBranch);
+    numbers = QStringLiteral("年%1 月%2 日%3 时%4")
+                  .arg(moment.yearBranch)
+                  .arg(moment.month)
+                  .arg(moment.day)
+                  .arg(moment.hourBranch);
   } else {
     numbers = QStringLiteral("上数%1 下数%2 时%3")
                   .arg(ui_->firstNumberEdit->text().trimmed(), ui_->secondNumberEdit->text().trimmed())

@@ -9,6 +9,8 @@
 // - coins the user tossed: the number of heads, 0..3, by the same count;
 // - yarrow stalks: the three changes (三变) of the 大衍 method, whose odds are
 //   6: 1/16, 7: 5/16, 8: 7/16, 9: 3/16.
+// Besides these, 梅花易数 makes all six lines at once from the time or from
+// two numbers (model/plum_blossom/plum_cast.h).
 
 #include <cstdint>
 #include <optional>
@@ -36,7 +38,7 @@ class SystemRandomSource final : public RandomSource {
   std::random_device device_;
 };
 
-enum class CastingMethod { ThreeCoins, HeadsEntered, Yarrow };
+enum class CastingMethod { ThreeCoins, HeadsEntered, Yarrow, PlumTime, PlumNumbers };
 
 // 0..3 heads: 6, 7, 8, 9. Nothing outside 0..3.
 std::optional<int> lineFromHeads(int heads);

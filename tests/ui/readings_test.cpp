@@ -1,6 +1,7 @@
 // Casting, the journal and re-opening readings on real widgets over the
 // built 六十四.mdb: the main window's 起卦 and 记录 (buttons and keys), the
-// casting window's three ways, 查看 through the search box, every chosen cast
+// casting window's ways (coins, heads, yarrow, 梅花 by time and by numbers),
+// 查看 through the search box, every chosen cast
 // saved, the journal window's filter, note, delete, export, and a journal
 // file that cannot be used.
 #include <gtest/gtest.h>
@@ -8,6 +9,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDateTimeEdit>
 #include <QFileDialog>
 #include <QPlainTextEdit>
 #include <QInputMethodEvent>
@@ -21,6 +23,7 @@
 #include <QTableView>
 #include <QTest>
 
+#include <algorithm>
 #include <deque>
 
 #include "journal/journal_export.h"
@@ -209,6 +212,125 @@ TEST_F(ReadingsTest, HeadsEnteredAndYarrowMakeTheirLines) {
   random->draws = {0, 0, 0, 3, 1, 1, 3, 0, 0, 0, 1, 1, 2, 0, 1, 3, 1, 0};
   for (int line = 0; line < 6; ++line) QTest::keyClick(&casting(), Qt::Key_Space);
   EXPECT_EQ(casting().cast().digits(), "968787");
+}
+
+TEST_F(ReadingsTest, PlumBlossomByTimeCastsAtOnceShowsBodyAndUseAndEnterViews) {
+  pressOnMain(Qt::Key_N);
+  ASSERT_TRUE(readings->castingWindow());
+  EXPECT_FALSE(childOf<QWidget>(casting(), "plumPanel")->isVisible());
+  QTest::keyClick(&casting(), Qt::Key_4, Qt::AltModifier);
+  EXPECT_TRUE(childOf<QRadioButton>(casting(), "plumTimeMethod")->isChecked());
+  EXPECT_FALSE(childOf<QPushButton>(casting(), "tossButton")->isVisible());
+  // The current moment is cast at once: one moving line among six.
+  ASSERT_TRUE(casting().cast().complete());
+  const std::string now = casting().cast().digits();
+  EXPECT_EQ(std::count_if(now.begin(), now.end(), [](char line) { return line == '6' || line == '9'; }), 1) << now;
+  EXPECT_TRUE(childOf<QPushButton>(casting(), "viewButton")->isEnabled());
+  EXPECT_TRUE(childOf<QWidget>(casting(), "methodGroup")->isEnabled());
+
+  // The date-time field casts again.
+  childOf<QDateTimeEdit>(casting(), "momentEdit")->setDateTime(QDateTime(QDate(2023, 9, 8), QTime(20, 30)));
+  EXPECT_EQ(casting().cast().digits(), "878987");
+  EXPECT_EQ(childOf<CastFigure>(casting(), "castFigure")->lines(), (std::vector<int>{8, 7, 8, 9, 8, 7}));
+  auto* reading = childOf<QLabel>(casting(), "plumReadingLabel");
+  EXPECT_TRUE(reading->isVisible());
+  for (const char* part : {"癸卯年七月廿四 戌时", "年4 月7 日24 时11", "上离下坎，四爻动", "体：坎（水）", "用：离（火）",
+                           "体克用", "互卦：上坎（水）下离（火）", "变卦：上艮（土）下坎（水）", "子时自 23:00 起，算作次日"})
+    EXPECT_TRUE(reading->text().contains(QString::fromUtf8(part))) << part << "\n" << reading->text().toStdString();
+  const CastOrigin origin = casting().castOrigin();
+  EXPECT_EQ(origin.way, "梅花·时间");
+  EXPECT_EQ(origin.lunarDate, "癸卯年七月廿四 戌时");
+
+  typeInto(childOf<QLineEdit>(casting(), "questionEdit"), "出行");
+  QTest::keyClick(&casting(), Qt::Key_Return);
+  EXPECT_EQ(searchBox()->text(), "878987 问：出行");
+  ASSERT_TRUE(window(ViewRole::Ben) && window(ViewRole::Bian));
+  EXPECT_EQ(window(ViewRole::Ben)->windowTitle(), "本卦：火水未济");
+  EXPECT_EQ(window(ViewRole::Bian)->windowTitle(), "变卦：山水蒙");
+  QCoreApplication::processEvents();
+  EXPECT_EQ(readings->castingWindow(), nullptr);
+  const std::vector<Reading> saved = readings->journal().list();
+  ASSERT_EQ(saved.size(), 1u);
+  EXPECT_EQ(saved[0].digits, "878987");
+  EXPECT_EQ(saved[0].question, "出行");
+}
+
+TEST_F(ReadingsTest, PlumBlossomByNumbersCastsOnceBothNumbersAreGiven) {
+  pressOnMain(Qt::Key_N);
+  ASSERT_TRUE(readings->castingWindow());
+  QTest::keyClick(&casting(), Qt::Key_5, Qt::AltModifier);
+  EXPECT_TRUE(childOf<QRadioButton>(casting(), "plumNumbersMethod")->isChecked());
+  EXPECT_TRUE(childOf<QLabel>(casting(), "conventionLabel")->text().contains("1–9999"));
+  auto* first = childOf<QLineEdit>(casting(), "firstNumberEdit");
+  auto* second = childOf<QLineEdit>(casting(), "secondNumberEdit");
+  auto* view = childOf<QPushButton>(casting(), "viewButton");
+  EXPECT_TRUE(first->isVisible() && second->isVisible());
+  EXPECT_FALSE(casting().cast().complete());
+  EXPECT_FALSE(view->isEnabled());
+  // 午时: the hour's 时数 is 7.
+  childOf<QDateTimeEdit>(casting(), "momentEdit")->setDateTime(QDateTime(QDate(2023, 9, 8), QTime(12, 0)));
+
+  // Typed key by key: the digits are the numbers, not counts of heads.
+  first->setFocus();
+  QTest::keyClicks(first, "3");
+  EXPECT_FALSE(casting().cast().complete());
+  QTest::keyClick(&casting(), Qt::Key_Return);  // nothing to view yet
+  EXPECT_NE(readings->castingWindow(), nullptr);
+  second->setFocus();
+  QTest::keyClicks(second, "5");
+  EXPECT_EQ(casting().cast().digits(), "879787");
+  EXPECT_TRUE(second->hasFocus());
+  auto* reading = childOf<QLabel>(casting(), "plumReadingLabel");
+  for (const char* part : {"上数3 下数5 时7", "上离下巽，三爻动", "体：离（火）", "用：巽（木）", "用生体"})
+    EXPECT_TRUE(reading->text().contains(QString::fromUtf8(part))) << part << "\n" << reading->text().toStdString();
+  EXPECT_EQ(casting().castOrigin().way, "梅花·数字");
+  EXPECT_EQ(casting().castOrigin().lunarDate, "癸卯年七月廿四 午时");
+
+  // A number out of range unmakes the cast; numbers past 9999 cannot be typed.
+  first->selectAll();
+  QTest::keyClicks(first, "0");
+  EXPECT_FALSE(casting().cast().complete());
+  EXPECT_FALSE(view->isEnabled());
+  EXPECT_FALSE(reading->isVisible());
+  first->selectAll();
+  QTest::keyClicks(first, "99999");
+  EXPECT_EQ(first->text(), "9999");
+  first->selectAll();
+  QTest::keyClicks(first, "3");
+
+  QTest::keyClick(&casting(), Qt::Key_Return);
+  EXPECT_EQ(searchBox()->text(), "879787");
+  ASSERT_TRUE(window(ViewRole::Ben) && window(ViewRole::Bian));
+  EXPECT_EQ(window(ViewRole::Ben)->windowTitle(), "本卦：火风鼎");
+  EXPECT_EQ(window(ViewRole::Bian)->windowTitle(), "变卦：火水未济");
+}
+
+TEST_F(ReadingsTest, AltDigitsChooseTheWaysInTheirOrderWhileAWayMayBeChosen) {
+  pressOnMain(Qt::Key_N);
+  ASSERT_TRUE(readings->castingWindow());
+  const struct {
+    Qt::Key key;
+    CastingMethod method;
+  } ways[] = {{Qt::Key_4, CastingMethod::PlumTime},   {Qt::Key_2, CastingMethod::HeadsEntered},
+              {Qt::Key_5, CastingMethod::PlumNumbers}, {Qt::Key_3, CastingMethod::Yarrow},
+              {Qt::Key_1, CastingMethod::ThreeCoins}};
+  for (const auto& way : ways) {
+    QTest::keyClick(&casting(), way.key, Qt::AltModifier);
+    EXPECT_EQ(casting().method(), way.method) << way.key;
+  }
+  // Back from a 梅花 cast to coins: the lines are made anew, one by one.
+  QTest::keyClick(&casting(), Qt::Key_4, Qt::AltModifier);
+  QTest::keyClick(&casting(), Qt::Key_1, Qt::AltModifier);
+  EXPECT_EQ(casting().cast().digits(), "");
+  EXPECT_FALSE(childOf<QWidget>(casting(), "plumPanel")->isVisible());
+  EXPECT_FALSE(childOf<QLabel>(casting(), "plumReadingLabel")->isVisible());
+  // Once a coin line is made the way stays until 重来.
+  QTest::keyClick(&casting(), Qt::Key_Space);
+  QTest::keyClick(&casting(), Qt::Key_4, Qt::AltModifier);
+  EXPECT_EQ(casting().method(), CastingMethod::ThreeCoins);
+  EXPECT_EQ(casting().cast().lines().size(), 1u);
+  EXPECT_EQ(casting().castOrigin().way, "三枚硬币");
+  EXPECT_EQ(casting().castOrigin().lunarDate, std::nullopt);
 }
 
 TEST_F(ReadingsTest, TypedCastsAreSavedAndOtherChoicesAreNot) {

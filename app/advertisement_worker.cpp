@@ -67,15 +67,20 @@ void startPanelAfterFirstFrame(AdvertisementView& view, const HandlerGate& handl
                            module = QString::fromStdString(browserModule)] {
     if (!guard) return;
     whenLoadRequested(*guard, [guard, &handlers, module](const QUrl& url) {
-      if (!guard || !handlers.isOpen()) return;
-      // The engine starts only when a server is there to answer: without one
-      // its navigation could only fail, and the panel learns that at once.
-      checkReachable(url, *guard, kReachabilityWait, [guard, &handlers, module](bool reachable) {
+      if (!guard) return;
+      // Setting up the network access (the first request loads its parts)
+      // holds this thread for a moment too: not while the user types.
+      whenInputQuiet(*guard, kQuietBeforeStart, [guard, &handlers, module, url] {
         if (!guard || !handlers.isOpen()) return;
-        if (reachable)
-          loadBrowserAndStart(*guard, handlers, module);
-        else
-          guard->reportUnreachable();
+        // The engine starts only when a server is there to answer: without
+        // one its navigation could only fail, and the panel learns that now.
+        checkReachable(url, *guard, kReachabilityWait, [guard, &handlers, module](bool reachable) {
+          if (!guard || !handlers.isOpen()) return;
+          if (reachable)
+            loadBrowserAndStart(*guard, handlers, module);
+          else
+            guard->reportUnreachable();
+        });
       });
     });
   });

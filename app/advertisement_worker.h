@@ -13,8 +13,9 @@ class HandlerGate;
 
 // Starts the panel's browser (and with it the web engine, which holds this
 // thread for a moment): once the panel's window has shown its first frame
-// and the panel has been asked for a page, one plain request asks whether
-// the page's server answers. When it does not, the panel is told that the
+// and the panel has been asked for a page, and the user's input has been
+// quiet for half a second, one plain request asks whether the page's server
+// answers. When it does not, the panel is told that the
 // page cannot be reached (a failed navigation, with no document) and the
 // engine is never loaded. When it does, the embedded browser module
 // `browserModule` is loaded on a thread of its own; once it is there and the

@@ -5,9 +5,11 @@
 #include <QPointer>
 #include <chrono>
 #include <functional>
+#include <memory>
 #include <system_error>
 #include <thread>
 
+#include "app/advertisement_reachability.h"
 #include "platform/background_library.h"
 #include "platform/first_frame.h"
 #include "platform/handler_gate.h"
@@ -24,20 +26,63 @@ constexpr std::chrono::milliseconds kQuietBeforeStart(500);
 
 }  // namespace
 
+namespace {
+
+// Runs `then` with the address the panel was asked to load: at once when the
+// request is there, else when it comes (once).
+void whenLoadRequested(AdvertisementView& view, std::function<void(const QUrl&)> then) {
+  if (view.url().isValid()) {
+    then(view.url());
+    return;
+  }
+  auto connection = std::make_shared<QMetaObject::Connection>();
+  *connection = QObject::connect(&view, &AdvertisementView::loadRequested, &view,
+                                 [connection, then = std::move(then)](const QUrl& url) {
+                                   QObject::disconnect(*connection);
+                                   then(url);
+                                 });
+}
+
+// Loads the browser module off this thread and starts the panel with it once
+// the user's input has been quiet.
+void loadBrowserAndStart(AdvertisementView& view, const HandlerGate& handlers,
+                         const QString& module) {
+  loadLibraryInBackground(
+      module, kMakeEmbeddedBrowserSymbol, view,
+      [guard = QPointer<AdvertisementView>(&view), &handlers](LibraryFunction make) {
+        if (!make || !guard) return;  // no browser: the panel keeps its white ground
+        whenInputQuiet(*guard, kQuietBeforeStart, [guard, &handlers, make] {
+          if (guard && handlers.isOpen())
+            guard->start(reinterpret_cast<MakeEmbeddedBrowser>(make));
+        });
+      });
+}
+
+}  // namespace
+
 void startPanelAfterFirstFrame(AdvertisementView& view, const HandlerGate& handlers,
                                const std::string& browserModule) {
   QWidget& window = *view.window();
   afterFirstFrame(window, [guard = QPointer<AdvertisementView>(&view), &handlers,
                            module = QString::fromStdString(browserModule)] {
     if (!guard) return;
-    loadLibraryInBackground(
-        module, kMakeEmbeddedBrowserSymbol, *guard, [guard, &handlers](LibraryFunction make) {
-          if (!make) return;  // no browser: the panel keeps its white ground
-          whenInputQuiet(*guard, kQuietBeforeStart, [guard, &handlers, make] {
-            if (guard && handlers.isOpen())
-              guard->start(reinterpret_cast<MakeEmbeddedBrowser>(make));
-          });
+    whenLoadRequested(*guard, [guard, &handlers, module](const QUrl& url) {
+      if (!guard) return;
+      // Setting up the network access (the first request loads its parts)
+      // holds this thread for a moment too: not while the user types.
+      whenInputQuiet(*guard, kQuietBeforeStart, [guard, &handlers, module, url] {
+        if (!guard || !handlers.isOpen()) return;
+        // The engine starts only when a server is there to answer: without
+        // one its navigation could only fail, and the panel learns that now.
+        checkReachable(url, *guard, kReachabilityWait, [guard, &handlers, module](bool reachable) {
+          if (!guard || !handlers.isOpen()) return;
+          if (reachable)
+            loadBrowserAndStart(*guard, handlers, module);
+          else
+            guard->reportUnreachable();
         });
+      });
+    });
   });
   // A window already on the screen paints again, so the start is not left
   // waiting for a frame that nothing asks for.

@@ -12,12 +12,17 @@ class AdvertisementView;
 class HandlerGate;
 
 // Starts the panel's browser (and with it the web engine, which holds this
-// thread for a moment): once the panel's window has shown its first frame,
-// the embedded browser module `browserModule` is loaded on a thread of its
-// own; once it is there and the user's input has been quiet for half a
-// second, the panel starts. The window appears and takes input without
-// waiting for the engine, and keys typed at once echo at once. Nothing starts
-// once `handlers` has closed or the panel is gone, nor without the module.
+// thread for a moment): once the panel's window has shown its first frame
+// and the panel has been asked for a page, and the user's input has been
+// quiet for half a second, one plain request asks whether the page's server
+// answers. When it does not, the panel is told that the
+// page cannot be reached (a failed navigation, with no document) and the
+// engine is never loaded. When it does, the embedded browser module
+// `browserModule` is loaded on a thread of its own; once it is there and the
+// user's input has been quiet for half a second, the panel starts and loads
+// the page. The window appears and takes input without waiting for the
+// engine, and keys typed at once echo at once. Nothing starts once
+// `handlers` has closed or the panel is gone, nor without the module.
 void startPanelAfterFirstFrame(AdvertisementView& view, const HandlerGate& handlers,
                                const std::string& browserModule);
 

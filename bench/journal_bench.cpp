@@ -5,10 +5,15 @@
 // - BM_OpenJournalWindow: a journal of 10 000 readings opened, listed into a
 //   new journal window, shown and painted;
 // - BM_OpenJournal: the journal file opened and its 10 000 readings listed
-//   (the store's share of the above).
+//   (the store's share of the above);
+// - BM_BareTableView: the floor of the journal window, the same list query
+//   (its first page, as the window asks) run with bare sqlite3 into a
+//   QStandardItemModel, shown in a QTableView of the window's size, painted.
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
+#include <QStandardItemModel>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <sqlite3.h>
 
@@ -19,6 +24,7 @@
 #include "bench/support/view_window_floor.h"
 #include "journal/journal.h"
 #include "ui/journal_window.h"
+#include "ui/readings_model.h"
 
 namespace orlenta {
 namespace {
@@ -87,9 +93,55 @@ void BM_OpenJournal(benchmark::State& state) {
   state.SetLabel("10 000 readings: open, list");
 }
 
+QString columnText(sqlite3_stmt* statement, int column) {
+  const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
+  return text ? QString::fromUtf8(text) : QString();
+}
+
+void BM_BareTableView(benchmark::State& state) {
+  const std::string& path = journalWithReadings();
+  for (auto _ : state) {
+    sqlite3* db = nullptr;
+    sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+    sqlite3_stmt* statement = nullptr;
+    sqlite3_prepare_v2(db,
+                       "SELECT id, cast_at, digits, question, ben_name, bian_name, note FROM readings"
+                       " WHERE ?1 = '' OR instr(question, ?1) OR instr(ben_name, ?1)"
+                       " OR instr(bian_name, ?1) OR instr(digits, ?1)"
+                       " ORDER BY cast_at DESC, id DESC LIMIT ?2 OFFSET ?3",
+                       -1, &statement, nullptr);
+    sqlite3_bind_text(statement, 1, "", -1, SQLITE_STATIC);
+    sqlite3_bind_int(statement, 2, ReadingsModel::kPageSize + 1);
+    sqlite3_bind_int(statement, 3, 0);
+    auto* model = new QStandardItemModel(0, 5);
+    while (sqlite3_step(statement) == SQLITE_ROW) {
+      QList<QStandardItem*> row;
+      row << new QStandardItem(columnText(statement, 1).left(16))
+          << new QStandardItem(columnText(statement, 2)) << new QStandardItem(columnText(statement, 3))
+          << new QStandardItem(columnText(statement, 4) + QStringLiteral(" → ") + columnText(statement, 5))
+          << new QStandardItem(columnText(statement, 6));
+      model->appendRow(row);
+    }
+    sqlite3_finalize(statement);
+    sqlite3_close(db);
+    auto* view = new QTableView;
+    model->setParent(view);
+    view->setModel(model);
+    view->resize(640, 420);
+    view->show();
+    QCoreApplication::processEvents();
+    bench::paint(*view);
+    state.PauseTiming();
+    delete view;
+    state.ResumeTiming();
+  }
+  state.SetLabel("floor: the first page in a bare QTableView, show, paint");
+}
+
 BENCHMARK(BM_OpenViewWindow)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OpenJournalWindow)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OpenJournal)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BareTableView)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace orlenta

@@ -4,17 +4,25 @@
 //   (the floor the reader is measured against);
 // - BM_OpenReader: a new reader for a hexagram, read, laid out, shown and painted;
 // - BM_ReaderSwitchScript: 简 → 繁 (or back) in an open reader, painted;
-// - BM_ReaderNextHexagram: PageDown in an open reader, painted.
+// - BM_ReaderNextHexagram: PageDown in an open reader, painted;
+// - BM_BareBrowserOpen, BM_BareBrowserSwitch: the floors of opening and of
+//   the 简/繁 switch, a bare QTextBrowser of the reader's text size given the
+//   same page text (乾, both scripts), shown and painted.
 // Settings go to a temporary configuration directory.
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
+#include <QTextBrowser>
 
 #include <vector>
 
 #include "bench/support/offscreen_benchmarks.h"
 #include "bench/support/view_window_floor.h"
 #include "platform/handler_gate.h"
+#include "store/passage_store.h"
+#include "ui/reader_page.h"
+#include "ui/reader_text_view.h"
+#include "ui/reader_window.h"
 #include "ui/reader_windows.h"
 
 namespace orlenta {
@@ -66,10 +74,70 @@ void BM_ReaderNextHexagram(benchmark::State& state) {
   state.SetLabel("next page, paint");
 }
 
+// The page of 乾 in both scripts and the size the reader gives its text.
+struct BarePage {
+  QString simplified;
+  QString traditional;
+  QSize size;
+};
+
+const BarePage& barePage() {
+  static const BarePage page = [] {
+    BarePage made;
+    const PassageStore store(kDatabase);
+    const ReaderPage reader{ReaderRequest::forHexagram(1), store.hexagram(1), {}};
+    made.simplified = readerPageHtml(reader, ReaderScript::Simplified, 0);
+    made.traditional = readerPageHtml(reader, ReaderScript::Traditional, 0);
+    HandlerGate gate;
+    ReaderWindows readers(kDatabase, gate, [] { return std::vector<QRect>{}; });
+    ReaderWindow* window = readers.open(ReaderRequest::forHexagram(1));
+    QCoreApplication::processEvents();
+    made.size = window->findChild<ReaderTextView*>()->size();
+    window->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return made;
+  }();
+  return page;
+}
+
+void BM_BareBrowserOpen(benchmark::State& state) {
+  const BarePage& page = barePage();
+  for (auto _ : state) {
+    auto* browser = new QTextBrowser;
+    browser->resize(page.size);
+    browser->setHtml(page.simplified);
+    browser->show();
+    QCoreApplication::processEvents();
+    bench::paint(*browser);
+    state.PauseTiming();
+    delete browser;
+    state.ResumeTiming();
+  }
+  state.SetLabel("floor: bare QTextBrowser, 乾's page, show, paint");
+}
+
+void BM_BareBrowserSwitch(benchmark::State& state) {
+  const BarePage& page = barePage();
+  QTextBrowser browser;
+  browser.resize(page.size);
+  browser.setHtml(page.simplified);
+  browser.show();
+  QCoreApplication::processEvents();
+  bool traditional = false;
+  for (auto _ : state) {
+    traditional = !traditional;
+    browser.setHtml(traditional ? page.traditional : page.simplified);
+    bench::paint(browser);
+  }
+  state.SetLabel("floor: bare QTextBrowser, 乾 in the other script, paint");
+}
+
 BENCHMARK(BM_OpenViewWindow)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OpenReader)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReaderSwitchScript)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReaderNextHexagram)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BareBrowserOpen)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BareBrowserSwitch)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace orlenta

@@ -39,10 +39,17 @@ void AdvertisementView::start(MakeEmbeddedBrowser make) {
 
 void AdvertisementView::load(const QUrl& url) {
   if (released_) return;
-  if (EmbeddedBrowser* started = browser())
+  if (EmbeddedBrowser* started = browser()) {
     started->load(url);
-  else
-    pendingUrl_ = url;
+    return;
+  }
+  pendingUrl_ = url;
+  emit loadRequested(url);
+}
+
+void AdvertisementView::reportUnreachable() {
+  if (browserView_ || released_ || !pendingUrl_.isValid()) return;
+  emit navigationComplete(false);
 }
 
 void AdvertisementView::showPage() {

@@ -28,8 +28,14 @@ class AdvertisementView : public QWidget {
   // Makes the browser with `make` (once; never after release()) and loads
   // what load() asked for until now.
   void start(MakeEmbeddedBrowser make);
-  // Loads `url` now when started, else right after the start.
+  // Loads `url` now when started, else right after the start (and tells
+  // loadRequested).
   void load(const QUrl& url);
+  // The page asked for cannot be reached, found before the browser was
+  // started: told as the browser tells a failed navigation
+  // (navigationComplete(false)), with no document to read. Only before the
+  // start and the release, with a load asked for.
+  void reportUnreachable();
   // From now on the page is drawn in the panel (before: the white ground).
   void showPage();
   bool isPageShown() const { return pageShown_; }
@@ -46,6 +52,8 @@ class AdvertisementView : public QWidget {
  signals:
   // The browser has navigated to a page (its load finished, well or not).
   void navigationComplete(bool ok);
+  // A page was asked for before the browser was started.
+  void loadRequested(const QUrl& url);
 
  private:
   EmbeddedBrowser* browser() const;

@@ -72,6 +72,10 @@ std::string LocalPageServer::advertisementUrl() const {
   return port_ ? "http://127.0.0.1:" + std::to_string(port_) + "/gg" : std::string();
 }
 
+std::string LocalPageServer::otherPageUrl() const {
+  return port_ ? "http://127.0.0.1:" + std::to_string(port_) + "/other" : std::string();
+}
+
 void LocalPageServer::serve() {
   while (!stopping_) {
     pollfd waiting{listener_, POLLIN, 0};

@@ -21,6 +21,9 @@ class LocalPageServer {
   bool start();
   // "http://127.0.0.1:PORT/gg", empty until started.
   std::string advertisementUrl() const;
+  // "http://127.0.0.1:PORT/other": a reachable page that is not the
+  // advertisement (404, plain text), empty until started.
+  std::string otherPageUrl() const;
 
  private:
   void serve();

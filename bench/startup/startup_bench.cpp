@@ -10,9 +10,10 @@
 //     20 ms (see key_echo.h); the worst and the median time until a typed
 //     letter shows in the box.
 //   memory: 15 s after exec, the PSS of the process and all it has started.
-// The program runs twice per round: with its own advertisement address (a
-// host that does not resolve, as for a user without the maker's site) and
-// with a page served on 127.0.0.1. The three run one after the other, so
+// The program runs three times per round: with its own advertisement address
+// (a host that does not resolve, as for a user without the maker's site),
+// with the advertisement served on 127.0.0.1, and with a page served there
+// that is not the advertisement (a 404). All run one after the other, so
 // that they share no pages.
 // Usage: startup_bench [rounds, default 7] [build directories, default this
 // build's: other builds to measure instead; several are measured side by
@@ -348,9 +349,12 @@ int run(int runs, const std::vector<fs::path>& builds, bool withMemory) {
     copyProgram(builds[b], copy);
     std::printf("  %sprogram from %s\n", tag.c_str(), builds[b].c_str());
     candidates.push_back({tag + "orlenta, address offline", (copy / "orlenta").string(), {}, {}});
-    if (fs::exists(copy / "orlenta_with_page"))
+    if (fs::exists(copy / "orlenta_with_page")) {
       candidates.push_back({tag + "orlenta, page 127.0.0.1", (copy / "orlenta_with_page").string(),
                             {server.advertisementUrl()}, {}});
+      candidates.push_back({tag + "orlenta, not the ad page", (copy / "orlenta_with_page").string(),
+                            {server.otherPageUrl()}, {}});
+    }
   }
 
   for (Candidate& candidate : candidates) {  // also the warm-up

@@ -42,4 +42,14 @@ std::function<void(ProgramSetup&)> advertisementPage(QString title, QString body
   };
 }
 
+std::function<void(ProgramSetup&)> advertisementAddress(QUrl address) {
+  return [address](ProgramSetup& setup) {
+    setup.makeStartupServices = [address](ProgramContext& context, AdvertisementView& view) {
+      return std::make_unique<ProgramStartupServices>(context.programDirectory, context.state,
+                                                      view, address, "http://u.example/update/",
+                                                      context.browserModule);
+    };
+  };
+}
+
 }  // namespace orlenta::test

@@ -1,0 +1,107 @@
+// The web engine starts only when the advertisement address answers: with
+// nothing listening there the panel is hidden without the engine's module
+// ever being loaded and without any engine process; a page titled "广告" on
+// 127.0.0.1 is shown as always (and then the engine is there).
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <QTest>
+#include <QTimer>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "app/program_state.h"
+#include "app/start_routine.h"
+#include "tests/app/program/local_page_services.h"
+#include "tests/app/program/program_run.h"
+#include "tests/app/services/tiny_http_server.h"
+#include "tests/support/temporary_directory.h"
+#include "ui/advertisement_view.h"
+#include "ui/embedded_browser.h"
+#include "ui/main_window.h"
+
+namespace orlenta {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kDecisionWaitMilliseconds = 60000;  // Chromium starts slowly on a busy machine
+
+// Whether a file whose name holds `part` is mapped into this process.
+bool mapped(const std::string& part) {
+  std::ifstream maps("/proc/self/maps");
+  std::string line;
+  while (std::getline(maps, line))
+    if (line.find(part) != std::string::npos) return true;
+  return false;
+}
+
+// Whether a child process of this one runs the web engine's helper program.
+bool engineProcessRuns() {
+  const std::string parent = std::to_string(getpid());
+  for (const auto& entry : fs::directory_iterator("/proc")) {
+    std::ifstream statFile(entry.path() / "stat");
+    std::string stat;
+    if (!std::getline(statFile, stat)) continue;
+    const std::size_t open = stat.find('('), close = stat.rfind(')');
+    if (open == std::string::npos || close == std::string::npos) continue;
+    const std::string name = stat.substr(open + 1, close - open - 1);
+    char state = 0;
+    std::string parentOfEntry;
+    std::istringstream fields(stat.substr(close + 1));
+    fields >> state >> parentOfEntry;
+    if (parentOfEntry == parent && name.rfind("QtWebEngine", 0) == 0) return true;
+  }
+  return false;
+}
+
+// What the test's child prints about the engine once the panel has decided.
+void reportOnceDecided(MainWindow& window) {
+  AdvertisementView& view = window.advertisementView();
+  require(QTest::qWaitFor([&] { return view.isPageShown() || view.isReleased(); },
+                          kDecisionWaitMilliseconds),
+          "the panel decided");
+  std::fprintf(stderr, "panel %s; module %s; engine process %s\n",
+               view.isPageShown() ? "shown" : "hidden",
+               mapped(kEmbeddedBrowserModule) || mapped("libQt6WebEngineCore") ? "loaded"
+                                                                                : "not loaded",
+               engineProcessRuns() ? "runs" : "none");
+  QTimer::singleShot(0, &window, [&window] { window.close(); });
+}
+
+class EngineStartTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    fs::copy_file(std::string(ORLENTA_RUNTIME_DIR) + "/六十四.mdb", directory.path() / "六十四.mdb");
+  }
+  test::TemporaryDirectory directory;
+};
+
+TEST_F(EngineStartTest, NothingListeningHidesThePanelWithoutTheEngine) {
+  const QUrl closedPort = test::TinyHttpServer::refusedUrl(QStringLiteral("/gg"));
+  EXPECT_EXIT(runProgramForTest(directory.path().string(),
+                                [](MainWindow& window, ProgramState& state) {
+                                  reportOnceDecided(window);
+                                  // The refused connection counts as the browser's
+                                  // first completed navigation.
+                                  std::fprintf(stderr, "counter %d\n", state.browserEventCounter);
+                                },
+                                RealParts{}, test::advertisementAddress(closedPort)),
+              ::testing::ExitedWithCode(0),
+              "panel hidden; module not loaded; engine process none\n.*counter 2");
+}
+
+TEST_F(EngineStartTest, AnAdvertisementOnLocalhostIsShownByTheEngine) {
+  EXPECT_EXIT(runProgramForTest(directory.path().string(),
+                                [](MainWindow& window, ProgramState&) { reportOnceDecided(window); },
+                                RealParts{},
+                                test::advertisementPage(QStringLiteral("广告"),
+                                                        QStringLiteral("今日广告"))),
+              ::testing::ExitedWithCode(0), "panel shown; module loaded; engine process runs");
+}
+
+}  // namespace
+}  // namespace orlenta

@@ -92,7 +92,9 @@ int runProgram(int& argc, char** argv, const ProgramSetup& setup) {
       setup.makeStartupServices(context, mainWindow->advertisementView());
   // Casting and the journal (opened at its first use).
   Readings readings(*mainWindow, state.handlers, messageBoxes,
-                    setup.journalPath ? setup.journalPath() : std::string());
+                    setup.journalPath ? setup.journalPath() : std::string(),
+                    std::make_unique<SystemRandomSource>(),
+                    setup.clock ? setup.clock : Clock(&QDateTime::currentDateTime));
 
   QObject::connect(mainWindow, &MainWindow::created, mainWindow,
                    [&] { runCreatedStep(state, *services, *mainWindow); });

@@ -2,6 +2,8 @@
 // The program's start routine: from the program directory to the end of the
 // event loop. main() hands it the real parts; tests hand it their own.
 
+#include <QDateTime>
+
 #include <functional>
 #include <memory>
 #include <string>
@@ -47,6 +49,8 @@ struct ProgramSetup {
   // Optional: the journal of readings' file, asked for once the application exists
   // (the program: journal.db in the user's data directory).
   std::function<std::string()> journalPath;
+  // Optional: the time a reading is cast at (the program: the system's clock).
+  std::function<QDateTime()> clock;
   // Optional: runs once the main window is open, before the event loop
   // (tests drive the program from here).
   std::function<void(MainWindow&, ProgramState&)> whenRunning;

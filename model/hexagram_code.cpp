@@ -1,5 +1,6 @@
 #include "model/hexagram_code.h"
 
+#include <algorithm>
 #include <array>
 #include <utility>
 
@@ -54,6 +55,12 @@ std::string lowerNature(std::string_view code) { return trigramNature(code.subst
 
 std::string upperNature(std::string_view code) {
   return trigramNature(code.size() >= 3 ? code.substr(code.size() - 3) : code);
+}
+
+std::string yongName(std::string_view code) {
+  const LineList lines = lineListFromCode(code);
+  const bool allYang = !lines.empty() && std::all_of(lines.begin(), lines.end(), isYang);
+  return allYang ? "用九" : "用六";
 }
 
 bool isYangAt(const LineList& lines, int position) {

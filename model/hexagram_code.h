@@ -28,6 +28,10 @@ bool isYang(std::string_view line);
 // Position 1..6 with its kind: "初九", "六二", ... "上六". Empty outside 1..6.
 std::string linePositionName(int position, bool yang);
 
+// The heading of the text that 乾 and 坤 alone have after their six lines:
+// "用九" for a code whose lines are all yang (乾), "用六" otherwise (坤).
+std::string yongName(std::string_view code);
+
 // Nature of a three-character trigram text ("111" -> "天"); empty when unknown.
 std::string trigramNature(std::string_view trigram);
 

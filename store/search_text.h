@@ -1,5 +1,7 @@
 #pragma once
-// The two rules the name search applies to the search box's text.
+// The rules the name search applies to the search box's text, apart from the
+// store's look-ups so that the main window decides with the very same rules
+// whether its list shows (the empty box and the placeholder list nothing).
 
 #include <string>
 #include <string_view>

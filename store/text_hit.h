@@ -30,6 +30,8 @@ struct TextHit {
   // The hexagram's code number for a hit in a hexagram's texts; nothing for a
   // book's paragraph.
   std::optional<std::int32_t> codeNumber;
+  int hexagram = 0;  // the hexagram's number 1..64 (passages.hexagram); 0 for a book
+  std::string book;  // the book of a paragraph (passages.book)
 };
 
 // The view window's texts: judgement, image and the line texts. Every other

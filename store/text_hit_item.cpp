@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "model/chinese_number.h"
 #include "model/hexagram_code.h"
 #include "store/book_chapter.h"
 #include "store/utf8_characters.h"
@@ -16,7 +17,7 @@ constexpr std::string_view kEllipsis = "…";
 
 // 初九 … 上六 for a line of the hexagram; 用九 / 用六 for position 7.
 std::string lineName(std::string_view code, int position) {
-  if (position == 7) return code.find('0') == std::string_view::npos ? "用九" : "用六";
+  if (position == 7) return yongName(code);
   const LineList lines = lineListFromCode(code);
   return linePositionName(position, isYangAt(lines, position));
 }
@@ -69,19 +70,6 @@ std::string excerpt(std::string_view text, std::size_t hitBegin) {
 }
 
 }  // namespace
-
-std::string chineseNumber(int number) {
-  static constexpr std::array<std::string_view, 10> kDigits = {"", "一", "二", "三", "四",
-                                                               "五", "六", "七", "八", "九"};
-  if (number < 1 || number > 99) return std::to_string(number);
-  const int tens = number / 10;
-  const int units = number % 10;
-  std::string text;
-  if (tens > 1) text += kDigits[static_cast<std::size_t>(tens)];
-  if (tens > 0) text += "十";
-  text += kDigits[static_cast<std::size_t>(units)];
-  return text;
-}
 
 std::string textHitItem(const Passage& passage, const PassageFind& find, std::string_view name,
                         std::string_view code) {

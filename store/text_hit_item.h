@@ -18,7 +18,4 @@ inline constexpr std::size_t kExcerptCharacters = 12;
 std::string textHitItem(const Passage& passage, const PassageFind& find, std::string_view name,
                         std::string_view code);
 
-// "一" .. "九十九" for 1..99; the digits beyond that.
-std::string chineseNumber(int number);
-
 }  // namespace orlenta

@@ -29,7 +29,6 @@ NameSearchResult TextStore::search(const std::string& typedText) {
   // The text the user sees: a NUL shows as nothing, but would end the pattern.
   const std::string searchText = withoutNulCharacters(typedText);
   NameSearchResult result;
-  result.listVisible = matchListVisibleFor(searchText);
 
   // Every run connects anew; a failed open keeps the earlier connection.
   // The program only reads (every connection is read-only; the flag says so
@@ -47,7 +46,7 @@ NameSearchResult TextStore::search(const std::string& typedText) {
     return lookUpNumber(*number, std::move(result));
   }
   if (const std::optional<CoinCast> cast = coinCastIn(reduced)) {
-    return lookUpCast(*cast, std::move(result));
+    return lookUpCast(*cast, searchText, std::move(result));
   }
 
   // "%" and "_" typed by the user stay LIKE wildcards.
@@ -58,12 +57,12 @@ NameSearchResult TextStore::search(const std::string& typedText) {
   NameAndCode row;
   while (!db.IsEOF(rows)) {
     if (!readMatchRowOrStop(rows, row)) return stoppedAtTypeError(std::move(result));
-    result.matches.push_back({std::move(row.name), codeNumberFromText(row.code)});
+    const std::int32_t codeNumber = codeNumberFromText(row.code);
+    result.matches.push_back({std::move(row.name), codeNumber, ChosenHexagram{codeNumber}});
     db.MoveNext(rows);
   }
   db.CloseTable(rows);
   if (result.matches.empty()) return lookUpFurther(searchText, std::move(result));
-  result.selectedIndex = 0;
   return result;
 }
 

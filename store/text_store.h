@@ -82,7 +82,8 @@ class TextStore {
   // The search box's look-ups by number and by cast, on the connection that
   // search() has just made (text_store_lookups.cpp).
   NameSearchResult lookUpNumber(int number, NameSearchResult&& result);
-  NameSearchResult lookUpCast(const CoinCast& cast, NameSearchResult&& result);
+  // searchText: as typed, for the question after the cast.
+  NameSearchResult lookUpCast(const CoinCast& cast, const std::string& searchText, NameSearchResult&& result);
   // The look-ups after a name search that found nothing, on its connection
   // (text_store_further_lookups.cpp): traditional name, pinyin, full text.
   NameSearchResult lookUpFurther(const std::string& searchText, NameSearchResult&& result);

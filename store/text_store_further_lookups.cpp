@@ -45,7 +45,8 @@ int numberIn(const std::string& text) {
 }  // namespace
 
 NameSearchResult TextStore::lookUpFurther(const std::string& searchText, NameSearchResult&& result) {
-  if (!result.listVisible) return std::move(result);
+  // Neither the empty text nor the placeholder is looked for any further.
+  if (!matchListVisibleFor(searchText)) return std::move(result);
   const std::string reduced = withoutFirstGua(searchText);
   if (!reduced.empty()) result.matches = lookUpTraditionalName(reduced);
   if (result.matches.empty()) {
@@ -54,7 +55,6 @@ NameSearchResult TextStore::lookUpFurther(const std::string& searchText, NameSea
     }
   }
   if (result.matches.empty()) lookUpFullText(searchText, result);
-  if (!result.matches.empty()) result.selectedIndex = 0;
   return std::move(result);
 }
 
@@ -88,7 +88,9 @@ std::vector<Match> TextStore::readMatches(const std::string& statement,
       matches.clear();
       break;
     }
-    if (keep(row.name)) matches.push_back({std::move(row.name), codeNumberFromText(row.code)});
+    if (!keep(row.name)) continue;
+    const std::int32_t codeNumber = codeNumberFromText(row.code);
+    matches.push_back({std::move(row.name), codeNumber, ChosenHexagram{codeNumber}});
   }
   db.CloseTable(rows);
   return matches;
@@ -134,7 +136,7 @@ void TextStore::lookUpFullText(const std::string& searchText, NameSearchResult& 
   const std::vector<Passage>& passages = texts->index->passages();
   for (const PassageFind& find : texts->index->find(searchText)) {
     const Passage& passage = passages[find.passage];
-    TextHit hit{passage.seq, passage.kind, passage.position, std::nullopt};
+    TextHit hit{passage.seq, passage.kind, passage.position, std::nullopt, passage.hexagram, passage.book};
     std::string name;
     std::string code;
     if (passage.kind != PassageKind::Paragraph) {
@@ -148,8 +150,8 @@ void TextStore::lookUpFullText(const std::string& searchText, NameSearchResult& 
       code = hexagram.code;
       hit.codeNumber = codeNumberFromText(code);
     }
-    result.matches.push_back({textHitItem(passage, find, name, code), hit.codeNumber.value_or(-1)});
-    result.textHits.push_back(hit);
+    const std::int32_t codeNumber = hit.codeNumber.value_or(-1);
+    result.matches.push_back({textHitItem(passage, find, name, code), codeNumber, std::move(hit)});
   }
 }
 

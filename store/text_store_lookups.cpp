@@ -1,10 +1,11 @@
 // The search box's look-ups by hexagram number (the row's id) and by coin cast
 // (the rows of its 本卦 and 变卦 codes). Like the name search they list what
-// they find with the first item selected; they run on the connection that
+// they find; they run on the connection that
 // the search has just made, with the values bound, never pasted.
 
 #include <utility>
 
+#include "model/cast_question.h"
 #include "store/code_number.h"
 #include "store/text_store.h"
 
@@ -29,14 +30,15 @@ NameSearchResult TextStore::lookUpNumber(int number, NameSearchResult&& result) 
   if (!db.IsEOF(rows)) {
     NameAndCode row;
     if (!readMatchRowOrStop(rows, row)) return stoppedAtTypeError(std::move(result));
-    result.matches.push_back({std::move(row.name), codeNumberFromText(row.code)});
-    result.selectedIndex = 0;
+    const std::int32_t codeNumber = codeNumberFromText(row.code);
+    result.matches.push_back({std::move(row.name), codeNumber, ChosenHexagram{codeNumber}});
   }
   db.CloseTable(rows);
   return std::move(result);
 }
 
-NameSearchResult TextStore::lookUpCast(const CoinCast& cast, NameSearchResult&& result) {
+NameSearchResult TextStore::lookUpCast(const CoinCast& cast, const std::string& searchText,
+                                      NameSearchResult&& result) {
   外部数据库& db = database();
   const RecordSetHandle rows = db.OpenTable(kCastStatement, {cast.benCode, cast.bianCode});
   if (searchCannotRead(rows, result)) return std::move(result);
@@ -58,9 +60,11 @@ NameSearchResult TextStore::lookUpCast(const CoinCast& cast, NameSearchResult&& 
   db.CloseTable(rows);
   // A cast whose hexagrams are not both in the table lists nothing.
   if (benName && bianName) {
-    result.matches.push_back({castItemText(cast, *benName, *bianName), benCodeNumber});
-    result.selectedIndex = 0;
-    result.castMovingLines = cast.moving;
+    ChosenCast chosen{benCodeNumber, cast, *benName, hasMovingLine(cast.moving) ? *bianName : *benName, {}};
+    const std::string item = castItemText(cast, *benName, *bianName);
+    const std::string names = hasMovingLine(cast.moving) ? *benName + "之" + *bianName : *benName;
+    chosen.question = castQuestionIn(searchText, cast, names);
+    result.matches.push_back({item, benCodeNumber, std::move(chosen)});
   }
   return std::move(result);
 }

@@ -78,7 +78,9 @@ CastingWindow::CastingWindow(RandomSource& random, QWidget* parent)
       if (method() == CastingMethod::HeadsEntered) enterHeads(heads);
     });
   }
-  // Space tosses, except while the question is being typed.
+  // Space tosses, except while the question is being typed: the question box
+  // takes a Space (and the digits) as text before any shortcut sees it, so
+  // these fire only when the focus is elsewhere. Entered heads are no toss.
   connect(new QShortcut(QKeySequence(Qt::Key_Space), this), &QShortcut::activated, this, [this] {
     if (method() == CastingMethod::ThreeCoins || method() == CastingMethod::Yarrow) toss();
   });

@@ -4,16 +4,16 @@
 #include <QShortcut>
 #include <QTimer>
 #include <limits>
+#include <variant>
 
 #include "data/pictures/picture_resources.h"
 #include "model/program_version.h"
 #include "platform/fonts.h"
 #include "platform/selection_hidden_without_focus.h"
+#include "store/search_text.h"
 #include "ui/advertisement_view.h"
 #include "ui/connection_warning.h"
 #include "ui/empty_list_notice.h"
-#include "ui/reader_windows.h"
-#include "ui/view_window.h"
 #include "ui/match_list_item_delegate.h"
 #include "ui_main_window.h"
 
@@ -102,72 +102,72 @@ void MainWindow::setUpSearchControls() {
 AdvertisementView& MainWindow::advertisementView() const { return *ui_->超文本浏览框1; }
 
 void MainWindow::runNameSearch() {
-  showSearchResult(search_(ui_->编辑框1->text().toStdString()));
+  const std::string text = ui_->编辑框1->text().toStdString();
+  // The list is hidden for the empty box and the search placeholder (a NUL
+  // shows as nothing in the box).
+  showSearchResult(search_(text), matchListVisibleFor(withoutNulCharacters(text)));
 }
 
-void MainWindow::showSearchResult(const NameSearchResult& result) {
-  ui_->列表框1->setVisible(result.listVisible);
+void MainWindow::showSearchResult(const NameSearchResult& result, bool listVisible) {
+  ui_->列表框1->setVisible(listVisible);
   matchList_->clearItems();
-  listedCast_ = result.castMovingLines;
-  listedHits_ = result.textHits;
-  const bool nothingFound = result.listVisible && result.matches.empty() && !result.connectionFailed &&
+  listed_.clear();
+  const bool nothingFound = listVisible && result.matches.empty() && !result.connectionFailed &&
                             !result.typeError && !writingPrompt_;
   nothingFound_->setText(nothingFound ? nothingFoundText() : QString());
   if (result.connectionFailed) {
     showConnectionWarning(messageBoxes_);
     return;
   }
-  for (const Match& match : result.matches) {
+  listed_ = result.matches;
+  for (const Match& match : listed_) {
     matchList_->appendItem(QString::fromStdString(match.name), match.codeNumber);
   }
-  matchList_->selectIndex(result.selectedIndex);
+  // The first match is selected, unless the run stopped at a type error.
+  matchList_->selectIndex(listed_.empty() || result.typeError ? -1 : 0);
 }
 
 void MainWindow::clearSearchBox() { searchBox_->writeText(QString()); }
 
 void MainWindow::copySelectedMatch() {
   const int selected = matchList_->selectedIndex();
-  if (selected < 0) return;  // the user took the selection away (Ctrl+click)
+  // None when the user took the selection away (Ctrl+click).
+  if (selected < 0 || static_cast<std::size_t>(selected) >= listed_.size()) return;
+  const Match clicked = listed_[static_cast<std::size_t>(selected)];
   // A hit's text is no search text: the list stays as it is.
-  if (!listedHits_.empty()) return;
+  if (std::holds_alternative<TextHit>(clicked.choice)) return;
   searchBox_->writeText(matchList_->itemText(selected));
+  // The box now holds the item's text, not what the user typed: the cast
+  // listed again keeps the question typed before the click.
+  const auto* typed = std::get_if<ChosenCast>(&clicked.choice);
+  if (!typed || listed_.size() != 1) return;
+  auto* listed = std::get_if<ChosenCast>(&listed_.front().choice);
+  if (listed && listed->cast.digits == typed->cast.digits) listed->question = typed->question;
 }
 
 void MainWindow::runChoice() {
+  const std::optional<Choice> chosen = chooseSelectedMatch();
+  if (!chosen) return;
+  if (const auto* cast = std::get_if<ChosenCast>(&*chosen)) emit castChosen(*cast);
+}
+
+std::optional<Choice> MainWindow::chooseSelectedMatch() {
   // With no selection (an empty list, say) there is nothing to open.
   const int selected = matchList_->selectedIndex();
-  if (selected < 0) return;
-  if (static_cast<std::size_t>(selected) < listedHits_.size()) {
-    chooseTextHit(listedHits_[static_cast<std::size_t>(selected)]);
-    return;
-  }
-  const std::optional<MovingLines> cast = listedCast_;
-  const QString searchText = ui_->编辑框1->text();
-  const QString itemText = matchList_->itemText(selected);
-  ui_->列表框1->hide();
-  moveTo(0, 0);
-  choice_.chooseHexagram(matchList_->itemValue(selected));
-  if (cast) choice_.chooseMovingLines(*cast);
-  if (cast) emit castChosen(searchText, itemText);
-}
-
-void MainWindow::lookUp(const QString& text) {
-  searchBox_->writeText(text);
-  runChoice();
-}
-
-void MainWindow::chooseTextHit(const TextHit& hit) {
-  // The hexagram as the choice routine opens it, its page in front; a
-  // commentary or a book's paragraph in the reader too.
-  const TextHit chosen = hit;  // the choice may refill the list
-  if (chosen.codeNumber) {
+  if (selected < 0 || static_cast<std::size_t>(selected) >= listed_.size()) return std::nullopt;
+  const Choice chosen = listed_[static_cast<std::size_t>(selected)].choice;  // the choice may refill the list
+  // A hexagram opens in the view windows beside the main window, moved to the corner.
+  if (hexagramCodeOf(chosen)) {
     ui_->列表框1->hide();
     moveTo(0, 0);
-    choice_.chooseHexagram(*chosen.codeNumber);
-    choice_.showTextPage(textPageOf(chosen));
   }
-  if (!hitOpensReader(chosen)) return;
-  if (ReaderWindows* readers = choice_.readers()) readers->openAtPassage(chosen.seq);
+  choice_.choose(chosen);
+  return chosen;
+}
+
+std::optional<Choice> MainWindow::lookUp(const QString& text) {
+  searchBox_->writeText(text);
+  return chooseSelectedMatch();
 }
 
 void MainWindow::showAbout() {

@@ -15,7 +15,6 @@
 #include "platform/top_level_window.h"
 #include "store/name_search_result.h"
 #include "ui/hexagram_choice.h"
-#include "ui/text_hit_choice.h"
 
 namespace orlenta {
 class EmptyListNotice;
@@ -54,24 +53,25 @@ class MainWindow : public TopLevelWindow {
   static QString nothingFoundText();
 
   // Writes the text into the search box (which runs the search, as typing
-  // does) and runs the choice on what it lists, as 确定 would.
-  void lookUp(const QString& text);
+  // does) and opens what it lists first, as 确定 would: what it opened, or
+  // nothing. Unlike the user's choice it raises no castChosen.
+  std::optional<Choice> lookUp(const QString& text);
 
  signals:
   // The 起卦 button or Ctrl+N; the 记录 button or Ctrl+H.
   void castingRequested();
   void journalRequested();
-  // The choice routine opened a cast: the search box's text and the chosen
-  // match's text ("789678 水火既济之泽雷随").
-  void castChosen(const QString& searchText, const QString& itemText);
+  // The user chose a cast (Enter, 确定 or a double-click): the cast with
+  // the question typed after it before the choice.
+  void castChosen(const orlenta::ChosenCast& cast);
 
  private:
   void runNameSearch();
-  void showSearchResult(const NameSearchResult& result);
+  void showSearchResult(const NameSearchResult& result, bool listVisible);
   void clearSearchBox();
   void copySelectedMatch();
   void runChoice();
-  void chooseTextHit(const TextHit& hit);
+  std::optional<Choice> chooseSelectedMatch();
   void showAbout();
 
   std::unique_ptr<Ui::MainWindow> ui_;
@@ -81,10 +81,8 @@ class MainWindow : public TopLevelWindow {
   EditBoxEvents* searchBox_;
   ListBoxEvents* matchList_;
   PressEvents* picture_;
-  // The moving lines of the cast that the match list shows, if it shows one.
-  std::optional<MovingLines> listedCast_;
-  // The hits of the full-text look-up that the match list shows, item by item.
-  std::vector<TextHit> listedHits_;
+  // The matches the list shows, item by item.
+  std::vector<Match> listed_;
   EmptyListNotice* nothingFound_;
   bool writingPrompt_ = false;
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 
+#include "model/chinese_number.h"
 #include "model/hexagram_code.h"
 #include "store/book_chapter.h"
 
@@ -84,7 +85,7 @@ const Passage* findPassage(const std::vector<Passage>& passages, PassageKind kin
 void writeHexagram(PageWriter& out, const ReaderPage& page, ReaderScript script) {
   const HexagramPassages& found = page.hexagram;
   const QString name = q(traditional(script) ? found.name.traditional : found.name.simplified);
-  out.heading(QStringLiteral("第") + chineseNumber(found.name.hexagram) + QStringLiteral("卦 ") + name, 1);
+  out.heading(QStringLiteral("第") + QString::fromStdString(chineseNumber(found.name.hexagram)) + QStringLiteral("卦 ") + name, 1);
   out.note();
   if (found.status == PassageReadStatus::NoPassages) {
     out.plainLine(label(script, "这个数据库没有传文（彖、象、文言、系辞等），无法显示经传。",
@@ -112,13 +113,13 @@ void writeHexagram(PageWriter& out, const ReaderPage& page, ReaderScript script)
   for (int position = 1; position <= 6; ++position) {
     const Passage* line = findPassage(passages, PassageKind::Line, position);
     if (!line) continue;
-    const bool yang = code.size() == 6 ? code[static_cast<std::size_t>(position - 1)] == '1' : true;
+    const bool yang = isYangAt(lineListFromCode(code), position);
     out.heading(q(linePositionName(position, yang)), 3);
     out.passage(*line);
     if (const Passage* image = findPassage(passages, PassageKind::LineImage, position)) out.passage(*image, xiang);
   }
   if (const Passage* yong = findPassage(passages, PassageKind::Yong)) {
-    out.heading(found.name.hexagram == 1 ? QStringLiteral("用九") : QStringLiteral("用六"), 3);
+    out.heading(q(yongName(code)), 3);
     out.passage(*yong);
     if (const Passage* image = findPassage(passages, PassageKind::YongImage)) out.passage(*image, xiang);
   }
@@ -195,17 +196,6 @@ QString bookTitle(const std::string& book, ReaderScript script) {
   const auto found = traditionalTitles.find(book);
   if (!traditional(script) || found == traditionalTitles.end()) return q(book);
   return QString::fromUtf8(found->second);
-}
-
-QString chineseNumber(int number) {
-  static const QString digits = QStringLiteral("〇一二三四五六七八九");
-  if (number < 1 || number > 99) return QString::number(number);
-  const int tens = number / 10, units = number % 10;
-  QString out;
-  if (tens > 1) out += digits[tens];
-  if (tens > 0) out += QStringLiteral("十");
-  if (units > 0) out += digits[units];
-  return out;
 }
 
 ReaderLabels readerLabels(ReaderScript script) {

@@ -39,9 +39,6 @@ QString scriptText(const ReaderText& text, ReaderScript script);
 // A book's name in the script (系辞上 → 繫辭上 …).
 QString bookTitle(const std::string& book, ReaderScript script);
 
-// 1 → 一, 29 → 二十九, 64 → 六十四.
-QString chineseNumber(int number);
-
 // The window's labels.
 struct ReaderLabels {
   QString previousHexagram, nextHexagram, previousBook, nextBook, simplified, traditional;

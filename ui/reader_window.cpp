@@ -32,13 +32,13 @@ ReaderWindow::ReaderWindow(const PassageStore& store, QWidget* parent)
   connect(ui_->simplifiedButton, &QToolButton::clicked, this, [this] { setScript(ReaderScript::Simplified); });
   connect(ui_->traditionalButton, &QToolButton::clicked, this, [this] { setScript(ReaderScript::Traditional); });
   connect(ui_->previousButton, &QPushButton::clicked, this, [this] {
-    if (showPrevious()) emit navigatedByUser();
+    showPrevious();
   });
   connect(ui_->nextButton, &QPushButton::clicked, this, [this] {
-    if (showNext()) emit navigatedByUser();
+    showNext();
   });
   connect(ui_->pageList, &QComboBox::activated, this, [this](int index) {
-    if (index != pageIndex() && showPageAt(index)) emit navigatedByUser();
+    if (index != pageIndex()) showPageAt(index);
   });
 
   const auto zoomKey = [this](const QKeySequence& keys, auto action) {
@@ -216,7 +216,7 @@ bool ReaderWindow::eventFilter(QObject* watched, QEvent* event) {
                          key->modifiers() == Qt::NoModifier;
     if (pageKey) {
       if (event->type() == QEvent::KeyPress) {
-        if (key->key() == Qt::Key_PageUp ? showPrevious() : showNext()) emit navigatedByUser();
+        key->key() == Qt::Key_PageUp ? showPrevious() : showNext();
       }
       event->accept();
       return true;
@@ -238,7 +238,7 @@ void ReaderWindow::keyPressEvent(QKeyEvent* event) {
     return;
   }
   if ((event->key() == Qt::Key_PageUp || event->key() == Qt::Key_PageDown) && event->modifiers() == Qt::NoModifier) {
-    if (event->key() == Qt::Key_PageUp ? showPrevious() : showNext()) emit navigatedByUser();
+    event->key() == Qt::Key_PageUp ? showPrevious() : showNext();
     return;
   }
   QWidget::keyPressEvent(event);

@@ -71,10 +71,6 @@ class ReaderWindow : public QWidget {
   // The settings as they would be saved now.
   ReaderSettings settings() const;
 
- signals:
-  // The user went to another page with the buttons, keys or the list.
-  void navigatedByUser();
-
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;

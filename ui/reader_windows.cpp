@@ -1,7 +1,11 @@
 #include "ui/reader_windows.h"
 
+#include <algorithm>
+
+#include <QEvent>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QWindow>
 
 #include "platform/handler_gate.h"
 #include "ui/reader_placement.h"
@@ -13,6 +17,45 @@ namespace {
 
 // Narrow enough to stand beside the grid of view windows on a 1920-pixel screen.
 const QSize kDefaultSize(390, 720);
+
+// The placement chose the outer frame, but the window system adds its frame
+// (title bar, borders) to the client area only once it frames the shown
+// window: then the client shrinks and the frame moves as far as it takes to
+// lie within the screen's available area. Once, for the first framing.
+class FrameOnScreen final : public QObject {
+ public:
+  FrameOnScreen(QWidget& window, const QRect& screen) : QObject(&window), window_(window), screen_(screen) {
+    window.installEventFilter(this);
+    fitOnceFramed();
+  }
+
+  bool eventFilter(QObject* /*watched*/, QEvent* event) override {
+    const QEvent::Type type = event->type();
+    if (type == QEvent::Show || type == QEvent::Move || type == QEvent::Resize) fitOnceFramed();
+    return false;
+  }
+
+ private:
+  void fitOnceFramed() {
+    if (done_ || !window_.isVisible() || !window_.windowHandle()) return;
+    const QMargins frame = window_.windowHandle()->frameMargins();
+    if (frame.isNull()) return;  // not framed yet
+    done_ = true;
+    window_.removeEventFilter(this);
+    const QSize client = window_.size().boundedTo(screen_.size().shrunkBy(frame));
+    if (client != window_.size()) window_.resize(client);
+    const QSize outer = client.grownBy(frame);
+    const QPoint at = window_.frameGeometry().topLeft();
+    const int left = std::clamp(at.x(), screen_.left(), screen_.right() + 1 - outer.width());
+    const int top = std::clamp(at.y(), screen_.top(), screen_.bottom() + 1 - outer.height());
+    if (QPoint(left, top) != at) window_.move(left, top);
+    deleteLater();
+  }
+
+  QWidget& window_;
+  QRect screen_;
+  bool done_ = false;
+};
 
 }  // namespace
 
@@ -36,17 +79,12 @@ ReaderWindow* ReaderWindows::openForView(ViewWindow& view) {
   return reader;
 }
 
-ReaderWindow* ReaderWindows::openAtPassage(int seq) {
-  const PassageLookup found = store_.passage(seq);
+ReaderWindow* ReaderWindows::openAtPassage(const TextHit& hit) {
   ReaderRequest request;
-  if (found.status == PassageReadStatus::Found) {
-    request.hexagram = found.passage.hexagram;
-    request.book = found.passage.book;
-    request.principal = seq;
-    request.marked = {seq};
-  } else {
-    request = ReaderRequest::forBook(PassageStore::bookNames().front());
-  }
+  request.hexagram = hit.hexagram;
+  request.book = hit.book;
+  request.principal = hit.seq;
+  request.marked = {hit.seq};
   return open(request);
 }
 
@@ -98,6 +136,7 @@ ReaderWindow* ReaderWindows::showInReader(const ReaderRequest& request, const QR
     const QRect frame = placeReader(input);
     reader->resize(frame.size());
     reader->move(frame.topLeft());
+    new FrameOnScreen(*reader, input.screen);
   }
   if (reader->isMinimized()) reader->showNormal();
   reader->show();
@@ -111,10 +150,10 @@ ViewWindow* ReaderWindows::followed() const { return followed_.data(); }
 void ReaderWindows::follow(ViewWindow* view) {
   QObject::disconnect(followConnection_);
   followed_ = view;
-  if (view) followConnection_ = connect(view, &ViewWindow::hexagramShown, this, [this] { followedRefilled(); });
+  if (view) followConnection_ = connect(view, &ViewWindow::hexagramShown, this, [this] { showFollowedAgain(); });
 }
 
-void ReaderWindows::followedRefilled() {
+void ReaderWindows::showFollowedAgain() {
   if (!gate_.isOpen() || !reader_ || !followed_) return;
   ReaderRequest request = requestForView(*followed_);
   reader_->showRequest(request);

@@ -5,7 +5,7 @@
 //   ReaderWindows& readers = ...;  // HexagramChoice::readers(), ViewWindows::readers()
 //   readers.openForView(viewWindow);           // the 经传 button / Ctrl+J of a view window
 //   readers.open(ReaderRequest::forHexagram(5));
-//   readers.openAtPassage(seq);                // the passage marked and scrolled into view
+//   readers.openAtPassage(hit);                // the passage marked and scrolled into view
 //   readers.openBook("系辞上", 3);             // a book, its paragraph 3 marked and in view
 //   ReaderRequest reading = ReaderRequest::forHexagram(n);
 //   reading.marked = {...}; reading.principal = seq;   // several marked, one principal
@@ -30,6 +30,7 @@
 #include <vector>
 
 #include "store/passage_store.h"
+#include "store/text_hit.h"
 #include "ui/cast_reading_marks.h"
 #include "ui/reader_request.h"
 #include "ui/reader_window.h"
@@ -63,10 +64,14 @@ class ReaderWindows : public QObject {
   ReaderWindow* open(const ReaderRequest& request);
   // The view window's hexagram; a line page that is current marks that line.
   ReaderWindow* openForView(ViewWindow& view);
-  // The hexagram or book holding passage seq, that passage principal.
-  ReaderWindow* openAtPassage(int seq);
+  // The hexagram or book holding the hit's passage, that passage principal.
+  ReaderWindow* openAtPassage(const TextHit& hit);
   // A book (one of PassageStore::bookNames()), paragraph 1.. marked; 0 marks none.
   ReaderWindow* openBook(const std::string& book, int paragraph = 0);
+
+  // A reader that follows a view window shows its page again, as the
+  // window's 经传 button would open it (after a cast's lines were ticked).
+  void showFollowedAgain();
 
   // The open reader, or null.
   ReaderWindow* window() const { return reader_.data(); }
@@ -78,7 +83,6 @@ class ReaderWindows : public QObject {
   ReaderWindow* showInReader(const ReaderRequest& request, const QRect* source);
   ReaderRequest requestForView(const ViewWindow& view) const;
   void follow(ViewWindow* view);
-  void followedRefilled();
 
   PassageStore store_;
   HandlerGate& gate_;

@@ -1,10 +1,8 @@
 #include "ui/readings.h"
 
-#include <QDateTime>
 #include <QGuiApplication>
 #include <QScreen>
 
-#include "model/chosen_cast.h"
 #include "platform/handler_gate.h"
 #include "platform/message_boxes.h"
 #include "ui/main_window.h"
@@ -13,13 +11,16 @@ namespace orlenta {
 
 namespace {
 
-// Centred on the screen when first shown; an open window comes forward.
+// Centred on the screen when first shown (where the window system has one);
+// an open window comes forward.
 template <class Window, class Make>
 Window* showWindow(QPointer<Window>& slot, Make make) {
   if (!slot) {
     slot = make();
-    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
-    slot->move(screen.center() - QPoint(slot->width() / 2, slot->height() / 2));
+    if (const QScreen* primary = QGuiApplication::primaryScreen()) {
+      const QRect screen = primary->availableGeometry();
+      slot->move(screen.center() - QPoint(slot->width() / 2, slot->height() / 2));
+    }
   }
   slot->showNormal();
   slot->raise();
@@ -30,15 +31,18 @@ Window* showWindow(QPointer<Window>& slot, Make make) {
 }  // namespace
 
 Readings::Readings(MainWindow& mainWindow, HandlerGate& gate, MessageBoxes& messageBoxes,
-                   std::string journalPath, std::unique_ptr<RandomSource> random)
+                   std::string journalPath, std::unique_ptr<RandomSource> random, Clock clock)
     : mainWindow_(mainWindow),
       gate_(gate),
       messageBoxes_(messageBoxes),
       journalPath_(std::move(journalPath)),
-      random_(std::move(random)) {
+      random_(std::move(random)),
+      clock_(std::move(clock)) {
   connect(&mainWindow, &MainWindow::castingRequested, this, &Readings::openCasting);
   connect(&mainWindow, &MainWindow::journalRequested, this, &Readings::openJournal);
-  connect(&mainWindow, &MainWindow::castChosen, this, &Readings::record);
+  // A cast chosen in the main window was typed there.
+  connect(&mainWindow, &MainWindow::castChosen, this,
+          [this](const ChosenCast& chosen) { record(chosen, CastOrigin{kTypedWay, std::nullopt}); });
 }
 
 Readings::~Readings() {
@@ -69,11 +73,9 @@ void Readings::openJournal() {
   });
 }
 
-void Readings::record(const QString& searchText, const QString& itemText) {
-  if (!gate_.isOpen() || reopening_) return;
-  const std::optional<ChosenCast> chosen = chosenCastFrom(searchText.toStdString(), itemText.toStdString());
-  if (!chosen) return;
-  const int questionLength = ReadingsModel::characterCount(QString::fromStdString(chosen->question));
+void Readings::record(const ChosenCast& chosen, const CastOrigin& origin) {
+  if (!gate_.isOpen()) return;
+  const int questionLength = ReadingsModel::characterCount(QString::fromStdString(chosen.question));
   if (questionLength > kLongestQuestion) {
     messageBoxes_.show(QStringLiteral("所问有 %1 字，超过 %2 字，这一卦未记入记录。")
                            .arg(questionLength)
@@ -82,28 +84,33 @@ void Readings::record(const QString& searchText, const QString& itemText) {
     return;
   }
   Reading reading;
-  reading.castAt = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")).toStdString();
-  reading.digits = chosen->cast.digits;
-  reading.question = chosen->question;
-  reading.benName = chosen->benName;
-  reading.bianName = chosen->bianName;
+  reading.castAt = clock_().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")).toStdString();
+  reading.digits = chosen.cast.digits;
+  reading.question = chosen.question;
+  reading.benName = chosen.benName;
+  reading.bianName = chosen.bianName;
+  reading.way = origin.way;
+  reading.lunarDate = origin.lunarDate.value_or(std::string());
   journal().add(reading);
   if (journalWindow_) journalWindow_->refresh();
 }
 
 // 查看: the cast goes into the search box as if typed, and its choice opens
-// 本卦 and 变卦 (and is saved); the casting window has done its work.
+// 本卦 and 变卦 and is saved; once it opened, the casting window has done its
+// work (a cast the database cannot open leaves it open, its lines kept).
 void Readings::view(const QString& searchText) {
   if (!gate_.isOpen()) return;
-  mainWindow_.lookUp(searchText);
+  const std::optional<Choice> chosen = mainWindow_.lookUp(searchText);
+  const auto* cast = chosen ? std::get_if<ChosenCast>(&*chosen) : nullptr;
+  if (!cast) return;
+  record(*cast, casting_ ? casting_->castOrigin() : CastOrigin{});
   if (casting_) casting_->close();
 }
 
+// A reading of the journal opens as typed, without being saved again.
 void Readings::reopen(const QString& searchText) {
   if (!gate_.isOpen()) return;
-  reopening_ = true;
   mainWindow_.lookUp(searchText);
-  reopening_ = false;
 }
 
 }  // namespace orlenta

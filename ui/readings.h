@@ -5,13 +5,17 @@
 // the journal goes through the search box like a typed cast, without being
 // saved a second time.
 
+#include <QDateTime>
 #include <QObject>
 #include <QPointer>
+#include <functional>
 #include <memory>
 #include <string>
 
 #include "journal/journal.h"
+#include "model/cast_origin.h"
 #include "model/casting.h"
+#include "store/choice.h"
 #include "ui/casting_window.h"
 #include "ui/journal_window.h"
 
@@ -21,6 +25,9 @@ class HandlerGate;
 class MainWindow;
 class MessageBoxes;
 
+// The local date and time a reading is cast at.
+using Clock = std::function<QDateTime()>;
+
 class Readings : public QObject {
   Q_OBJECT
 
@@ -29,9 +36,11 @@ class Readings : public QObject {
   static constexpr int kLongestQuestion = 500;
 
   // The journal file is opened at its first use. `random` gives the casting
-  // window its chance; the operating system's by default.
+  // window its chance, the operating system's by default; `clock` the time of
+  // a reading, the system's by default.
   Readings(MainWindow& mainWindow, HandlerGate& gate, MessageBoxes& messageBoxes, std::string journalPath,
-           std::unique_ptr<RandomSource> random = std::make_unique<SystemRandomSource>());
+           std::unique_ptr<RandomSource> random = std::make_unique<SystemRandomSource>(),
+           Clock clock = &QDateTime::currentDateTime);
   ~Readings() override;
 
   void openCasting();
@@ -42,7 +51,10 @@ class Readings : public QObject {
   JournalWindow* journalWindow() const { return journalWindow_.data(); }
 
  private:
-  void record(const QString& searchText, const QString& itemText);
+  // The way of a cast typed into the search box, as the journal names it.
+  static constexpr const char* kTypedWay = "输入";
+
+  void record(const ChosenCast& chosen, const CastOrigin& origin);
   void view(const QString& searchText);
   void reopen(const QString& searchText);
 
@@ -51,10 +63,10 @@ class Readings : public QObject {
   MessageBoxes& messageBoxes_;
   std::string journalPath_;
   std::unique_ptr<RandomSource> random_;
+  Clock clock_;
   std::unique_ptr<Journal> journal_;
   QPointer<CastingWindow> casting_;
   QPointer<JournalWindow> journalWindow_;
-  bool reopening_ = false;
 };
 
 }  // namespace orlenta

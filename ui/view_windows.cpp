@@ -1,11 +1,14 @@
 #include "ui/view_windows.h"
 
+#include <variant>
+
 #include "model/hexagram_state.h"
 #include "model/number_and_cast.h"
 #include "platform/handler_gate.h"
 #include "platform/open_window.h"
 #include "store/text_store.h"
 #include "ui/connection_warning.h"
+#include "ui/text_hit_choice.h"
 #include "ui/view_fill.h"
 #include "ui/view_placement.h"
 #include "ui/window_open_flags.h"
@@ -56,6 +59,24 @@ ViewWindows::~ViewWindows() {
     // No handler of ours may run for a window that outlives its coordinator.
     QObject::disconnect(window.data(), nullptr, nullptr, nullptr);
     delete window.data();
+  }
+}
+
+void ViewWindows::choose(const Choice& choice) {
+  if (const auto* cast = std::get_if<ChosenCast>(&choice)) {
+    chooseHexagram(cast->codeNumber);
+    chooseMovingLines(cast->cast.moving);
+    // The 本卦 window was refilled before its lines were ticked: a reader
+    // following it shows the cast's reading now, as the 经传 button would.
+    readers_.showFollowedAgain();
+  } else if (const auto* hit = std::get_if<TextHit>(&choice)) {
+    if (hit->codeNumber) {
+      chooseHexagram(*hit->codeNumber);
+      showTextPage(textPageOf(*hit));
+    }
+    if (hitOpensReader(*hit)) readers_.openAtPassage(*hit);
+  } else {
+    chooseHexagram(std::get<ChosenHexagram>(choice).codeNumber);
   }
 }
 

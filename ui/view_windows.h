@@ -35,22 +35,28 @@ class ViewWindows final : public HexagramChoice {
   ViewWindows(const ViewWindows&) = delete;
   ViewWindows& operator=(const ViewWindows&) = delete;
 
+  // Opens what the user chose in the main window: the hexagram; for a cast
+  // its moving lines too (a reader that follows the 本卦 or 变卦 window then
+  // shows the cast's reading); for a full-text hit the passage's page, and
+  // the reader at a commentary's or a book's passage.
+  void choose(const Choice& choice) override;
+
   // The 本卦 fill, then the refresh of the open 综卦, 错卦 and 变卦 windows.
-  void chooseHexagram(std::int32_t codeNumber) override;
+  void chooseHexagram(std::int32_t codeNumber);
 
   // What the user does by hand on the 本卦 window's 按钮_变卦 for a cast:
   // into selection mode, tick exactly the moving positions, confirm. With no
   // moving line a button at rest stays at rest.
-  void chooseMovingLines(const MovingLines& moving) override;
+  void chooseMovingLines(const MovingLines& moving);
 
   // The page of the open 本卦 window; nothing without one.
-  void showTextPage(int page) override;
+  void showTextPage(int page);
 
   // The open window of a role, or null.
   ViewWindow* window(ViewRole role) const { return slot(role).data(); }
 
   // The one 经传 reader, opened by every view window's 经传 button and Ctrl+J.
-  ReaderWindows* readers() override { return &readers_; }
+  ReaderWindows* readers() { return &readers_; }
 
  private:
   // The cast that the 本卦 and 变卦 windows show, for the reader's marks.

@@ -91,3 +91,15 @@ TEST(LinePositionName, OutsideOneToSixIsEmpty) {
 
 }  // namespace
 }  // namespace orlenta
+
+namespace orlenta {
+namespace {
+
+TEST(YongName, NineForAllYangElseSix) {
+  EXPECT_EQ(yongName("111111"), "用九");
+  EXPECT_EQ(yongName("000000"), "用六");
+  EXPECT_EQ(yongName("111110"), "用六");
+}
+
+}  // namespace
+}  // namespace orlenta

@@ -141,7 +141,7 @@ TEST(CoinCast, ItemTextNamesTheChangeOnlyWhenALineMoves) {
 
 
 // The version the build gives the program (CMakeLists.txt's project version).
-TEST(ProgramVersion, IsTheProjectVersion) { EXPECT_STREQ(programVersion(), "1.0.0.1"); }
+TEST(ProgramVersion, IsTheProjectVersion) { EXPECT_STREQ(programVersion(), ORLENTA_BUILD_VERSION); }
 
 }  // namespace
 }  // namespace orlenta

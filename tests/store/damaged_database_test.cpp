@@ -54,7 +54,6 @@ TEST_P(DamagedDatabase, EverySearchIsAFailedConnectionAndTheFileKeepsItsBytes) {
     const NameSearchResult result = store.search(text);
     EXPECT_TRUE(result.connectionFailed) << text;
     EXPECT_TRUE(result.matches.empty()) << text;
-    EXPECT_EQ(result.selectedIndex, -1);
   }
   // Never connected: the lookups find no row, as without any file.
   EXPECT_EQ(store.ReadJudgement("111111"), "\r\n\r\n");
@@ -135,7 +134,6 @@ TEST(NameSearchText, APatternOverTheLikeLimitFindsNothingWithoutAWarning) {
     return built.store.search(std::string(60000, 'x'));
   }();
   EXPECT_FALSE(result.connectionFailed);
-  EXPECT_TRUE(result.listVisible);
   EXPECT_TRUE(result.matches.empty());
 }
 

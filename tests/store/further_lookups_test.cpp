@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "store/text_store.h"
+#include "tests/support/listed_choices.h"
 #include "tests/support/fixture_database.h"
 #include "tests/support/text_tables_fixture.h"
 
@@ -28,7 +29,6 @@ class FurtherLookUpTest : public ::testing::Test {
   Items itemsFor(const std::string& text) {
     const NameSearchResult result = store.search(text);
     EXPECT_FALSE(result.connectionFailed) << text;
-    EXPECT_EQ(result.selectedIndex, result.matches.empty() ? -1 : 0) << text;
     Items items;
     for (const Match& match : result.matches) items.push_back(match.name);
     return items;
@@ -103,32 +103,37 @@ TEST_F(FurtherLookUpTest, FullTextListsEveryPassageHoldingTheTextInReadingOrder)
 
 TEST_F(FurtherLookUpTest, HitsSayWhereToOpen) {
   const NameSearchResult result = store.search("也");
-  ASSERT_EQ(result.textHits.size(), result.matches.size());
+  const std::vector<TextHit> hits = test::textHitsOf(result);
+  ASSERT_EQ(hits.size(), result.matches.size());
   const struct {
     int seq;
     PassageKind kind;
     int position;
     std::optional<std::int32_t> codeNumber;
+    int hexagram;
+    const char* book;
   } expected[] = {
-      {3, PassageKind::LineImage, 1, 111111},
-      {6, PassageKind::Wenyan, 2, 111111},
-      {10, PassageKind::Paragraph, 5, std::nullopt},
+      {3, PassageKind::LineImage, 1, 111111, 1, ""},
+      {6, PassageKind::Wenyan, 2, 111111, 1, ""},
+      {10, PassageKind::Paragraph, 5, std::nullopt, 0, "系辞上"},
   };
-  ASSERT_EQ(result.textHits.size(), std::size(expected));
+  ASSERT_EQ(hits.size(), std::size(expected));
   for (std::size_t i = 0; i < std::size(expected); ++i) {
-    EXPECT_EQ(result.textHits[i].seq, expected[i].seq);
-    EXPECT_EQ(result.textHits[i].kind, expected[i].kind);
-    EXPECT_EQ(result.textHits[i].position, expected[i].position);
-    EXPECT_EQ(result.textHits[i].codeNumber, expected[i].codeNumber);
+    EXPECT_EQ(hits[i].seq, expected[i].seq);
+    EXPECT_EQ(hits[i].kind, expected[i].kind);
+    EXPECT_EQ(hits[i].position, expected[i].position);
+    EXPECT_EQ(hits[i].codeNumber, expected[i].codeNumber);
+    EXPECT_EQ(hits[i].hexagram, expected[i].hexagram);
+    EXPECT_EQ(hits[i].book, expected[i].book);
   }
-  EXPECT_EQ(store.search("坚冰").textHits.at(0).codeNumber, 0);  // 坤: code 000000
+  EXPECT_EQ(test::textHitsOf(store.search("坚冰")).at(0).codeNumber, 0);  // 坤: code 000000
 }
 
 TEST_F(FurtherLookUpTest, ANameMatchHidesTheLaterLookUps) {
   // 乾 and 坤 stand in the texts too, 為 in the traditional names.
   const NameSearchResult qian = store.search("乾");
   EXPECT_EQ(qian.matches.size(), 1u);
-  EXPECT_TRUE(qian.textHits.empty());
+  EXPECT_TRUE(test::textHitsOf(qian).empty());
   EXPECT_EQ(itemsFor("坤"), Items{"坤为地"});
   // A traditional name hides the full text, where 乾 also stands.
   EXPECT_EQ(itemsFor("乾為"), Items{"乾为天"});
@@ -154,7 +159,6 @@ TEST(FurtherLookUpWithoutTables, FindNothingAndWarnOfNothing) {
   TextStore store(state, path, sink);
   for (const std::string text : {"既濟", "潜龙", "龙", "乾為天"}) {
     const NameSearchResult result = store.search(text);
-    EXPECT_TRUE(result.listVisible) << text;
     EXPECT_FALSE(result.connectionFailed) << text;
     EXPECT_TRUE(result.matches.empty()) << text;
   }
@@ -232,6 +236,10 @@ TEST(FurtherLookUpOnTheBuiltDatabase, FindsTraditionalNamesAndPhrasesOfTheTexts)
     for (const Match& match : store.search(text).matches) found.push_back(match.name);
     EXPECT_EQ(found, items) << text;
   }
+  // A book's hit is a paragraph of the book.
+  const NameSearchResult bookHit = store.search("一阴一阳之谓道");
+  ASSERT_EQ(test::textHitsOf(bookHit).size(), 1u);
+  EXPECT_EQ(test::textHitsOf(bookHit)[0].kind, PassageKind::Paragraph);
   EXPECT_GT(store.search("之").matches.size(), 200u);
   EXPECT_EQ(sink.reports, 0);
 }

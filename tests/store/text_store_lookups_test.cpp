@@ -12,6 +12,7 @@
 #include "model/derived_hexagrams.h"
 #include "model/hexagram_code.h"
 #include "store/text_store.h"
+#include "tests/support/listed_choices.h"
 #include "tests/support/store_fixture.h"
 
 namespace orlenta {
@@ -40,9 +41,15 @@ const std::string kFixture = hexagramTableSql() + hexagramRowSql(2, "坤为地",
                              hexagramRowSql(17, "泽雷随", "100110") +
                              hexagramRowSql(40, "24", "010100");
 
+// A listed item: its text and the hexagram it opens.
+struct ExpectedMatch {
+  std::string name;
+  std::int32_t codeNumber;
+};
+
 struct LookUpCase {
   std::string text;
-  std::vector<Match> matches;
+  std::vector<ExpectedMatch> matches;
   std::optional<MovingLines> castMovingLines;
 };
 
@@ -76,16 +83,15 @@ TEST_F(TextStoreLookupsTest, NumbersAndCastsListTheirOneItemSelected) {
   for (const LookUpCase& expected : cases) {
     SCOPED_TRACE(expected.text);
     const NameSearchResult result = store.search(expected.text);
-    EXPECT_TRUE(result.listVisible);
     EXPECT_FALSE(result.connectionFailed);
     EXPECT_FALSE(result.typeError);
     ASSERT_EQ(result.matches.size(), expected.matches.size());
     for (std::size_t i = 0; i < expected.matches.size(); ++i) {
       EXPECT_EQ(result.matches[i].name, expected.matches[i].name);
       EXPECT_EQ(result.matches[i].codeNumber, expected.matches[i].codeNumber);
+      EXPECT_EQ(hexagramCodeOf(result.matches[i].choice), expected.matches[i].codeNumber);
     }
-    EXPECT_EQ(result.selectedIndex, expected.matches.empty() ? -1 : 0);
-    EXPECT_EQ(result.castMovingLines, expected.castMovingLines);
+    EXPECT_EQ(test::castMovingLinesOf(result), expected.castMovingLines);
     EXPECT_EQ(store.database().openRecordSetCount(), 0u);
   }
   // The window that opens for 788888 shows that same row.
@@ -93,6 +99,38 @@ TEST_F(TextStoreLookupsTest, NumbersAndCastsListTheirOneItemSelected) {
   ASSERT_TRUE(texts);
   EXPECT_EQ(texts->名称, "复又");
   EXPECT_EQ(sink.reports, 0);
+}
+
+// A cast's match carries what the journal keeps: the cast, both names and
+// the question typed after it.
+TEST_F(TextStoreLookupsTest, ACastCarriesItsNamesAndTheTypedQuestion) {
+  storeWith(kFixture);
+  const struct {
+    const char* text;
+    const char* digits;
+    const char* ben;
+    const char* bian;
+    const char* question;
+  } cases[] = {
+      {"789678", "789678", "水火既济", "泽雷随", ""},
+      {"789678 问：明年如何", "789678", "水火既济", "泽雷随", "明年如何"},
+      {"789678 问出门", "789678", "水火既济", "泽雷随", "问出门"},
+      {"７８９６７８　问： 全角 ", "789678", "水火既济", "泽雷随", "全角"},
+      {"789678 水火既济之泽雷随", "789678", "水火既济", "泽雷随", ""},
+      {"777777 问：静", "777777", "乾为天", "乾为天", "静"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    const NameSearchResult result = store.search(c.text);
+    ASSERT_EQ(result.matches.size(), 1u);
+    const auto* cast = std::get_if<ChosenCast>(&result.matches[0].choice);
+    ASSERT_NE(cast, nullptr);
+    EXPECT_EQ(cast->cast.digits, c.digits);
+    EXPECT_EQ(cast->codeNumber, result.matches[0].codeNumber);
+    EXPECT_EQ(cast->benName, c.ben);
+    EXPECT_EQ(cast->bianName, c.bian);
+    EXPECT_EQ(cast->question, c.question);
+  }
 }
 
 TEST_F(TextStoreLookupsTest, LookUpsConnectAnewAndReportAMissingFile) {
@@ -103,7 +141,7 @@ TEST_F(TextStoreLookupsTest, LookUpsConnectAnewAndReportAMissingFile) {
     const NameSearchResult result = store.search(text);
     EXPECT_TRUE(result.connectionFailed);
     EXPECT_TRUE(result.matches.empty());
-    EXPECT_EQ(result.castMovingLines, std::nullopt);
+    EXPECT_EQ(test::castMovingLinesOf(result), std::nullopt);
   }
 }
 
@@ -120,7 +158,7 @@ TEST_F(TextStoreLookupsTest, AValueThatIsNotATextStopsTheLookUp) {
       const NameSearchResult result = store.search(text);
       EXPECT_TRUE(result.typeError) << text;
       EXPECT_TRUE(result.matches.empty());
-      EXPECT_EQ(result.castMovingLines, std::nullopt);
+      EXPECT_EQ(test::castMovingLinesOf(result), std::nullopt);
       EXPECT_EQ(store.database().openRecordSetCount(), 0u);
     }
     EXPECT_EQ(sink.reports, before + 2);
@@ -152,7 +190,6 @@ TEST_F(HexagramDatabaseLookups, NumbersGiveTheSixtyFourInKingWenOrder) {
     SCOPED_TRACE(number);
     const NameSearchResult result = store.search(std::to_string(number));
     ASSERT_EQ(result.matches.size(), 1u);
-    EXPECT_EQ(result.selectedIndex, 0);
     const std::string& name = result.matches[0].name;
     const std::string shortName = kKingWen[number - 1];
     EXPECT_TRUE(name.ends_with(shortName) || name.starts_with(shortName + "为")) << name;
@@ -192,8 +229,7 @@ TEST_F(HexagramDatabaseLookups, EveryCastNamesItsHexagramAndItsChangedHexagram) 
     SCOPED_TRACE(digits);
     const NameSearchResult result = store.search(digits);
     ASSERT_EQ(result.matches.size(), 1u);
-    EXPECT_EQ(result.selectedIndex, 0);
-    ASSERT_EQ(result.castMovingLines, moving);
+    ASSERT_EQ(test::castMovingLinesOf(result), moving);
     const Match& item = result.matches[0];
     EXPECT_EQ(codeFromNumber(item.codeNumber), benCode);
     const std::string bianCode = changedCode(lineListFromCode(codeFromNumber(item.codeNumber)), moving);

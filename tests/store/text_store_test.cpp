@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "store/search_text.h"
 #include "store/text_store.h"
 #include "tests/support/store_fixture.h"
 
@@ -156,9 +157,7 @@ TEST_F(TextStoreTest, FailedSecondOpenKeepsServingLookupsFromTheFirst) {
   std::filesystem::rename(path, dir.file("moved.mdb"));
   const NameSearchResult failed = store.search("乾");
   EXPECT_TRUE(failed.connectionFailed);
-  EXPECT_TRUE(failed.listVisible);
   EXPECT_TRUE(failed.matches.empty());
-  EXPECT_EQ(failed.selectedIndex, -1);
   const auto texts = store.ReadLineTexts("111111");
   ASSERT_TRUE(texts);
   expectLookedUp(*texts, rowTexts("乾为天", "a"));
@@ -179,15 +178,21 @@ const std::string kSearchFixture =
     "INSERT INTO [卦象] (id, 名称, 编码) VALUES (6, '', '011011');"
     "INSERT INTO [卦象] (id, 名称, 编码) VALUES (7, '风''雷', '100100');";
 
+// A listed item: its text and the hexagram it opens.
+struct ExpectedMatch {
+  std::string name;
+  std::int32_t codeNumber;
+};
+
 struct SearchCase {
   std::string text;
   bool listVisible;
-  std::vector<Match> matches;
+  std::vector<ExpectedMatch> matches;
 };
 
-const std::vector<Match> kEveryNamed = {{"乾为天", 111111}, {"坤为地", 0},  {"卦外卦", 10010},
+const std::vector<ExpectedMatch> kEveryNamed = {{"乾为天", 111111}, {"坤为地", 0},  {"卦外卦", 10010},
                                         {"全角", 1},        {"", 11011},    {"风'雷", 100100}};
-const std::vector<Match> kEveryNonEmpty = {
+const std::vector<ExpectedMatch> kEveryNonEmpty = {
     {"乾为天", 111111}, {"坤为地", 0}, {"卦外卦", 10010}, {"全角", 1}, {"风'雷", 100100}};
 
 TEST_F(TextStoreTest, SearchTable) {
@@ -216,13 +221,14 @@ TEST_F(TextStoreTest, SearchTable) {
     const NameSearchResult result = store.search(expected.text);
     EXPECT_FALSE(result.connectionFailed);
     EXPECT_FALSE(result.typeError);
-    EXPECT_EQ(result.listVisible, expected.listVisible);
+    // The main window shows the list by the same text.
+    EXPECT_EQ(matchListVisibleFor(withoutNulCharacters(expected.text)), expected.listVisible);
     ASSERT_EQ(result.matches.size(), expected.matches.size());
     for (std::size_t i = 0; i < expected.matches.size(); ++i) {
       EXPECT_EQ(result.matches[i].name, expected.matches[i].name) << i;
       EXPECT_EQ(result.matches[i].codeNumber, expected.matches[i].codeNumber) << i;
+      EXPECT_EQ(hexagramCodeOf(result.matches[i].choice), expected.matches[i].codeNumber) << i;
     }
-    EXPECT_EQ(result.selectedIndex, expected.matches.empty() ? -1 : 0);
     EXPECT_EQ(store.database().openRecordSetCount(), 0u);
   }
   EXPECT_EQ(sink.reports, 0);
@@ -243,9 +249,7 @@ TEST_F(TextStoreTest, SearchWithMissingFileReportsTheFailedConnection) {
   for (const std::string text : {"", "乾"}) {
     const NameSearchResult result = store.search(text);
     EXPECT_TRUE(result.connectionFailed);
-    EXPECT_EQ(result.listVisible, !text.empty());
     EXPECT_TRUE(result.matches.empty());
-    EXPECT_EQ(result.selectedIndex, -1);
   }
   EXPECT_FALSE(std::filesystem::exists(path));
 }
@@ -257,7 +261,6 @@ TEST_F(TextStoreTest, SearchStopsAtACodeThatIsNotAText) {
   EXPECT_TRUE(result.typeError);
   EXPECT_EQ(sink.reports, 1);
   EXPECT_TRUE(result.matches.empty());
-  EXPECT_EQ(result.selectedIndex, -1);
   EXPECT_EQ(store.database().openRecordSetCount(), 0u);
 }
 

@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <variant>
 #include <vector>
 
 #include "platform/message_boxes.h"
@@ -28,10 +29,14 @@ class RecordingMessageBoxes final : public MessageBoxes {
 
 class RecordingChoice final : public HexagramChoice {
  public:
-  void chooseHexagram(std::int32_t codeNumber) override { chosen.push_back(codeNumber); }
-  void chooseMovingLines(const MovingLines& moving) override { movingLines.push_back(moving); }
-  std::vector<std::int32_t> chosen;
-  std::vector<MovingLines> movingLines;
+  void choose(const Choice& choice) override {
+    choices.push_back(choice);
+    if (const std::optional<std::int32_t> code = hexagramCodeOf(choice)) chosen.push_back(*code);
+    if (const auto* cast = std::get_if<ChosenCast>(&choice)) movingLines.push_back(cast->cast.moving);
+  }
+  std::vector<Choice> choices;        // every choice, in order
+  std::vector<std::int32_t> chosen;   // the hexagrams they open
+  std::vector<MovingLines> movingLines;  // the casts' moving lines
 };
 
 }  // namespace orlenta::test

@@ -67,7 +67,7 @@ TEST(HighDpiScreen, TaijiPictureIsItsVariantForTheScreen) {
     void show(const QString&, const QString&, MessageStyle) override {}
   } boxes;
   class NoChoice final : public HexagramChoice {
-    void chooseHexagram(std::int32_t) override {}
+    void choose(const Choice&) override {}
   } choice;
   QPointer<MainWindow> slot;
   openWindow(slot, [&] {

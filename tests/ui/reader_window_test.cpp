@@ -12,6 +12,7 @@
 
 #include <set>
 
+#include "store/code_number.h"
 #include "tests/ui/reader_test_support.h"
 #include "tests/ui/view_windows_harness.h"
 #include "ui/reader_windows.h"
@@ -250,6 +251,26 @@ TEST_F(ReaderWindowTest, PageKeysButtonsAndTheListTurnPages) {
   EXPECT_EQ(reader().windowTitle(), "经传：杂卦");
 }
 
+// A reader following its 本卦 window to a newly chosen cast shows the page
+// the window's 经传 button opens for it: the rule's sentence and marks.
+TEST_F(ReaderWindowTest, FollowingToANewCastShowsThePageTheButtonOpens) {
+  chooseInMainWindow(h.views, 111111);
+  click(button(ben(), "按钮_经传"));
+  ASSERT_EQ(readers().followed(), &ben());
+  const std::optional<CoinCast> cast = coinCastIn("877868");  // one moving line, the fifth
+  ASSERT_TRUE(cast);
+  h.views.choose(ChosenCast{codeNumberFromText(cast->benCode), *cast, "", "", ""});
+  const auto hexagram = readers().store().hexagramOfCode(cast->benCode);
+  ASSERT_TRUE(hexagram);
+  const int movingLine = seqOf(readers(), hexagram->hexagram, PassageKind::Line, 5);
+  const QString followed = pageText(reader());
+  EXPECT_EQ(passageBackground(reader(), movingLine), QColor("#ffd966"));
+
+  click(button(ben(), "按钮_经传"));
+  EXPECT_EQ(pageText(reader()), followed);
+  EXPECT_EQ(passageBackground(reader(), movingLine), QColor("#ffd966"));
+}
+
 TEST_F(ReaderWindowTest, EscClosesTheReader) {
   readers().open(ReaderRequest::forHexagram(3));
   pressEscapeIn(&reader(), reader().textView());
@@ -258,11 +279,15 @@ TEST_F(ReaderWindowTest, EscClosesTheReader) {
 }
 
 TEST_F(ReaderWindowTest, RequestsMarkPassagesAndShowANoteAndAHeadingLine) {
-  // A passage of a book by seq, and a book at a paragraph.
+  // A hit in a book's paragraph, and a book at a paragraph.
   const BookPassages book = readers().store().book("说卦");
   ASSERT_GE(book.paragraphs.size(), 11u);
   const int paragraph = book.paragraphs[10].seq;
-  readers().openAtPassage(paragraph);
+  TextHit hit;
+  hit.seq = paragraph;
+  hit.kind = PassageKind::Paragraph;
+  hit.book = "说卦";
+  readers().openAtPassage(hit);
   EXPECT_EQ(reader().windowTitle(), "经传：说卦");
   EXPECT_EQ(passageBackground(reader(), paragraph), QColor("#ffd966"));
   QCoreApplication::processEvents();
@@ -280,7 +305,11 @@ TEST_F(ReaderWindowTest, RequestsMarkPassagesAndShowANoteAndAHeadingLine) {
   request.principal = line5;
   request.note = {"两爻变，以本卦二爻之上爻为主。", "兩爻變，以本卦二爻之上爻為主。"};
   request.headingLine = {"互卦：乾为天", "互卦：乾為天"};
-  readers().openAtPassage(seqOf(readers(), 2, PassageKind::Tuan));
+  TextHit tuan;
+  tuan.seq = seqOf(readers(), 2, PassageKind::Tuan);
+  tuan.kind = PassageKind::Tuan;
+  tuan.hexagram = 2;
+  readers().openAtPassage(tuan);
   readers().open(request);
   EXPECT_EQ(reader().windowTitle(), "经传：乾为天");
   EXPECT_EQ(passageBackground(reader(), line5), QColor("#ffd966"));

@@ -25,10 +25,12 @@
 
 #include <algorithm>
 #include <deque>
+#include <functional>
 
 #include "journal/journal_export.h"
-#include "platform/open_window.h"
+#include "tests/support/main_window_driver.h"
 #include "tests/support/temporary_directory.h"
+#include "tests/support/user_input.h"
 #include "tests/ui/view_windows_harness.h"
 #include "ui/cast_figure.h"
 #include "ui/main_window.h"
@@ -69,21 +71,22 @@ Widget* childOf(QWidget& parent, const QString& name) {
   return widget;
 }
 
-// Types as a user with an input method does, replacing the selection.
+// Types as a user with an input method does, replacing the whole text.
 void typeInto(QLineEdit* edit, const QString& text) {
   edit->setFocus();
   edit->selectAll();
-  QInputMethodEvent commit;
-  commit.setCommitString(text);
-  QApplication::sendEvent(edit, &commit);
+  commitText(edit, text);
 }
 
 // Near the left edge: a radio button takes clicks on its mark and caption only.
-void click(QWidget* widget) {
-  ASSERT_NE(widget, nullptr);
-  QTest::mouseClick(widget, Qt::LeftButton, {}, QPoint(8, widget->height() / 2));
+void clickCaption(QRadioButton* button) {
+  ASSERT_NE(button, nullptr);
+  QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(8, button->height() / 2));
   QCoreApplication::processEvents();
 }
+
+// The time every reading of a test is cast at.
+const QDateTime kCastAt(QDate(2026, 12, 13), QTime(22, 5, 31));
 
 // Coin draws (1 = heads) that give the throws 7, 8, 9, 6, 7, 8.
 const std::deque<std::uint32_t> kCoinsFor789678 = {1, 0, 0, 1, 1, 0, 1, 1, 1, 0, 0, 0, 1, 0, 0, 1, 1, 0};
@@ -91,24 +94,16 @@ const std::deque<std::uint32_t> kCoinsFor789678 = {1, 0, 0, 1, 1, 0, 1, 1, 1, 0,
 class ReadingsTest : public testing::Test {
  protected:
   ReadingsTest() {
-    openWindow(main, [this] {
-      auto* window = new MainWindow(
-          h.state.handlers, [this](const std::string& text) { return h.store.search(text); }, boxes, h.views);
-      QObject::connect(window, &MainWindow::created, window, [window] { window->setUpSearchControls(); });
-      return window;
-    });
     auto scripted = std::make_unique<ScriptedSource>();
     random = scripted.get();
-    readings = std::make_unique<Readings>(*main, h.state.handlers, boxes, journalPath, std::move(scripted));
+    readings = std::make_unique<Readings>(*main, h.state.handlers, boxes, journalPath, std::move(scripted),
+                                          [] { return kCastAt; });
     QApplication::setActiveWindow(main);
     QCoreApplication::processEvents();
   }
-  ~ReadingsTest() override {
-    readings.reset();
-    delete main.data();
-  }
+  ~ReadingsTest() override { readings.reset(); }
 
-  QLineEdit* searchBox() { return childOf<QLineEdit>(*main, "编辑框1"); }
+  QLineEdit* searchBox() { return driver.searchBox(); }
   // The key combination typed in the main window, brought forward first.
   void pressOnMain(int key) {
     main->activateWindow();
@@ -132,17 +127,16 @@ class ReadingsTest : public testing::Test {
     return texts;
   }
   // Types the text into the search box and chooses its first match with OK.
-  void choose(const QString& text) {
-    typeInto(searchBox(), text);
-    click(childOf<QPushButton>(*main, "按钮_确定"));
-  }
+  void choose(const QString& text) { driver.choose(text); }
   ViewWindow* window(ViewRole role) { return h.views.window(role); }
 
   TemporaryDirectory dir;
   const std::string journalPath = dir.file("journal.db");
   ViewWindowsHarness h;
   AnsweringBoxes boxes;
-  QPointer<MainWindow> main;
+  MainWindowDriver driver{h.state.handlers, [this](const std::string& text) { return h.store.search(text); }, boxes,
+                          h.views};
+  MainWindow* main = &driver.window();
   ScriptedSource* random = nullptr;
   std::unique_ptr<Readings> readings;
 };
@@ -186,7 +180,9 @@ TEST_F(ReadingsTest, ThreeCoinsSixTimesThenViewOpensBenAndBianAndSavesTheReading
   EXPECT_EQ(saved[0].question, "明年如何");
   EXPECT_EQ(saved[0].benName, "水火既济");
   EXPECT_EQ(saved[0].bianName, "泽雷随");
-  EXPECT_EQ(saved[0].castAt.size(), std::string("2026-12-13 22:05:31").size());
+  EXPECT_EQ(saved[0].castAt, "2026-12-13 22:05:31");
+  EXPECT_EQ(saved[0].way, "三枚硬币");
+  EXPECT_EQ(saved[0].lunarDate, "");
   EXPECT_EQ(readings->journal().problem(), JournalProblem::None);
   EXPECT_TRUE(fileExists(journalPath));
   EXPECT_TRUE(boxes.shown.isEmpty());
@@ -195,7 +191,7 @@ TEST_F(ReadingsTest, ThreeCoinsSixTimesThenViewOpensBenAndBianAndSavesTheReading
 TEST_F(ReadingsTest, HeadsEnteredAndYarrowMakeTheirLines) {
   pressOnMain(Qt::Key_N);
   ASSERT_TRUE(readings->castingWindow());
-  click(childOf<QRadioButton>(casting(), "headsMethod"));
+  clickCaption(childOf<QRadioButton>(casting(), "headsMethod"));
   EXPECT_FALSE(childOf<QPushButton>(casting(), "tossButton")->isVisible());
   for (const int heads : {1, 2, 3, 0}) click(childOf<QPushButton>(casting(), QStringLiteral("headsButton%1").arg(heads)));
   // The digit keys count heads too.
@@ -206,7 +202,7 @@ TEST_F(ReadingsTest, HeadsEnteredAndYarrowMakeTheirLines) {
 
   click(childOf<QPushButton>(casting(), "restartButton"));
   EXPECT_EQ(casting().cast().digits(), "");
-  click(childOf<QRadioButton>(casting(), "yarrowMethod"));
+  clickCaption(childOf<QRadioButton>(casting(), "yarrowMethod"));
   EXPECT_EQ(childOf<QPushButton>(casting(), "tossButton")->text(), "揲蓍");
   // Three changes a line: small remainders count 3, large 2.
   random->draws = {0, 0, 0, 3, 1, 1, 3, 0, 0, 0, 1, 1, 2, 0, 1, 3, 1, 0};
@@ -253,6 +249,8 @@ TEST_F(ReadingsTest, PlumBlossomByTimeCastsAtOnceShowsBodyAndUseAndEnterViews) {
   ASSERT_EQ(saved.size(), 1u);
   EXPECT_EQ(saved[0].digits, "878987");
   EXPECT_EQ(saved[0].question, "出行");
+  EXPECT_EQ(saved[0].way, "梅花·时间");
+  EXPECT_EQ(saved[0].lunarDate, "癸卯年七月廿四 戌时");
 }
 
 TEST_F(ReadingsTest, PlumBlossomByNumbersCastsOnceBothNumbersAreGiven) {
@@ -344,6 +342,41 @@ TEST_F(ReadingsTest, TypedCastsAreSavedAndOtherChoicesAreNot) {
   EXPECT_EQ(saved[1].digits, "777777");
   EXPECT_EQ(saved[1].bianName, "乾为天");
   EXPECT_EQ(saved[2].question, "迁居");
+  for (const Reading& reading : saved) {
+    EXPECT_EQ(reading.way, "输入");
+    EXPECT_EQ(reading.lunarDate, "");
+  }
+}
+
+// The question typed before the choice is what the journal keeps, however
+// the user chooses the listed cast (a click first writes the item's text into
+// the box).
+TEST_F(ReadingsTest, TheTypedQuestionIsKeptWhicheverWayTheCastIsChosen) {
+  const struct {
+    const char* way;
+    std::function<void(MainWindowDriver&)> choose;
+  } ways[] = {
+      {"Enter", [](MainWindowDriver& d) { d.pressEnter(); }},
+      {"确定", [](MainWindowDriver& d) { d.clickOk(); }},
+      {"a double-click", [](MainWindowDriver& d) { d.doubleClickMatch(0); }},
+      {"a click, then 确定", [](MainWindowDriver& d) {
+         d.clickMatch(0);
+         d.clickOk();
+       }},
+  };
+  std::size_t saved = 0;
+  for (const auto& way : ways) {
+    SCOPED_TRACE(way.way);
+    driver.replaceSearchText("789678 问出门");
+    ASSERT_EQ(driver.listed(), QStringList{"789678 水火既济之泽雷随"});
+    way.choose(driver);
+    ASSERT_TRUE(window(ViewRole::Bian));
+    const std::vector<Reading> readings = this->readings->journal().list();
+    ASSERT_EQ(readings.size(), ++saved);
+    EXPECT_EQ(readings.front().question, "问出门");
+    EXPECT_EQ(readings.front().benName, "水火既济");
+    EXPECT_EQ(readings.front().bianName, "泽雷随");
+  }
 }
 
 TEST_F(ReadingsTest, JournalListsFiltersReopensEditsNotesDeletesAndExports) {

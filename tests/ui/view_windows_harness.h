@@ -40,7 +40,7 @@ namespace orlenta::test {
 
 // The main window's side of a choice: it only knows the interface.
 inline void chooseInMainWindow(HexagramChoice& choice, std::int32_t codeNumber) {
-  choice.chooseHexagram(codeNumber);
+  choice.choose(ChosenHexagram{codeNumber});
 }
 
 struct ViewWindowsHarness {

@@ -21,6 +21,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QInputMethodEvent>
@@ -34,6 +35,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <unistd.h>
 #include <vector>
 
@@ -243,6 +245,11 @@ int main(int argc, char** argv) {
   // The readings of the run go to a journal of its own.
   static QTemporaryDir journalDirectory;
   setup.journalPath = [] { return journalDirectory.filePath(QStringLiteral("journal.db")).toStdString(); };
+  // Readings are cast a minute apart from a fixed time: the journal's picture
+  // is the same on every run.
+  setup.clock = [minutes = std::make_shared<int>(0)] {
+    return QDateTime(QDate(2026, 12, 13), QTime(9, 30)).addSecs(60 * (*minutes)++);
+  };
   setup.whenRunning = [directory, doubleDensity](orlenta::MainWindow& main, orlenta::ProgramState&) {
     QTimer::singleShot(0, &main, [&main, directory, doubleDensity] {
       orlenta::takeScreenshots(main, directory, doubleDensity);

@@ -44,8 +44,8 @@ class RecordingServices final : public StartupServices {
 
 class RecordingChoice final : public HexagramChoice {
  public:
-  void chooseHexagram(std::int32_t codeNumber) override {
-    std::fprintf(stderr, "chosen %d\n", codeNumber);
+  void choose(const Choice& choice) override {
+    std::fprintf(stderr, "chosen %d\n", hexagramCodeOf(choice).value_or(-1));
   }
 };
 

@@ -1,11 +1,10 @@
-#include "model/chosen_cast.h"
+#include "model/cast_question.h"
 
 namespace orlenta {
 
 namespace {
 
 constexpr std::string_view kQuestionMark = "问：";
-constexpr std::string_view kChangesTo = "之";
 
 std::string_view trimmed(std::string_view text) {
   constexpr std::string_view kIdeographicSpace = "\u3000";
@@ -36,33 +35,14 @@ std::string_view afterThrows(std::string_view text) {
 
 }  // namespace
 
-std::optional<ChosenCast> chosenCastFrom(std::string_view searchText, std::string_view itemText) {
-  const std::optional<CoinCast> listed = coinCastIn(itemText);
-  if (!listed) return std::nullopt;
-  ChosenCast chosen;
-  chosen.cast = *listed;
-
-  const std::string_view names = afterThrows(itemText);
-  if (hasMovingLine(listed->moving)) {
-    const std::size_t split = names.find(kChangesTo);
-    if (split == std::string_view::npos) return std::nullopt;
-    chosen.benName = names.substr(0, split);
-    chosen.bianName = names.substr(split + kChangesTo.size());
-  } else {
-    chosen.benName = names;
-    chosen.bianName = names;
-  }
-
+std::string castQuestionIn(std::string_view searchText, const CoinCast& cast, std::string_view names) {
   // The box's text is read only when it holds the same cast.
   const std::optional<CoinCast> typed = coinCastIn(searchText);
-  if (typed && typed->digits == listed->digits) {
-    std::string_view question = afterThrows(searchText);
-    if (question != names) {
-      if (question.starts_with(kQuestionMark)) question = trimmed(question.substr(kQuestionMark.size()));
-      chosen.question = question;
-    }
-  }
-  return chosen;
+  if (!typed || typed->digits != cast.digits) return {};
+  std::string_view question = afterThrows(searchText);
+  if (question == names) return {};
+  if (question.starts_with(kQuestionMark)) question = trimmed(question.substr(kQuestionMark.size()));
+  return std::string(question);
 }
 
 }  // namespace orlenta

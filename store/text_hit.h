@@ -30,6 +30,8 @@ struct TextHit {
   // The hexagram's code number for a hit in a hexagram's texts; nothing for a
   // book's paragraph.
   std::optional<std::int32_t> codeNumber;
+  // A hit in a note of 本义 or 程传 on the passage: the note's id (table notes); 0 else.
+  int noteId = 0;
 };
 
 // The view window's texts: judgement, image and the line texts. Every other

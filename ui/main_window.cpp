@@ -167,7 +167,10 @@ void MainWindow::chooseTextHit(const TextHit& hit) {
     choice_.showTextPage(textPageOf(chosen));
   }
   if (!hitOpensReader(chosen)) return;
-  if (ReaderWindows* readers = choice_.readers()) readers->openAtPassage(chosen.seq);
+  if (ReaderWindows* readers = choice_.readers()) {
+    if (chosen.noteId != 0) readers->openAtNote(chosen.seq, chosen.noteId);
+    else readers->openAtPassage(chosen.seq);
+  }
 }
 
 void MainWindow::showAbout() {

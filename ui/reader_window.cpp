@@ -77,9 +77,11 @@ void ReaderWindow::showRequest(const ReaderRequest& request) {
   if (request.hexagram != 0) page_.hexagram = store_.hexagram(request.hexagram);
   else page_.book = store_.book(request.book);
   resolveMarkedLine();
+  markedNotePassage_ = 0;
   if (request.markedNote != 0) {
     // The marked note's commentary is shown, beside the one already shown.
     const PassageNote marked = noteStore_.note(request.markedNote);
+    markedNotePassage_ = marked.passage;
     if (marked.id != 0 && !showsNotesOf(shownNotes_, marked.source)) {
       const ReaderNotes only = marked.source == NoteSource::Benyi ? ReaderNotes::Benyi : ReaderNotes::Chengzhuan;
       shownNotes_ = shownNotes_ == ReaderNotes::None ? only : ReaderNotes::Both;
@@ -193,7 +195,7 @@ void ReaderWindow::render(bool keepScroll) {
 }
 
 void ReaderWindow::scrollToTarget() {
-  const int target = page_.request.scrollTarget();
+  const int target = page_.request.scrollTarget() != 0 ? page_.request.scrollTarget() : markedNotePassage_;
   if (target != 0) ui_->textView->scrollToPassage(target);
   else ui_->textView->verticalScrollBar()->setValue(0);
 }

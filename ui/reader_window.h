@@ -115,6 +115,7 @@ class ReaderWindow : public QWidget {
   int zoomStep_ = 0;
   ReaderNotes shownNotes_ = ReaderNotes::None;
   bool notesLoaded_ = false;
+  int markedNotePassage_ = 0;  // seq of the marked note's passage, scrolled to when nothing else is
   bool scrollPending_ = false;
   QTimer saveTimer_;
 };

@@ -50,6 +50,16 @@ ReaderWindow* ReaderWindows::openAtPassage(int seq) {
   return open(request);
 }
 
+ReaderWindow* ReaderWindows::openAtNote(int seq, int noteId) {
+  const PassageLookup found = store_.passage(seq);
+  if (found.status != PassageReadStatus::Found) return openAtPassage(seq);
+  ReaderRequest request;
+  request.hexagram = found.passage.hexagram;
+  request.book = found.passage.book;
+  request.markedNote = noteId;
+  return open(request);
+}
+
 ReaderWindow* ReaderWindows::openBook(const std::string& book, int paragraph) {
   ReaderRequest request = ReaderRequest::forBook(book);
   if (paragraph > 0) {

@@ -65,6 +65,8 @@ class ReaderWindows : public QObject {
   ReaderWindow* openForView(ViewWindow& view);
   // The hexagram or book holding passage seq, that passage principal.
   ReaderWindow* openAtPassage(int seq);
+  // The page holding passage seq with the note noteId (table notes) shown and marked.
+  ReaderWindow* openAtNote(int seq, int noteId);
   // A book (one of PassageStore::bookNames()), paragraph 1.. marked; 0 marks none.
   ReaderWindow* openBook(const std::string& book, int paragraph = 0);
 

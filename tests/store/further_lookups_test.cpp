@@ -224,3 +224,68 @@ TEST(FurtherLookUpOnTheBuiltDatabase, FindsTraditionalNamesAndPhrasesOfTheTexts)
 
 }  // namespace
 }  // namespace orlenta
+
+namespace orlenta {
+namespace {
+
+// Notes on the passages above: 本义 and 程传 on 乾 初九, 本义 on a paragraph
+// of 系辞上, one on a passage the table lacks.
+const std::string kNotes =
+    "CREATE TABLE notes (id INTEGER PRIMARY KEY, passage INTEGER NOT NULL, source TEXT NOT NULL,"
+    " anchor_traditional INTEGER NOT NULL, anchor_simplified INTEGER NOT NULL, traditional TEXT NOT NULL,"
+    " simplified TEXT NOT NULL);\n"
+    "INSERT INTO notes VALUES"
+    " (1, 2, 'benyi', 5, 5, '潛藏也龍陽物也', '潜藏也龙阳物也'),"
+    " (2, 2, 'chengzhuan', 5, 5, '下爻為初九陽數之盛故以名陽爻', '下爻为初九阳数之盛故以名阳爻'),"
+    " (3, 10, 'benyi', 8, 8, '此第五章言道之體用不外乎陰陽', '此第五章言道之体用不外乎阴阳'),"
+    " (4, 77, 'benyi', 0, 0, '龍在他處', '龙在他处');\n";
+
+class NoteLookUpTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(test::makeDatabase(path, kHexagrams + kTraditionalNames + kPassages + kNotes));
+  }
+
+  test::TemporaryDirectory dir;
+  std::string path = dir.file("六十四.mdb");
+  StoreState state;
+  test::RecordingTypeErrorSink sink;
+  TextStore store{state, path, sink};
+};
+
+TEST_F(NoteLookUpTest, NotesAreFoundAfterThePassagesInBookOrderInBothScripts) {
+  const struct {
+    std::string text;
+    Items items;
+    std::vector<int> noteIds;  // per item, 0 for a passage
+  } cases[] = {
+      {"潜藏", {"乾为天 · 初九 · 本义  潜藏也龙阳物也"}, {1}},
+      {"潛藏", {"乾为天 · 初九 · 本義  潛藏也龍陽物也"}, {1}},
+      {"阳数之盛", {"乾为天 · 初九 · 程传  下爻为初九阳数之盛故以名…"}, {2}},
+      {"道之体用", {"系辞上 · 第五章 · 本义  此第五章言道之体用不外乎…"}, {3}},
+      // A note on a passage the table lacks is left out; a passage hit is no note.
+      {"龙在他处", {}, {}},
+      {"之谓道", {"系辞上 · 第五章  一阴一阳之谓道，继之者善…"}, {0}},
+  };
+  for (const auto& [text, items, noteIds] : cases) {
+    const NameSearchResult result = store.search(text);
+    std::vector<std::string> shown;
+    std::vector<int> ids;
+    for (const Match& match : result.matches) shown.push_back(match.name);
+    for (const TextHit& hit : result.textHits) ids.push_back(hit.noteId);
+    EXPECT_EQ(shown, items) << text;
+    EXPECT_EQ(ids, noteIds) << text;
+  }
+  const NameSearchResult both = store.search("初九");
+  ASSERT_EQ(both.textHits.size(), 2u);
+  EXPECT_EQ(both.textHits[0].noteId, 0);  // 文言 初九曰
+  EXPECT_EQ(both.textHits[1].noteId, 2);
+  EXPECT_EQ(both.textHits[1].seq, 2);
+  EXPECT_EQ(both.textHits[1].position, 1);
+  EXPECT_EQ(both.textHits[1].codeNumber, 111111);
+  EXPECT_EQ(sink.reports, 0);
+  EXPECT_EQ(store.database().openRecordSetCount(), 0u);
+}
+
+}  // namespace
+}  // namespace orlenta

@@ -130,7 +130,8 @@ TEST_F(BuiltNotes, PlacesLieInBothScriptsAtTheSameCharacter) {
   ASSERT_FALSE(rows.empty());
   const auto characters = [](const std::u32string& text) {
     std::size_t count = 0;
-    for (const char32_t c : text) count += (c >= 0x3400 && c <= 0x9FFF) ? 1 : 0;
+    // Every character of the text, those beyond the common block (𪸩) too; no punctuation.
+    for (const char32_t c : text) count += (c >= 0x3400 && !(c >= 0xFF00 && c <= 0xFFEF)) ? 1 : 0;
     return count;
   };
   for (const Row& row : rows) {

@@ -208,14 +208,28 @@ TEST(FurtherLookUpOnTheBuiltDatabase, FindsTraditionalNamesAndPhrasesOfTheTexts)
       {"天行健", "乾为天 · 大象  天行健，君子以自强不息。", 1},
       {"见群龙无首", "乾为天 · 用九  见群龙无首，吉。", 1},
   };
+  // The passages' hits (items counts them), then the notes' hits, none before a passage's.
+  const auto passageHits = [](const NameSearchResult& result) {
+    std::size_t count = 0;
+    for (const TextHit& hit : result.textHits) count += hit.noteId == 0 ? 1 : 0;
+    for (std::size_t i = 0; i < result.textHits.size(); ++i)
+      EXPECT_EQ(result.textHits[i].noteId == 0, i < count) << "hit " << i;
+    return count;
+  };
   for (const auto& [text, firstItem, items] : cases) {
     const NameSearchResult result = store.search(text);
-    ASSERT_EQ(result.matches.size(), items) << text;
+    ASSERT_EQ(result.textHits.size(), result.matches.size()) << text;
+    if (result.textHits.empty()) ASSERT_EQ(result.matches.size(), items) << text;
+    else ASSERT_EQ(passageHits(result), items) << text;
     EXPECT_EQ(result.matches.front().name, firstItem) << text;
   }
+  // 本义 on 乾 初九 quotes the line: a note hit follows the passages.
+  const NameSearchResult line = store.search("潜龙勿用");
+  ASSERT_GT(line.matches.size(), 5u);
+  EXPECT_EQ(line.matches[5].name.find("乾为天 · 初九 · 本义  "), 0u) << line.matches[5].name;
   // A phrase of the books, and a character in every part of the text.
   const NameSearchResult books = store.search("一阴一阳之谓道");
-  ASSERT_EQ(books.textHits.size(), 1u);
+  ASSERT_EQ(passageHits(books), 1u);
   EXPECT_EQ(books.textHits[0].kind, PassageKind::Paragraph);
   EXPECT_TRUE(books.matches[0].name.starts_with("系辞上 · 第")) << books.matches[0].name;
   EXPECT_GT(store.search("之").matches.size(), 200u);

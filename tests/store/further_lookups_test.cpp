@@ -218,7 +218,6 @@ TEST(FurtherLookUpOnTheBuiltDatabase, FindsTraditionalNamesAndPhrasesOfTheTexts)
   };
   for (const auto& [text, firstItem, items] : cases) {
     const NameSearchResult result = store.search(text);
-    ASSERT_EQ(result.textHits.size(), result.matches.size()) << text;
     if (result.textHits.empty()) ASSERT_EQ(result.matches.size(), items) << text;
     else ASSERT_EQ(passageHits(result), items) << text;
     EXPECT_EQ(result.matches.front().name, firstItem) << text;

@@ -7,6 +7,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QMimeData>
+#include <QToolButton>
 
 #include "tests/ui/reader_test_support.h"
 #include "tests/ui/view_windows_harness.h"

@@ -8,6 +8,8 @@
 // - BM_BareBrowserOpen, BM_BareBrowserSwitch: the floors of opening and of
 //   the 简/繁 switch, a bare QTextBrowser of the reader's text size given the
 //   same page text (乾, both scripts), shown and painted.
+// - BM_OpenReaderWithNotes, BM_ReaderNextHexagramWithNotes: the same with
+//   本义＋程传 shown (goal: within 1.5 times the bare reader).
 // Settings go to a temporary configuration directory.
 #include <benchmark/benchmark.h>
 
@@ -32,7 +34,15 @@ const std::string kDatabase = ORLENTA_HEXAGRAM_DATABASE;
 
 void BM_OpenViewWindow(benchmark::State& state) { bench::openViewWindowRounds(state, kDatabase); }
 
-void BM_OpenReader(benchmark::State& state) {
+// The notes the next reader opens with.
+void rememberNotes(ReaderNotes notes) {
+  ReaderSettings settings = ReaderSettings::load();
+  settings.notes = notes;
+  settings.save();
+}
+
+void openReaderRounds(benchmark::State& state, ReaderNotes notes) {
+  rememberNotes(notes);
   HandlerGate gate;
   ReaderWindows readers(kDatabase, gate, [] { return std::vector<QRect>{}; });
   int i = 0;
@@ -45,10 +55,15 @@ void BM_OpenReader(benchmark::State& state) {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     state.ResumeTiming();
   }
-  state.SetLabel("reader: read, lay out, show, paint");
+  state.SetLabel(notes == ReaderNotes::None ? "reader: read, lay out, show, paint"
+                                            : "reader with 本义＋程传: read, lay out, show, paint");
 }
 
+void BM_OpenReader(benchmark::State& state) { openReaderRounds(state, ReaderNotes::None); }
+void BM_OpenReaderWithNotes(benchmark::State& state) { openReaderRounds(state, ReaderNotes::Both); }
+
 void BM_ReaderSwitchScript(benchmark::State& state) {
+  rememberNotes(ReaderNotes::None);
   HandlerGate gate;
   ReaderWindows readers(kDatabase, gate, [] { return std::vector<QRect>{}; });
   ReaderWindow* reader = readers.open(ReaderRequest::forHexagram(1));
@@ -62,7 +77,8 @@ void BM_ReaderSwitchScript(benchmark::State& state) {
   state.SetLabel("简/繁 switch of 乾 (the longest page), paint");
 }
 
-void BM_ReaderNextHexagram(benchmark::State& state) {
+void nextHexagramRounds(benchmark::State& state, ReaderNotes notes) {
+  rememberNotes(notes);
   HandlerGate gate;
   ReaderWindows readers(kDatabase, gate, [] { return std::vector<QRect>{}; });
   ReaderWindow* reader = readers.open(ReaderRequest::forHexagram(3));
@@ -71,7 +87,7 @@ void BM_ReaderNextHexagram(benchmark::State& state) {
     if (!reader->showNext()) reader->showRequest(ReaderRequest::forHexagram(3));
     bench::paint(*reader);
   }
-  state.SetLabel("next page, paint");
+  state.SetLabel(notes == ReaderNotes::None ? "next page, paint" : "next page with 本义＋程传, paint");
 }
 
 // The page of 乾 in both scripts and the size the reader gives its text.
@@ -131,6 +147,8 @@ void BM_BareBrowserSwitch(benchmark::State& state) {
   }
   state.SetLabel("floor: bare QTextBrowser, 乾 in the other script, paint");
 }
+void BM_ReaderNextHexagram(benchmark::State& state) { nextHexagramRounds(state, ReaderNotes::None); }
+void BM_ReaderNextHexagramWithNotes(benchmark::State& state) { nextHexagramRounds(state, ReaderNotes::Both); }
 
 BENCHMARK(BM_OpenViewWindow)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OpenReader)->Unit(benchmark::kMillisecond);
@@ -138,6 +156,8 @@ BENCHMARK(BM_ReaderSwitchScript)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReaderNextHexagram)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BareBrowserOpen)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BareBrowserSwitch)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenReaderWithNotes)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReaderNextHexagramWithNotes)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace orlenta

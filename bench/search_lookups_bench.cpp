@@ -4,7 +4,10 @@
 //
 //   qwt   pinyin: the name search, the traditional names, then every name matched
 //   既濟  traditional name: the name search, then the traditional names
-//   潜龙  full text, a few hits; 之: full text, some 300 hits
+//   潜龙  full text, a few hits; 之: full text, some 300 passages and most notes
+//   潜龙勿用  full text, a 4-character phrase, in passages and in notes
+// The full text covers the passages and the notes of 本义 and 程传; the goal
+// is one 60 Hz frame (16 ms) per keystroke.
 //   乾    the name search alone (a name is found, nothing else runs)
 
 #include <benchmark/benchmark.h>
@@ -32,8 +35,9 @@ constexpr Case kCases[] = {
     {"qwt", Path::Pinyin, "qwt (pinyin)"},
     {"既濟", Path::Traditional, "既濟 (traditional)"},
     {"潜龙", Path::FullText, "潜龙 (full text)"},
-    {"之", Path::FullText, "之 (full text, ~300 hits)"},
+    {"之", Path::FullText, "之 (full text, passages and notes)"},
     {"乾", Path::NameSearch, "乾 (name search)"},
+    {"潜龙勿用", Path::FullText, "潜龙勿用 (full text, passages and notes)"},
 };
 const Case& caseOf(const benchmark::State& state) { return kCases[static_cast<std::size_t>(state.range(0))]; }
 
@@ -54,7 +58,7 @@ void BM_Keystroke(benchmark::State& state) {
   state.counters["items"] = static_cast<double>(items);
   state.SetLabel(input.label);
 }
-BENCHMARK(BM_Keystroke)->DenseRange(0, 4)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Keystroke)->DenseRange(0, 5)->Unit(benchmark::kMicrosecond);
 
 // The first full-text search after the start or after the file changed: for
 // 潜龙 the passages are read and prepared, then searched; the prompt that the
@@ -99,7 +103,7 @@ std::size_t runCopying(sqlite3* db, const char* statement, const std::vector<std
 // The floor: a fresh read-only connection, the name search's statement, then
 // the statement of each look-up the text reaches, in bare SQLite. Pinyin's
 // floor reads every name; the full text's is one scan of both scripts of
-// every passage with instr().
+// every passage, then of every note, with instr().
 void BM_KeystrokeFloor(benchmark::State& state) {
   const Case& input = caseOf(state);
   const std::string text = input.text;
@@ -120,12 +124,16 @@ void BM_KeystrokeFloor(benchmark::State& state) {
                  "select seq, hexagram, kind, book, position, traditional, simplified from passages "
                  "where instr(simplified, ?) > 0 or instr(traditional, ?) > 0 order by seq",
                  {text, text});
+      runCopying(db,
+                 "select id, passage, source, traditional, simplified from notes "
+                 "where instr(simplified, ?) > 0 or instr(traditional, ?) > 0 order by id",
+                 {text, text});
     }
     sqlite3_close_v2(db);
   }
   state.SetLabel(input.label);
 }
-BENCHMARK(BM_KeystrokeFloor)->DenseRange(0, 4)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_KeystrokeFloor)->DenseRange(0, 5)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace orlenta

@@ -78,6 +78,10 @@ struct PassageIndexCache {
   std::optional<外部数据库::FileVersion> version;
   std::shared_ptr<const PassageIndex> index;  // null: the file has no passages
   std::vector<NameAndCode> hexagrams;         // 名称 and 编码 by id (index 0 unused)
+  // The notes of 本义 and 程传 in book order, searched after the passages: each
+  // held as a Passage whose seq is the note's id, hexagram the seq of the
+  // passage it explains and book its source ("benyi" / "chengzhuan").
+  std::shared_ptr<const PassageIndex> notes;  // null: the file has no notes
 };
 
 }  // namespace orlenta

@@ -32,6 +32,8 @@ struct TextHit {
   std::optional<std::int32_t> codeNumber;
   int hexagram = 0;  // the hexagram's number 1..64 (passages.hexagram); 0 for a book
   std::string book;  // the book of a paragraph (passages.book)
+  // A hit in a note of 本义 or 程传 on the passage: the note's id (table notes); 0 else.
+  int noteId = 0;
 };
 
 // The view window's texts: judgement, image and the line texts. Every other

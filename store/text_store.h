@@ -95,6 +95,8 @@ class TextStore {
                                  const std::vector<std::string>& parameters,
                                  const std::function<bool(const std::string&)>& keep);
   void lookUpFullText(const std::string& searchText, NameSearchResult& result);
+  void lookUpNotes(const std::string& searchText, const PassageIndexCache& texts, NameSearchResult& result);
+  std::shared_ptr<const PassageIndex> readNotes();
   // The passages and names of the current file, read once per version of it;
   // null when the file has no passages (or they cannot be read).
   const PassageIndexCache* passageTexts();

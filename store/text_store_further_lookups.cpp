@@ -31,6 +31,9 @@ constexpr const char* kNamesByIdStatement =
 constexpr const char* kPassagesStatement =
     "select cast(seq as text) as seq, cast(hexagram as text) as hexagram, kind, book, "
     "cast(position as text) as position, traditional, simplified from passages order by passages.seq";
+constexpr const char* kNotesStatement =
+    "select cast(id as text) as id, cast(passage as text) as passage, source, traditional, simplified "
+    "from notes order by notes.id";
 
 // A whole number read from a text; 0 for an empty or foreign one.
 int numberIn(const std::string& text) {
@@ -114,13 +117,18 @@ bool TextStore::somePassageMayHold(const std::string& searchable) {
   std::vector<std::string> parameters = characters;
   parameters.insert(parameters.end(), characters.begin(), characters.end());
   外部数据库& db = database();
-  const RecordSetHandle rows = db.OpenTable(
-      "select 1 as found from passages where (" + simplified + ") or (" + traditional + ") limit 1", parameters);
-  if (rows == kNoRecordSet) return false;
-  db.MoveFirst(rows);
-  const bool found = !db.IsEOF(rows);
-  db.CloseTable(rows);
-  return found;
+  // The passages first, then the notes (a file may have no table notes).
+  for (const char* table : {"passages", "notes"}) {
+    const RecordSetHandle rows = db.OpenTable(std::string("select 1 as found from ") + table + " where (" +
+                                                  simplified + ") or (" + traditional + ") limit 1",
+                                              parameters);
+    if (rows == kNoRecordSet) continue;
+    db.MoveFirst(rows);
+    const bool found = !db.IsEOF(rows);
+    db.CloseTable(rows);
+    if (found) return true;
+  }
+  return false;
 }
 
 void TextStore::lookUpFullText(const std::string& searchText, NameSearchResult& result) {
@@ -153,6 +161,60 @@ void TextStore::lookUpFullText(const std::string& searchText, NameSearchResult& 
     const std::int32_t codeNumber = hit.codeNumber.value_or(-1);
     result.matches.push_back({textHitItem(passage, find, name, code), codeNumber, std::move(hit)});
   }
+  if (texts->notes) lookUpNotes(searchText, *texts, result);
+}
+
+// The notes after the passages, in book order, each placed by the passage it explains.
+void TextStore::lookUpNotes(const std::string& searchText, const PassageIndexCache& texts,
+                            NameSearchResult& result) {
+  const std::vector<Passage>& passages = texts.index->passages();
+  const std::vector<Passage>& notes = texts.notes->passages();
+  for (const PassageFind& find : texts.notes->find(searchText)) {
+    const Passage& note = notes[find.passage];
+    const auto at = std::lower_bound(passages.begin(), passages.end(), note.hexagram,
+                                     [](const Passage& passage, int seq) { return passage.seq < seq; });
+    if (at == passages.end() || at->seq != note.hexagram) continue;
+    const Passage& passage = *at;
+    TextHit hit{passage.seq, passage.kind, passage.position, std::nullopt, passage.hexagram, passage.book, note.seq};
+    std::string name;
+    std::string code;
+    if (passage.kind != PassageKind::Paragraph) {
+      if (passage.hexagram <= 0 || static_cast<std::size_t>(passage.hexagram) >= texts.hexagrams.size() ||
+          texts.hexagrams[static_cast<std::size_t>(passage.hexagram)].code.empty()) {
+        continue;
+      }
+      const auto& hexagram = texts.hexagrams[static_cast<std::size_t>(passage.hexagram)];
+      name = hexagram.name;
+      code = hexagram.code;
+      hit.codeNumber = codeNumberFromText(code);
+    }
+    const std::int32_t codeNumber = hit.codeNumber.value_or(-1);
+    result.matches.push_back({noteHitItem(passage, note.book, note, find, name, code), codeNumber, std::move(hit)});
+  }
+}
+
+// The notes as passages (PassageIndexCache::notes); null when the file has none.
+std::shared_ptr<const PassageIndex> TextStore::readNotes() {
+  外部数据库& db = database();
+  const RecordSetHandle rows = db.OpenTable(kNotesStatement);
+  if (rows == kNoRecordSet) return nullptr;
+  std::vector<Passage> notes;
+  for (db.MoveFirst(rows); !db.IsEOF(rows); db.MoveNext(rows)) {
+    const auto text = [&](std::string_view column) {
+      DatabaseValue value = db.ReadColByName(rows, column);
+      return value.isText ? std::move(value.text) : std::string();
+    };
+    Passage note;
+    note.seq = numberIn(text("id"));
+    note.hexagram = numberIn(text("passage"));
+    note.book = text("source");
+    note.traditional = text("traditional");
+    note.simplified = text("simplified");
+    notes.push_back(std::move(note));
+  }
+  db.CloseTable(rows);
+  if (notes.empty()) return nullptr;
+  return std::make_shared<const PassageIndex>(std::move(notes));
 }
 
 const PassageIndexCache* TextStore::passageTexts() {
@@ -202,6 +264,7 @@ const PassageIndexCache* TextStore::passageTexts() {
     }
     db.CloseTable(rows);
     cache.index = std::make_shared<const PassageIndex>(std::move(passages));
+    cache.notes = readNotes();
     // Kept only for a file that did not change while it was read.
     if (version && 外部数据库::versionOf(databasePath_) == version) cache.version = version;
   }

@@ -86,7 +86,10 @@ QString MainWindow::aboutText() {
          QStringLiteral(
              "\n\n"
              "卦辞、象辞与爻辞及经传全文（简体、繁体）为公有领域的《周易》原文，"
-             "取自 philosophia-antiqua 汇编的十三经本（MIT 许可，© 2025 vivo）。");
+             "取自 philosophia-antiqua 汇编的十三经本（MIT 许可，© 2025 vivo）。\n\n"
+             "经传阅读器中的注：朱熹《周易本义》、程颐《伊川易传》，文渊阁四库全书本，"
+             "取自京都大学人文科学研究所 Kanseki Repository（漢籍リポジトリ），CC BY-SA 4.0；"
+             "经整理（字形规范、割注错行修复、与经传对齐、简体转换）的注文数据同以 CC BY-SA 4.0 发布。");
 }
 
 void MainWindow::setUpSearchControls() {

@@ -22,6 +22,7 @@ QString label(ReaderScript script, const char* simplified, const char* tradition
 
 const QString kMarkedColour = QStringLiteral("#fff3c4");
 const QString kPrincipalColour = QStringLiteral("#ffd966");
+const QString kNoteColour = QStringLiteral("#6b6b6b");
 
 class PageWriter {
  public:
@@ -42,7 +43,13 @@ class PageWriter {
   }
 
   // One passage in its own block, marked when asked; prefix is a label such as 象曰：.
+  // The notes shown follow: 本义's inside the text, 程传's in blocks after it.
   void passage(const Passage& passage, const QString& prefix = {}) {
+    std::vector<const PassageNote*> inside, after;
+    for (const PassageNote& note : page_.notes) {
+      if (note.passage != passage.seq || !showsNotesOf(page_.shownNotes, note.source)) continue;
+      (note.source == NoteSource::Benyi ? inside : after).push_back(&note);
+    }
     const std::vector<int>& marked = page_.request.marked;
     const bool isPrincipal = passage.seq != 0 && passage.seq == page_.request.scrollTarget() &&
                              (page_.request.principal != 0 || !marked.empty());
@@ -51,8 +58,49 @@ class PageWriter {
     if (isMarked) style += QStringLiteral(" background-color:%1;").arg(isPrincipal ? kPrincipalColour : kMarkedColour);
     html_ += QStringLiteral("<p style=\"%1\"><a name=\"%2\">").arg(style, passageAnchor(passage.seq));
     if (!prefix.isEmpty()) html_ += prefix.toHtmlEscaped();
-    html_ += passageText(passage, script_).toHtmlEscaped() + QStringLiteral("</a></p>");
+    html_ += textWithNotes(passageText(passage, script_), inside) + QStringLiteral("</a></p>");
+    for (const PassageNote* note : after) {
+      const bool marked = note->id == page_.request.markedNote;
+      html_ += QStringLiteral("<p style=\"margin-top:0px; margin-bottom:6px; margin-left:%1px; font-size:%2px; "
+                              "color:%3;%4\"><a name=\"%5\"><b>%6</b>（%7）</a></p>")
+                   .arg(body_)
+                   .arg(noteSize())
+                   .arg(kNoteColour)
+                   .arg(marked ? QStringLiteral(" background-color:%1;").arg(kPrincipalColour) : QString())
+                   .arg(noteAnchor(note->id))
+                   .arg(label(script_, "程传", "程傳"))
+                   .arg(noteText(*note).toHtmlEscaped());
+    }
   }
+
+  // The passage's text with 本义's notes where the source prints them, in brackets.
+  QString textWithNotes(const QString& text, const std::vector<const PassageNote*>& notes) const {
+    if (notes.empty()) return text.toHtmlEscaped();
+    const QList<uint> characters = text.toUcs4();
+    QString out;
+    qsizetype done = 0;
+    for (const PassageNote* note : notes) {
+      const qsizetype anchor = std::clamp<qsizetype>(
+          traditional(script_) ? note->anchorTraditional : note->anchorSimplified, done, characters.size());
+      out += QString::fromUcs4(reinterpret_cast<const char32_t*>(characters.constData()) + done, anchor - done)
+                 .toHtmlEscaped();
+      done = anchor;
+      const bool marked = note->id == page_.request.markedNote;
+      // No anchor of its own: the passage's anchor encloses it.
+      out += QStringLiteral("<span style=\"font-size:%1px; color:%2;%3\">（%4）</span>")
+                 .arg(noteSize())
+                 .arg(kNoteColour)
+                 .arg(marked ? QStringLiteral(" background-color:%1;").arg(kPrincipalColour) : QString())
+                 .arg(noteText(*note).toHtmlEscaped());
+    }
+    out += QString::fromUcs4(reinterpret_cast<const char32_t*>(characters.constData()) + done,
+                             characters.size() - done)
+               .toHtmlEscaped();
+    return out;
+  }
+
+  QString noteText(const PassageNote& note) const { return q(traditional(script_) ? note.traditional : note.simplified); }
+  int noteSize() const { return std::max(10, body_ * 3 / 4); }
 
   void note() {
     const QString heading = scriptText(page_.request.headingLine, script_);
@@ -159,6 +207,13 @@ void writeBook(PageWriter& out, const ReaderPage& page, ReaderScript script) {
 
 QString passageAnchor(int seq) { return QStringLiteral("p%1").arg(seq); }
 
+QString noteAnchor(int id) { return QStringLiteral("n%1").arg(id); }
+
+bool showsNotesOf(ReaderNotes shown, NoteSource source) {
+  if (shown == ReaderNotes::Both) return true;
+  return source == NoteSource::Benyi ? shown == ReaderNotes::Benyi : shown == ReaderNotes::Chengzhuan;
+}
+
 int readerFontPixelSize(int zoomStep) {
   const int step = std::clamp(zoomStep, ReaderSettings::kMinZoomStep, ReaderSettings::kMaxZoomStep);
   return 18 + 2 * step;
@@ -200,7 +255,10 @@ QString bookTitle(const std::string& book, ReaderScript script) {
 
 ReaderLabels readerLabels(ReaderScript script) {
   return {label(script, "上一卦", "上一卦"), label(script, "下一卦", "下一卦"), label(script, "上一篇", "上一篇"),
-          label(script, "下一篇", "下一篇"), label(script, "简", "簡"),     label(script, "繁", "繁")};
+          label(script, "下一篇", "下一篇"), label(script, "简", "簡"),     label(script, "繁", "繁"),
+          label(script, "注", "注"),
+          {label(script, "无", "無"), label(script, "本义", "本義"), label(script, "程传", "程傳"),
+           label(script, "本义＋程传", "本義＋程傳")}};
 }
 
 }  // namespace orlenta

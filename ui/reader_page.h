@@ -7,7 +7,9 @@
 // labels in both scripts.
 
 #include <QString>
+#include <QStringList>
 
+#include "store/note_store.h"
 #include "store/passage_store.h"
 #include "ui/reader_request.h"
 #include "ui/reader_settings.h"
@@ -18,9 +20,18 @@ struct ReaderPage {
   ReaderRequest request;
   HexagramPassages hexagram;  // for a hexagram page
   BookPassages book;          // for a book page
+  // The commentaries' notes on the page's passages, and which of them are
+  // shown: 本义's inside the passage where the source prints them (small,
+  // grey, in brackets), 程传's after the passage, headed 程传.
+  std::vector<PassageNote> notes;
+  ReaderNotes shownNotes = ReaderNotes::None;
 };
 
 QString passageAnchor(int seq);
+// The anchor of a 程传 note shown on the page (本义's lie inside their passage's anchor).
+QString noteAnchor(int id);
+// Whether the choice shows the source's notes.
+bool showsNotesOf(ReaderNotes shown, NoteSource source);
 
 // The body font's pixel size at a zoom step; headings are larger.
 int readerFontPixelSize(int zoomStep);
@@ -42,6 +53,8 @@ QString bookTitle(const std::string& book, ReaderScript script);
 // The window's labels.
 struct ReaderLabels {
   QString previousHexagram, nextHexagram, previousBook, nextBook, simplified, traditional;
+  QString notesLabel;        // 注
+  QStringList noteChoices;   // 无, 本义, 程传, 本义＋程传 in ReaderNotes order
 };
 ReaderLabels readerLabels(ReaderScript script);
 

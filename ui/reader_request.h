@@ -27,6 +27,8 @@ struct ReaderRequest {
                              // marked as principal and its 小象 marked; used when principal is 0
   ReaderText note;           // a sentence shown above the passages, framed (e.g. which text to read)
   ReaderText headingLine;    // a line under the heading (e.g. "互卦：…")
+  int markedNote = 0;        // id of a note (table notes) to mark and scroll to; the reader
+                             // then shows its commentary
 
   static ReaderRequest forHexagram(int number) {
     ReaderRequest request;

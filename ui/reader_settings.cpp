@@ -16,6 +16,7 @@ namespace {
 
 const QString kScript = QStringLiteral("reader/script");
 const QString kZoom = QStringLiteral("reader/zoom");
+const QString kNotes = QStringLiteral("reader/notes");
 const QString kGeometry = QStringLiteral("reader/geometry");
 
 // Only a regular file is read or written: a FIFO by that name would block the
@@ -44,6 +45,11 @@ ReaderSettings ReaderSettings::load() {
   const QString script = file.value(kScript).toString();
   if (script == QStringLiteral("traditional")) settings.script = ReaderScript::Traditional;
 
+  const QString notes = file.value(kNotes).toString();
+  if (notes == QStringLiteral("benyi")) settings.notes = ReaderNotes::Benyi;
+  else if (notes == QStringLiteral("chengzhuan")) settings.notes = ReaderNotes::Chengzhuan;
+  else if (notes == QStringLiteral("both")) settings.notes = ReaderNotes::Both;
+
   bool isNumber = false;
   const int zoom = file.value(kZoom).toString().toInt(&isNumber);
   if (isNumber && zoom >= kMinZoomStep && zoom <= kMaxZoomStep) settings.zoomStep = zoom;
@@ -69,6 +75,10 @@ bool ReaderSettings::save() const {
   file.setValue(kScript, script == ReaderScript::Traditional ? QStringLiteral("traditional")
                                                              : QStringLiteral("simplified"));
   file.setValue(kZoom, QString::number(zoomStep));
+  file.setValue(kNotes, notes == ReaderNotes::Benyi        ? QStringLiteral("benyi")
+                        : notes == ReaderNotes::Chengzhuan ? QStringLiteral("chengzhuan")
+                        : notes == ReaderNotes::Both       ? QStringLiteral("both")
+                                                           : QStringLiteral("none"));
   if (geometry) {
     file.setValue(kGeometry, QStringLiteral("%1,%2,%3,%4")
                                  .arg(geometry->x())

@@ -1,6 +1,6 @@
 #pragma once
-// What the 经传 reader remembers across runs: the script, the zoom step and
-// its place and size. Kept with QSettings in the user's configuration
+// What the 经传 reader remembers across runs: the script, the zoom step, the
+// notes shown and its place and size. Kept with QSettings in the user's configuration
 // directory (<config>/orlenta/reader.ini), never beside the program. QSettings
 // writes through a temporary file that replaces the old one, so a crash never
 // leaves half a file; a damaged or unreadable file is ignored (the defaults
@@ -15,12 +15,16 @@ namespace orlenta {
 
 enum class ReaderScript { Simplified, Traditional };
 
+// Which commentary's notes the reader shows beside the text (注: 无 / 本义 / 程传 / 本义＋程传).
+enum class ReaderNotes { None, Benyi, Chengzhuan, Both };
+
 struct ReaderSettings {
   static constexpr int kMinZoomStep = -4;
   static constexpr int kMaxZoomStep = 10;
 
   ReaderScript script = ReaderScript::Simplified;
   int zoomStep = 0;
+  ReaderNotes notes = ReaderNotes::None;
   std::optional<QRect> geometry;  // outer frame on the screen, when the reader was placed before
 
   // The file: <GenericConfigLocation>/orlenta/reader.ini.

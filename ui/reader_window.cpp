@@ -16,12 +16,16 @@
 namespace orlenta {
 
 ReaderWindow::ReaderWindow(const PassageStore& store, QWidget* parent)
-    : QWidget(parent, Qt::Window), store_(store), ui_(std::make_unique<Ui::ReaderWindow>()) {
+    : QWidget(parent, Qt::Window),
+      store_(store),
+      noteStore_(store.databasePath()),
+      ui_(std::make_unique<Ui::ReaderWindow>()) {
   ui_->setupUi(this);
   setAttribute(Qt::WA_DeleteOnClose);
   const ReaderSettings saved = ReaderSettings::load();
   script_ = saved.script;
   zoomStep_ = saved.zoomStep;
+  shownNotes_ = saved.notes;
 
   names_ = store_.hexagramNames();
   for (const HexagramName& name : names_) pages_.push_back({name.hexagram, {}});
@@ -37,6 +41,8 @@ ReaderWindow::ReaderWindow(const PassageStore& store, QWidget* parent)
   connect(ui_->nextButton, &QPushButton::clicked, this, [this] {
     showNext();
   });
+  connect(ui_->notesList, &QComboBox::activated, this,
+          [this](int index) { setShownNotes(static_cast<ReaderNotes>(std::clamp(index, 0, 3))); });
   connect(ui_->pageList, &QComboBox::activated, this, [this](int index) {
     if (index != pageIndex()) showPageAt(index);
   });
@@ -66,11 +72,49 @@ ReaderWindow::~ReaderWindow() {
 }
 
 void ReaderWindow::showRequest(const ReaderRequest& request) {
-  page_ = ReaderPage{request, {}, {}};
+  page_ = ReaderPage{request, {}, {}, {}, shownNotes_};
+  notesLoaded_ = false;
   if (request.hexagram != 0) page_.hexagram = store_.hexagram(request.hexagram);
   else page_.book = store_.book(request.book);
   resolveMarkedLine();
+  markedNotePassage_ = 0;
+  if (request.markedNote != 0) {
+    // The marked note's commentary is shown, beside the one already shown.
+    const PassageNote marked = noteStore_.note(request.markedNote);
+    markedNotePassage_ = marked.passage;
+    if (marked.id != 0 && !showsNotesOf(shownNotes_, marked.source)) {
+      const ReaderNotes only = marked.source == NoteSource::Benyi ? ReaderNotes::Benyi : ReaderNotes::Chengzhuan;
+      shownNotes_ = shownNotes_ == ReaderNotes::None ? only : ReaderNotes::Both;
+      page_.shownNotes = shownNotes_;
+      save();
+    }
+  }
+  loadNotes();
   render(false);
+}
+
+// The notes of the page's passages, read once a commentary is shown.
+void ReaderWindow::loadNotes() {
+  if (notesLoaded_ || shownNotes_ == ReaderNotes::None) return;
+  const std::vector<Passage>& passages =
+      page_.request.hexagram != 0 ? page_.hexagram.passages : page_.book.paragraphs;
+  if (!passages.empty()) {
+    const auto [first, last] = std::minmax_element(passages.begin(), passages.end(),
+                                                   [](const Passage& a, const Passage& b) { return a.seq < b.seq; });
+    page_.notes = noteStore_.notesOf(first->seq, last->seq);
+  }
+  notesLoaded_ = true;
+}
+
+void ReaderWindow::setShownNotes(ReaderNotes notes) {
+  const QSignalBlocker block(ui_->notesList);
+  ui_->notesList->setCurrentIndex(static_cast<int>(notes));
+  if (notes == shownNotes_) return;
+  shownNotes_ = notes;
+  page_.shownNotes = notes;
+  loadNotes();
+  render(true);
+  save();
 }
 
 // A line position becomes the seqs of its text (principal) and its 小象.
@@ -151,7 +195,7 @@ void ReaderWindow::render(bool keepScroll) {
 }
 
 void ReaderWindow::scrollToTarget() {
-  const int target = page_.request.scrollTarget();
+  const int target = page_.request.scrollTarget() != 0 ? page_.request.scrollTarget() : markedNotePassage_;
   if (target != 0) ui_->textView->scrollToPassage(target);
   else ui_->textView->verticalScrollBar()->setValue(0);
 }
@@ -179,6 +223,17 @@ void ReaderWindow::applyLabels() {
   ui_->nextButton->setText(book ? labels.nextBook : labels.nextHexagram);
   ui_->simplifiedButton->setText(labels.simplified);
   ui_->traditionalButton->setText(labels.traditional);
+  ui_->notesLabel->setText(labels.notesLabel);
+  {
+    const QSignalBlocker blockNotes(ui_->notesList);
+    if (ui_->notesList->count() != labels.noteChoices.size()) {
+      ui_->notesList->clear();
+      ui_->notesList->addItems(labels.noteChoices);
+    } else {
+      for (int i = 0; i < labels.noteChoices.size(); ++i) ui_->notesList->setItemText(i, labels.noteChoices[i]);
+    }
+    ui_->notesList->setCurrentIndex(static_cast<int>(shownNotes_));
+  }
   const int index = pageIndex();
   const QSignalBlocker block(ui_->pageList);
   ui_->pageList->setCurrentIndex(index);
@@ -192,11 +247,13 @@ QPushButton* ReaderWindow::nextButton() const { return ui_->nextButton; }
 QComboBox* ReaderWindow::pageList() const { return ui_->pageList; }
 QToolButton* ReaderWindow::simplifiedButton() const { return ui_->simplifiedButton; }
 QToolButton* ReaderWindow::traditionalButton() const { return ui_->traditionalButton; }
+QComboBox* ReaderWindow::notesList() const { return ui_->notesList; }
 
 ReaderSettings ReaderWindow::settings() const {
   ReaderSettings settings;
   settings.script = script_;
   settings.zoomStep = zoomStep_;
+  settings.notes = shownNotes_;
   if (isVisible()) settings.geometry = QRect(frameGeometry().topLeft(), size());
   else settings.geometry = ReaderSettings::load().geometry;
   return settings;

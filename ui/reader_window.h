@@ -8,6 +8,8 @@
 // - Ctrl+= (or Ctrl++), Ctrl+- and Ctrl+0 zoom in, out and back; Ctrl+wheel too.
 // - The text is read-only and selectable; Ctrl+A, Ctrl+C copy plain text.
 // - Esc closes the window.
+// - The 注 list shows 本义's and / or 程传's notes beside the text; a request
+//   with a marked note shows that note's commentary.
 // The script, zoom and the window's place and size are saved in
 // ReaderSettings as they change. ReaderWindows owns the one reader and
 // decides where it opens; other code shows pages through it.
@@ -19,6 +21,7 @@
 #include <memory>
 #include <vector>
 
+#include "store/note_store.h"
 #include "store/passage_store.h"
 #include "ui/reader_page.h"
 #include "ui/reader_request.h"
@@ -56,6 +59,8 @@ class ReaderWindow : public QWidget {
   void setScript(ReaderScript script);
   int zoomStep() const { return zoomStep_; }
   void setZoomStep(int step);
+  ReaderNotes shownNotes() const { return shownNotes_; }
+  void setShownNotes(ReaderNotes notes);
 
   // Reading order: the 64 hexagrams, then the five books. False at either end.
   bool showPrevious();
@@ -67,6 +72,7 @@ class ReaderWindow : public QWidget {
   QComboBox* pageList() const;
   QToolButton* simplifiedButton() const;
   QToolButton* traditionalButton() const;
+  QComboBox* notesList() const;
 
   // The settings as they would be saved now.
   ReaderSettings settings() const;
@@ -93,14 +99,19 @@ class ReaderWindow : public QWidget {
   void scrollToTarget();
   void saveSoon();
   void save() const;
+  void loadNotes();
 
   const PassageStore& store_;
+  NoteStore noteStore_;
   std::unique_ptr<Ui::ReaderWindow> ui_;
   std::vector<PageRef> pages_;
   std::vector<HexagramName> names_;
   ReaderPage page_;
   ReaderScript script_ = ReaderScript::Simplified;
   int zoomStep_ = 0;
+  ReaderNotes shownNotes_ = ReaderNotes::None;
+  bool notesLoaded_ = false;
+  int markedNotePassage_ = 0;  // seq of the marked note's passage, scrolled to when nothing else is
   bool scrollPending_ = false;
   QTimer saveTimer_;
 };

@@ -88,6 +88,14 @@ ReaderWindow* ReaderWindows::openAtPassage(const TextHit& hit) {
   return open(request);
 }
 
+ReaderWindow* ReaderWindows::openAtNote(const TextHit& hit) {
+  ReaderRequest request;
+  request.hexagram = hit.hexagram;
+  request.book = hit.book;
+  request.markedNote = hit.noteId;
+  return open(request);
+}
+
 ReaderWindow* ReaderWindows::openBook(const std::string& book, int paragraph) {
   ReaderRequest request = ReaderRequest::forBook(book);
   if (paragraph > 0) {

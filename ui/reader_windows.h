@@ -66,6 +66,8 @@ class ReaderWindows : public QObject {
   ReaderWindow* openForView(ViewWindow& view);
   // The hexagram or book holding the hit's passage, that passage principal.
   ReaderWindow* openAtPassage(const TextHit& hit);
+  // The page of the hit's passage with the hit's note (table notes) shown and marked.
+  ReaderWindow* openAtNote(const TextHit& hit);
   // A book (one of PassageStore::bookNames()), paragraph 1.. marked; 0 marks none.
   ReaderWindow* openBook(const std::string& book, int paragraph = 0);
 

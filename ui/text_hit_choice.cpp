@@ -10,6 +10,6 @@ int textPageOf(const TextHit& hit) {
   return 0;
 }
 
-bool hitOpensReader(const TextHit& hit) { return !isClassicText(hit.kind); }
+bool hitOpensReader(const TextHit& hit) { return hit.noteId != 0 || !isClassicText(hit.kind); }
 
 }  // namespace orlenta

@@ -14,7 +14,8 @@ namespace orlenta {
 int textPageOf(const TextHit& hit);
 
 // Whether choosing the hit opens the reader: every passage but the
-// judgement, the 大象 and the line texts, which the view window shows.
+// judgement, the 大象 and the line texts, which the view window shows, and
+// every note (the reader shows them).
 bool hitOpensReader(const TextHit& hit);
 
 }  // namespace orlenta

@@ -74,7 +74,8 @@ void ViewWindows::choose(const Choice& choice) {
       chooseHexagram(*hit->codeNumber);
       showTextPage(textPageOf(*hit));
     }
-    if (hitOpensReader(*hit)) readers_.openAtPassage(*hit);
+    if (hit->noteId != 0) readers_.openAtNote(*hit);
+    else if (hitOpensReader(*hit)) readers_.openAtPassage(*hit);
   } else {
     chooseHexagram(std::get<ChosenHexagram>(choice).codeNumber);
   }

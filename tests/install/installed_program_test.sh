@@ -37,6 +37,8 @@ expected=(
   share/doc/orlenta/LICENSE
   share/doc/orlenta/TEXTS.md
   share/doc/orlenta/LICENSE-texts.txt
+  share/doc/orlenta/COMMENTARIES.md
+  share/doc/orlenta/LICENSE-commentaries.txt
   share/doc/orlenta/copyright
 )
 for size in "${sizes[@]}"; do

@@ -212,11 +212,24 @@ TEST(FurtherLookUpOnTheBuiltDatabase, FindsTraditionalNamesAndPhrasesOfTheTexts)
       {"天行健", "乾为天 · 大象  天行健，君子以自强不息。", 1},
       {"见群龙无首", "乾为天 · 用九  见群龙无首，吉。", 1},
   };
+  // The passages' hits (items counts them), then the notes' hits, none before a passage's.
+  const auto passageHits = [](const NameSearchResult& result) {
+    std::size_t count = 0;
+    const std::vector<TextHit> hits = test::textHitsOf(result);
+    for (const TextHit& hit : hits) count += hit.noteId == 0 ? 1 : 0;
+    for (std::size_t i = 0; i < hits.size(); ++i) EXPECT_EQ(hits[i].noteId == 0, i < count) << "hit " << i;
+    return count;
+  };
   for (const auto& [text, firstItem, items] : cases) {
     const NameSearchResult result = store.search(text);
-    ASSERT_EQ(result.matches.size(), items) << text;
+    if (test::textHitsOf(result).empty()) ASSERT_EQ(result.matches.size(), items) << text;
+    else ASSERT_EQ(passageHits(result), items) << text;
     EXPECT_EQ(result.matches.front().name, firstItem) << text;
   }
+  // 本义 on 乾 初九 quotes the line: a note hit follows the passages.
+  const NameSearchResult line = store.search("潜龙勿用");
+  ASSERT_GT(line.matches.size(), 5u);
+  EXPECT_EQ(line.matches[5].name.find("乾为天 · 初九 · 本义  "), 0u) << line.matches[5].name;
   // Phrases of the books, labelled by the chapters readers cite: 系辞 and 说卦
   // by chapter, 序卦 by its halves, 杂卦 by its name alone.
   const struct {
@@ -233,15 +246,76 @@ TEST(FurtherLookUpOnTheBuiltDatabase, FindsTraditionalNamesAndPhrasesOfTheTexts)
   };
   for (const auto& [text, items] : books) {
     std::vector<std::string> found;
-    for (const Match& match : store.search(text).matches) found.push_back(match.name);
+    // The passages' hits; notes that quote the phrase follow them.
+    for (const Match& match : store.search(text).matches) {
+      const auto* hit = std::get_if<TextHit>(&match.choice);
+      if (hit && hit->noteId == 0) found.push_back(match.name);
+    }
     EXPECT_EQ(found, items) << text;
   }
   // A book's hit is a paragraph of the book.
   const NameSearchResult bookHit = store.search("一阴一阳之谓道");
   ASSERT_EQ(test::textHitsOf(bookHit).size(), 1u);
   EXPECT_EQ(test::textHitsOf(bookHit)[0].kind, PassageKind::Paragraph);
+  EXPECT_EQ(passageHits(bookHit), 1u);
   EXPECT_GT(store.search("之").matches.size(), 200u);
   EXPECT_EQ(sink.reports, 0);
+}
+
+}  // namespace
+}  // namespace orlenta
+
+namespace orlenta {
+namespace {
+
+const std::string kNotes = test::notesSql();
+
+class NoteLookUpTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(test::makeDatabase(path, kHexagrams + kTraditionalNames + kPassages + kNotes));
+  }
+
+  test::TemporaryDirectory dir;
+  std::string path = dir.file("六十四.mdb");
+  StoreState state;
+  test::RecordingTypeErrorSink sink;
+  TextStore store{state, path, sink};
+};
+
+TEST_F(NoteLookUpTest, NotesAreFoundAfterThePassagesInBookOrderInBothScripts) {
+  const struct {
+    std::string text;
+    Items items;
+    std::vector<int> noteIds;  // per item, 0 for a passage
+  } cases[] = {
+      {"潜藏", {"乾为天 · 初九 · 本义  潜藏也龙阳物也"}, {1}},
+      {"潛藏", {"乾为天 · 初九 · 本義  潛藏也龍陽物也"}, {1}},
+      {"阳数之盛", {"乾为天 · 初九 · 程传  下爻为初九阳数之盛故以名…"}, {2}},
+      {"道之体用", {"系辞上 · 第五章 · 本义  此第五章言道之体用不外乎…"}, {3}},
+      // A note on a passage the table lacks is left out; a passage hit is no note.
+      {"龙在他处", {}, {}},
+      {"之谓道", {"系辞上 · 第五章  一阴一阳之谓道，继之者善…"}, {0}},
+  };
+  for (const auto& [text, items, noteIds] : cases) {
+    const NameSearchResult result = store.search(text);
+    std::vector<std::string> shown;
+    std::vector<int> ids;
+    for (const Match& match : result.matches) shown.push_back(match.name);
+    for (const TextHit& hit : test::textHitsOf(result)) ids.push_back(hit.noteId);
+    EXPECT_EQ(shown, items) << text;
+    EXPECT_EQ(ids, noteIds) << text;
+  }
+  const NameSearchResult both = store.search("初九");
+  const std::vector<TextHit> bothHits = test::textHitsOf(both);
+  ASSERT_EQ(bothHits.size(), 2u);
+  EXPECT_EQ(bothHits[0].noteId, 0);  // 文言 初九曰
+  EXPECT_EQ(bothHits[1].noteId, 2);
+  EXPECT_EQ(bothHits[1].seq, 2);
+  EXPECT_EQ(bothHits[1].position, 1);
+  EXPECT_EQ(bothHits[1].codeNumber, 111111);
+  EXPECT_EQ(sink.reports, 0);
+  EXPECT_EQ(store.database().openRecordSetCount(), 0u);
 }
 
 }  // namespace

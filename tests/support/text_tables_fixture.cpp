@@ -37,4 +37,16 @@ std::string passagesSql() {
       "  '一阴一阳之谓道，继之者善也，成之者性也。');\n";
 }
 
+std::string notesSql() {
+  return
+      "CREATE TABLE notes (id INTEGER PRIMARY KEY, passage INTEGER NOT NULL, source TEXT NOT NULL,"
+      " anchor_traditional INTEGER NOT NULL, anchor_simplified INTEGER NOT NULL, traditional TEXT NOT NULL,"
+      " simplified TEXT NOT NULL);\n"
+      "INSERT INTO notes VALUES"
+      " (1, 2, 'benyi', 5, 5, '潛藏也龍陽物也', '潜藏也龙阳物也'),"
+      " (2, 2, 'chengzhuan', 5, 5, '下爻為初九陽數之盛故以名陽爻', '下爻为初九阳数之盛故以名阳爻'),"
+      " (3, 10, 'benyi', 8, 8, '此第五章言道之體用不外乎陰陽', '此第五章言道之体用不外乎阴阳'),"
+      " (4, 77, 'benyi', 0, 0, '龍在他處', '龙在他处');\n";
+}
+
 }  // namespace orlenta::test

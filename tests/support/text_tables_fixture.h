@@ -13,5 +13,8 @@ std::string fiveHexagramsSql();
 std::string traditionalNamesSql();
 // passages seq 1..10 (seq 9 belongs to a hexagram 99 that 卦象 lacks).
 std::string passagesSql();
+// The table notes: 本义 and 程传 on 乾 初九 (seq 2), 本义 on the 系辞上
+// paragraph (seq 10), one on a passage the table lacks (seq 77).
+std::string notesSql();
 
 }  // namespace orlenta::test

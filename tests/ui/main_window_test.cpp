@@ -343,6 +343,9 @@ TEST_F(MainWindowTest, PressOnTheTaijiPictureShowsTheAboutBox) {
   EXPECT_TRUE(boxes.shown[0].text.startsWith(QStringLiteral("Orlenta ") + programVersion() + "\n\n"));
   EXPECT_TRUE(boxes.shown[0].text.contains("philosophia-antiqua"));
   EXPECT_TRUE(boxes.shown[0].text.contains("经传"));
+  // The commentaries' source and licence.
+  for (const char* credit : {"周易本义", "伊川易传", "Kanseki Repository", "CC BY-SA 4.0"})
+    EXPECT_TRUE(boxes.shown[0].text.contains(QString::fromUtf8(credit))) << credit;
   EXPECT_TRUE(boxes.shown[0].text.contains("MIT"));
   EXPECT_TRUE(choice.chosen.empty());
 }

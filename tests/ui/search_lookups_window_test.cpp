@@ -146,6 +146,35 @@ TEST_F(SearchLookupsWindowTest, ChoosingAHitOpensTheHexagramAtItsPageAndAComment
   EXPECT_EQ(h.open(ViewRole::Ben).windowTitle(), "本卦：坤为地");
 }
 
+// The same with the notes of the commentaries.
+class SearchNotesWindowTest : public SearchLookupsWindowTest {
+ protected:
+  SearchNotesWindowTest()
+      : SearchLookupsWindowTest(fiveHexagramsSql() + traditionalNamesSql() + passagesSql() + notesSql()) {}
+};
+
+TEST_F(SearchNotesWindowTest, ChoosingANoteHitOpensTheReaderWithTheNoteMarked) {
+  struct Case {
+    const char* text;
+    const char* item;
+    int noteId;
+    ReaderNotes shown;
+  };
+  for (const Case& c : {Case{"潜藏也", "乾为天 · 初九 · 本义  潜藏也龙阳物也", 1, ReaderNotes::Benyi},
+                        Case{"阳数之盛", "乾为天 · 初九 · 程传  下爻为初九阳数之盛故以名…", 2, ReaderNotes::Both},
+                        Case{"道之体用", "系辞上 · 第五章 · 本义  此第五章言道之体用不外乎…", 3, ReaderNotes::Both}}) {
+    type(QString::fromUtf8(c.text));
+    ASSERT_EQ(listed(), QStringList{QString::fromUtf8(c.item)});
+    doubleClickRow(0);
+    const ReaderWindow* reader = h.views.readers()->window();
+    ASSERT_NE(reader, nullptr) << c.text;
+    EXPECT_EQ(reader->request().markedNote, c.noteId);
+    EXPECT_EQ(reader->shownNotes(), c.shown) << c.text;
+    const QString html = reader->textView()->toHtml();
+    EXPECT_TRUE(html.contains("#ffd966")) << c.text;
+  }
+}
+
 TEST_F(SearchLookupsWindowTest, AnEmptyListSaysNothingWasFoundOnlyForTheUsersText) {
   // The prompt written at start finds nothing and the list shows blank.
   EXPECT_TRUE(matchList()->isVisible());

@@ -93,6 +93,7 @@ int runProgram(int& argc, char** argv, const ProgramSetup& setup) {
   // Casting and the journal (opened at its first use).
   Readings readings(*mainWindow, state.handlers, messageBoxes,
                     setup.journalPath ? setup.journalPath() : std::string());
+  readings.setTextDatabase(store.databasePath());
 
   QObject::connect(mainWindow, &MainWindow::created, mainWindow,
                    [&] { runCreatedStep(state, *services, *mainWindow); });

@@ -27,6 +27,7 @@ struct ReaderRequest {
                              // marked as principal and its 小象 marked; used when principal is 0
   ReaderText note;           // a sentence shown above the passages, framed (e.g. which text to read)
   ReaderText headingLine;    // a line under the heading (e.g. "互卦：…")
+  std::string castDigits;    // the cast the page reads, its six throws bottom first ("789678"); empty: none
 
   static ReaderRequest forHexagram(int number) {
     ReaderRequest request;

@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "store/passage_store.h"
+#include "ui/output/reading_sheet.h"
 #include "ui/reader_page.h"
 #include "ui/reader_request.h"
 #include "ui/reader_settings.h"
@@ -35,6 +36,7 @@ class ReaderWindow;
 namespace orlenta {
 
 class ReaderTextView;
+class ReadingOutput;
 
 class ReaderWindow : public QWidget {
   Q_OBJECT
@@ -68,6 +70,9 @@ class ReaderWindow : public QWidget {
   QToolButton* simplifiedButton() const;
   QToolButton* traditionalButton() const;
 
+  // 打印…, 导出 PDF… and 导出图片… of what the page shows (the reading of a cast, or the hexagram).
+  ReadingOutput& output() const { return *output_; }
+
   // The settings as they would be saved now.
   ReaderSettings settings() const;
 
@@ -88,6 +93,7 @@ class ReaderWindow : public QWidget {
     int hexagram = 0;
     std::string book;
   };
+  std::vector<ReadingSheet> shownReading() const;
   void fillPageList();
   int pageIndex() const;
   bool showPageAt(int index);
@@ -103,6 +109,7 @@ class ReaderWindow : public QWidget {
   std::vector<PageRef> pages_;
   std::vector<HexagramName> names_;
   ReaderPage page_;
+  ReadingOutput* output_ = nullptr;
   ReaderScript script_ = ReaderScript::Simplified;
   int zoomStep_ = 0;
   bool scrollPending_ = false;

@@ -4,6 +4,7 @@
 #include <QScreen>
 
 #include "platform/handler_gate.h"
+#include "ui/output/reading_sheet.h"
 #include "ui/reader_placement.h"
 #include "ui/view_window.h"
 
@@ -77,6 +78,7 @@ ReaderRequest ReaderWindows::requestForView(const ViewWindow& view) const {
   const auto other = store_.hexagramOfCode(otherCode);
   markCastReading(request, *cast, showsBian, store_.hexagram(request.hexagram).passages,
                   other ? other->simplified : std::string(), other ? other->traditional : std::string());
+  request.castDigits = throwsOf(cast->benCode, cast->moving);
   return request;
 }
 

@@ -7,6 +7,7 @@
 #include "model/chosen_cast.h"
 #include "platform/handler_gate.h"
 #include "ui/main_window.h"
+#include "ui/output/journal_output.h"
 
 namespace orlenta {
 
@@ -64,6 +65,7 @@ void Readings::openJournal() {
   showWindow(journalWindow_, [this] {
     auto* window = new JournalWindow(journal(), messageBoxes_);
     connect(window, &JournalWindow::reopenRequested, this, &Readings::reopen);
+    if (!textDatabase_.empty()) attachReadingOutput(*window, textDatabase_, messageBoxes_);
     return window;
   });
 }

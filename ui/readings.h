@@ -31,6 +31,10 @@ class Readings : public QObject {
            std::unique_ptr<RandomSource> random = std::make_unique<SystemRandomSource>());
   ~Readings() override;
 
+  // The texts' database, for printing and saving the journal's readings;
+  // without it the journal window offers neither.
+  void setTextDatabase(std::string path) { textDatabase_ = std::move(path); }
+
   void openCasting();
   void openJournal();
 
@@ -47,6 +51,7 @@ class Readings : public QObject {
   HandlerGate& gate_;
   MessageBoxes& messageBoxes_;
   std::string journalPath_;
+  std::string textDatabase_;
   std::unique_ptr<RandomSource> random_;
   std::unique_ptr<Journal> journal_;
   QPointer<CastingWindow> casting_;

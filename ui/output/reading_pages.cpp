@@ -1,6 +1,7 @@
 #include "ui/output/reading_pages.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QBuffer>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QTextBlock>
@@ -8,6 +9,7 @@
 
 #include <cmath>
 
+#include "ui/output/pdf_text_mapping.h"
 #include "ui/reader_page.h"
 
 namespace orlenta {
@@ -49,6 +51,9 @@ void keepHeadingsWithTexts(QTextDocument& document) {
       QTextBlockFormat format;
       format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
       QTextCursor(block).mergeBlockFormat(format);
+      // The layout is redone from here on before the next chain is measured.
+      document.markContentsDirty(block.position(), document.characterCount() - block.position());
+      document.pageCount();
     }
     block = last;
   }
@@ -89,6 +94,15 @@ int paintReadingPages(QPagedPaintDevice& device, const PassageStore& store, cons
 }
 
 bool writeReadingPdf(QIODevice& out, const PassageStore& store, const std::vector<ReadingSheet>& sheets,
+                     const ReadingDocumentOptions& options, const QString& title) {
+  QBuffer pdf;
+  pdf.open(QIODevice::WriteOnly);
+  if (!paintReadingPdf(pdf, store, sheets, options, title)) return false;
+  const QByteArray bytes = withUnifiedTextMapping(pdf.data(), QFont(readerFontFamily(options.script)));
+  return out.write(bytes) == bytes.size();
+}
+
+bool paintReadingPdf(QIODevice& out, const PassageStore& store, const std::vector<ReadingSheet>& sheets,
                      const ReadingDocumentOptions& options, const QString& title) {
   QPdfWriter writer(&out);
   writer.setTitle(title);

@@ -32,8 +32,13 @@ void keepHeadingsWithTexts(QTextDocument& document);
 int paintReadingPages(QPagedPaintDevice& device, const PassageStore& store, const std::vector<ReadingSheet>& sheets,
                       ReadingDocumentOptions options);
 
-// The PDF of the readings into `out` (open for writing), A4 portrait. False when it cannot be written.
+// The PDF of the readings into `out` (open for writing), A4 portrait, its
+// text mapping giving the characters back (pdf_text_mapping.h). False when
+// it cannot be written.
 bool writeReadingPdf(QIODevice& out, const PassageStore& store, const std::vector<ReadingSheet>& sheets,
+                     const ReadingDocumentOptions& options, const QString& title);
+// The same as Qt's PDF writer paints it, the text mapping as it writes it.
+bool paintReadingPdf(QIODevice& out, const PassageStore& store, const std::vector<ReadingSheet>& sheets,
                      const ReadingDocumentOptions& options, const QString& title);
 
 constexpr int kPictureWidth = 1080;

@@ -10,6 +10,7 @@
 #include <QPrinter>
 #include <QSaveFile>
 #include <QStandardPaths>
+#include <QStyle>
 #include <QToolButton>
 
 #include "platform/message_boxes.h"
@@ -82,7 +83,9 @@ ReadingOutput::~ReadingOutput() = default;
 QToolButton* ReadingOutput::makeBarButton(QWidget* parent) const {
   auto* button = new QToolButton(parent);
   button->setObjectName(QStringLiteral("outputButton"));
-  button->setText(QStringLiteral("输出"));
+  // An icon only: the reader's bar has room for little more at its narrowest.
+  button->setIcon(button->style()->standardIcon(QStyle::SP_DialogSaveButton));
+  button->setAutoRaise(true);
   button->setToolTip(QStringLiteral("打印、导出 PDF 或图片"));
   button->setFocusPolicy(Qt::NoFocus);
   button->setPopupMode(QToolButton::InstantPopup);

@@ -77,7 +77,7 @@ void BM_ReadingPng(benchmark::State& state) {
   for (auto _ : state) {
     QBuffer out;
     out.open(QIODevice::WriteOnly);
-    readingPicture(store, oneReading(), {}).save(&out, "PNG");
+    readingPicture(store, oneReading(), {}).save(&out, "PNG", kPictureQuality);
     bytes = out.size();
   }
   state.SetLabel("picture painted and PNG-encoded, " + std::to_string(bytes / 1024) + " KiB");

@@ -185,7 +185,9 @@ QString ReadingOutput::exportPicture() {
   const QString path = chooseTarget(QStringLiteral("导出图片"), QStringLiteral("png"), QStringLiteral("PNG (*.png)"));
   if (path.isEmpty()) return {};
   const QImage picture = readingPicture(store_, sheets, options());
-  const bool written = write(path, [&](QIODevice& out) { return !picture.isNull() && picture.save(&out, "PNG"); });
+  const bool written = write(path, [&](QIODevice& out) {
+    return !picture.isNull() && picture.save(&out, "PNG", kPictureQuality);
+  });
   return written ? path : QString();
 }
 

@@ -43,7 +43,10 @@ bool paintReadingPdf(QIODevice& out, const PassageStore& store, const std::vecto
 
 constexpr int kPictureWidth = 1080;
 constexpr double kPictureScale = 2;
-constexpr double kPictureMargin = 48;  // around the text, in the picture's logical pixels
+constexpr double kPictureMargin = 48;
+// Qt's PNG quality: 70 is zlib's level 2, several times faster to write than
+// the default level on a picture of text on white, the file a little larger.
+constexpr int kPictureQuality = 70;  // around the text, in the picture's logical pixels
 QImage readingPicture(const PassageStore& store, const std::vector<ReadingSheet>& sheets,
                       ReadingDocumentOptions options);
 

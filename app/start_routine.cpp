@@ -95,6 +95,7 @@ int runProgram(int& argc, char** argv, const ProgramSetup& setup) {
                     setup.journalPath ? setup.journalPath() : std::string(),
                     std::make_unique<SystemRandomSource>(),
                     setup.clock ? setup.clock : Clock(&QDateTime::currentDateTime));
+  readings.setTextDatabase(store.databasePath());
 
   QObject::connect(mainWindow, &MainWindow::created, mainWindow,
                    [&] { runCreatedStep(state, *services, *mainWindow); });

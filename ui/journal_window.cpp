@@ -8,6 +8,8 @@
 #include <QSaveFile>
 #include <QTableView>
 
+#include <algorithm>
+
 #include "journal/journal_export.h"
 #include "model/casting.h"
 #include "platform/message_boxes.h"
@@ -52,6 +54,8 @@ JournalWindow::JournalWindow(Journal& journal, MessageBoxes& messageBoxes, QWidg
   table.setColumnWidth(HexagramsColumn, 150);
   table.verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
   table.installEventFilter(this);
+  // Several readings can be selected to print or save them together.
+  table.setSelectionMode(QAbstractItemView::ExtendedSelection);
 
   connect(ui_->filterEdit, &QLineEdit::textChanged, this, [this](const QString& text) {
     model_->setFilter(text.toStdString());
@@ -130,6 +134,15 @@ void JournalWindow::refresh() {
   }
   if (again >= 0) ui_->readingsTable->setCurrentIndex(model_->index(again, TimeColumn));
   showProblem();
+}
+
+std::vector<Reading> JournalWindow::selectedReadings() const {
+  QModelIndexList rows = ui_->readingsTable->selectionModel()->selectedRows();
+  std::sort(rows.begin(), rows.end(), [](const QModelIndex& a, const QModelIndex& b) { return a.row() < b.row(); });
+  std::vector<Reading> readings;
+  for (const QModelIndex& index : rows)
+    if (index.row() < model_->rowCount()) readings.push_back(model_->reading(index.row()));
+  return readings;
 }
 
 int JournalWindow::currentRow() const {

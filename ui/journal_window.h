@@ -50,6 +50,8 @@ class JournalWindow : public QWidget {
 
   // The readings the list has read so far, top row first.
   const std::vector<Reading>& shownReadings() const { return model_->readings(); }
+  // The selected readings, top row first.
+  std::vector<Reading> selectedReadings() const;
   ReadingsModel& model() const { return *model_; }
 
   static QString problemText(JournalProblem problem, const QString& path);

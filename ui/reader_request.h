@@ -29,6 +29,7 @@ struct ReaderRequest {
   ReaderText headingLine;    // a line under the heading (e.g. "互卦：…")
   int markedNote = 0;        // id of a note (table notes) to mark and scroll to; the reader
                              // then shows its commentary
+  std::string castDigits;    // the cast the page reads, its six throws bottom first ("789678"); empty: none
 
   static ReaderRequest forHexagram(int number) {
     ReaderRequest request;

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 
+#include "ui/output/reading_output.h"
 #include "ui/reader_text_view.h"
 #include "ui_reader_window.h"
 
@@ -60,6 +61,11 @@ ReaderWindow::ReaderWindow(const PassageStore& store, QWidget* parent)
   ui_->textView->installEventFilter(this);
   ui_->textView->viewport()->installEventFilter(this);
   ui_->textView->setFocus();
+
+  output_ = new ReadingOutput(*this, store_.databasePath(), nullptr, [this] { return shownReading(); },
+                              [this] { return script_; });
+  ui_->toolbarLayout->insertWidget(ui_->toolbarLayout->indexOf(ui_->simplifiedButton),
+                                   output_->makeBarButton(this));
 
   saveTimer_.setSingleShot(true);
   saveTimer_.setInterval(400);
@@ -179,11 +185,20 @@ bool ReaderWindow::showNext() {
   return index >= 0 && showPageAt(index + 1);
 }
 
+std::vector<ReadingSheet> ReaderWindow::shownReading() const {
+  if (page_.request.hexagram == 0 || !showsPassages()) return {};
+  ReadingSheet sheet;
+  sheet.hexagram = page_.request.hexagram;
+  sheet.castDigits = page_.request.castDigits;
+  return {sheet};
+}
+
 void ReaderWindow::render(bool keepScroll) {
   QScrollBar* bar = ui_->textView->verticalScrollBar();
   const double fraction = bar->maximum() > 0 ? double(bar->value()) / bar->maximum() : 0.0;
   ui_->textView->setHtml(readerPageHtml(page_, script_, zoomStep_));
   setWindowTitle(readerWindowTitle(page_, script_));
+  output_->setAvailable(!shownReading().empty());
   applyLabels();
   if (keepScroll) {
     bar->setValue(static_cast<int>(fraction * bar->maximum() + 0.5));

@@ -23,6 +23,7 @@
 
 #include "store/note_store.h"
 #include "store/passage_store.h"
+#include "ui/output/reading_sheet.h"
 #include "ui/reader_page.h"
 #include "ui/reader_request.h"
 #include "ui/reader_settings.h"
@@ -38,6 +39,7 @@ class ReaderWindow;
 namespace orlenta {
 
 class ReaderTextView;
+class ReadingOutput;
 
 class ReaderWindow : public QWidget {
   Q_OBJECT
@@ -74,6 +76,9 @@ class ReaderWindow : public QWidget {
   QToolButton* traditionalButton() const;
   QComboBox* notesList() const;
 
+  // 打印…, 导出 PDF… and 导出图片… of what the page shows (the reading of a cast, or the hexagram).
+  ReadingOutput& output() const { return *output_; }
+
   // The settings as they would be saved now.
   ReaderSettings settings() const;
 
@@ -90,6 +95,7 @@ class ReaderWindow : public QWidget {
     int hexagram = 0;
     std::string book;
   };
+  std::vector<ReadingSheet> shownReading() const;
   void fillPageList();
   int pageIndex() const;
   bool showPageAt(int index);
@@ -107,6 +113,7 @@ class ReaderWindow : public QWidget {
   std::vector<PageRef> pages_;
   std::vector<HexagramName> names_;
   ReaderPage page_;
+  ReadingOutput* output_ = nullptr;
   ReaderScript script_ = ReaderScript::Simplified;
   int zoomStep_ = 0;
   ReaderNotes shownNotes_ = ReaderNotes::None;

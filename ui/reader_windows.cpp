@@ -8,6 +8,7 @@
 #include <QWindow>
 
 #include "platform/handler_gate.h"
+#include "ui/output/reading_sheet.h"
 #include "ui/reader_placement.h"
 #include "ui/view_window.h"
 
@@ -123,6 +124,7 @@ ReaderRequest ReaderWindows::requestForView(const ViewWindow& view) const {
   const auto other = store_.hexagramOfCode(otherCode);
   markCastReading(request, *cast, showsBian, store_.hexagram(request.hexagram).passages,
                   other ? other->simplified : std::string(), other ? other->traditional : std::string());
+  request.castDigits = throwsOf(cast->benCode, cast->moving);
   return request;
 }
 

@@ -6,6 +6,7 @@
 #include "platform/handler_gate.h"
 #include "platform/message_boxes.h"
 #include "ui/main_window.h"
+#include "ui/output/journal_output.h"
 
 namespace orlenta {
 
@@ -69,6 +70,7 @@ void Readings::openJournal() {
   showWindow(journalWindow_, [this] {
     auto* window = new JournalWindow(journal(), messageBoxes_);
     connect(window, &JournalWindow::reopenRequested, this, &Readings::reopen);
+    if (!textDatabase_.empty()) attachReadingOutput(*window, textDatabase_, messageBoxes_);
     return window;
   });
 }

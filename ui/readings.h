@@ -43,6 +43,10 @@ class Readings : public QObject {
            Clock clock = &QDateTime::currentDateTime);
   ~Readings() override;
 
+  // The texts' database, for printing and saving the journal's readings;
+  // without it the journal window offers neither.
+  void setTextDatabase(std::string path) { textDatabase_ = std::move(path); }
+
   void openCasting();
   void openJournal();
 
@@ -62,6 +66,7 @@ class Readings : public QObject {
   HandlerGate& gate_;
   MessageBoxes& messageBoxes_;
   std::string journalPath_;
+  std::string textDatabase_;
   std::unique_ptr<RandomSource> random_;
   Clock clock_;
   std::unique_ptr<Journal> journal_;

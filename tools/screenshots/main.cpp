@@ -16,6 +16,8 @@
 //                   reading rule asks to read are marked
 // reader-simplified.png, reader-traditional.png
 //                   the 经传 reader of 地天泰 opened on its 九三 page, in both scripts
+// reading-picture.png the long picture 导出图片… makes of the journal's newest
+//                   reading (688886 问：迁居), at its logical width of 1080 pixels
 // The advertisement panel is shown hidden, as when its page cannot be had.
 
 #include <QAbstractButton>
@@ -45,6 +47,7 @@
 #include "platform/message_boxes.h"
 #include "ui/main_window.h"
 #include "ui/advertisement_view.h"
+#include "ui/output/reading_output.h"
 
 namespace orlenta {
 namespace {
@@ -217,6 +220,18 @@ void takeScreenshots(MainWindow& main, const QString& directory, bool doubleDens
   click(&main, QStringLiteral("按钮_记录"));
   QWidget* journal = windowTitled(QStringLiteral("记录"));
   save(journal, directory, QStringLiteral("journal-window.png"));
+
+  // The newest reading saved as a picture through the journal's 导出图片…,
+  // into a file of this run, then halved to its logical width.
+  auto* output = journal->findChild<ReadingOutput*>();
+  if (!output) fail(QStringLiteral("the journal has no output"));
+  QTemporaryDir pictureDirectory;
+  const QString picturePath = pictureDirectory.filePath(QStringLiteral("reading.png"));
+  output->setFileChooser([&](QWidget*, const QString&, const QString&, const QString&) { return picturePath; });
+  if (output->exportPicture().isEmpty()) fail(QStringLiteral("cannot save the reading's picture"));
+  const QImage picture(picturePath);
+  save(picture.scaledToWidth(picture.width() / 2, Qt::SmoothTransformation), directory,
+       QStringLiteral("reading-picture.png"));
 }
 
 }  // namespace

@@ -1,0 +1,492 @@
+// A reading printed and saved on real widgets over the built 六十四.mdb: the
+// PDF read back with poppler's tools (its texts in both scripts and their
+// order, pages, embedded fonts, headings kept with their texts), the long
+// picture probed where the figures are, the print preview painting what the
+// PDF holds, saving from the reader's keys (names, existing files, targets that
+// cannot be written, cancel) and the journal's selected readings in one PDF.
+#include <gtest/gtest.h>
+
+#include <QAbstractTextDocumentLayout>
+#include <QAction>
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QPrinter>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTableView>
+#include <QTextBlock>
+#include <QToolButton>
+
+#include <algorithm>
+#include <filesystem>
+#include <functional>
+
+#include "journal/journal.h"
+
+#include "model/reading_rule.h"
+#include "tests/support/temporary_directory.h"
+#include "tests/ui/reader_test_support.h"
+#include "tests/ui/view_windows_harness.h"
+#include "ui/journal_window.h"
+#include "ui/output/hexagram_figure_object.h"
+#include "ui/output/journal_output.h"
+#include "ui/output/pdf_text_mapping.h"
+#include "ui/output/reading_output.h"
+#include "ui/output/reading_pages.h"
+#include "ui/reader_windows.h"
+
+namespace orlenta::test {
+namespace {
+
+// Shows nothing; answers every question as told, and notes it.
+class AnsweringBoxes final : public MessageBoxes {
+ public:
+  void show(const QString& text, const QString&, MessageStyle) override { shown << text; }
+  bool ask(const QString& text, const QString&) override {
+    asked << text;
+    return answer;
+  }
+  QStringList shown;
+  QStringList asked;
+  bool answer = false;
+};
+
+// A poppler tool's standard output; empty when it fails.
+QString runTool(const QString& tool, const QStringList& arguments) {
+  QProcess process;
+  process.start(tool, arguments);
+  if (!process.waitForFinished(60000) || process.exitCode() != 0) {
+    ADD_FAILURE() << tool.toStdString() << " failed: " << process.readAllStandardError().toStdString();
+    return {};
+  }
+  return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+// The PDF's text without blanks and line breaks, its pages split at form feeds.
+QStringList pdfPages(const QString& path) {
+  QString text = runTool(QStringLiteral("pdftotext"), {QStringLiteral("-enc"), QStringLiteral("UTF-8"), path,
+                                                       QStringLiteral("-")});
+  QStringList pages = text.split(QChar('\f'));
+  if (!pages.isEmpty() && pages.back().trimmed().isEmpty()) pages.removeLast();
+  for (QString& page : pages) page.remove(QRegularExpression(QStringLiteral("\\s")));
+  return pages;
+}
+
+QString folded(QString text) { return text.remove(QRegularExpression(QStringLiteral("\\s"))); }
+
+// Characters of the radical and stroke blocks, which the texts never use.
+bool holdsRadicals(const QString& text) {
+  return std::any_of(text.begin(), text.end(), [](QChar c) {
+    return (c.unicode() >= 0x2E80 && c.unicode() <= 0x2FDF) || (c.unicode() >= 0x31C0 && c.unicode() <= 0x31EF);
+  });
+}
+
+// The passage of a hexagram in the script.
+QString passageOf(const PassageStore& store, int hexagram, PassageKind kind, int position, ReaderScript script) {
+  for (const Passage& passage : store.hexagram(hexagram).passages)
+    if (passage.kind == kind && (position == 0 || passage.position == position)) return passageText(passage, script);
+  ADD_FAILURE() << "no passage " << hexagram << "/" << position;
+  return QStringLiteral("\x01");
+}
+
+ReadingSheet castSheet(const std::string& digits, const std::string& question, const std::string& note = {}) {
+  ReadingSheet sheet;
+  sheet.castDigits = digits;
+  sheet.question = question;
+  sheet.castAt = "2026-12-13 22:05:31";
+  sheet.note = note;
+  return sheet;
+}
+
+class ReadingOutputTest : public testing::Test {
+ protected:
+  QString pdfOf(const std::vector<ReadingSheet>& sheets, ReaderScript script, const char* name = "reading.pdf") {
+    const QString path = QString::fromStdString(dir.file(name));
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+    ReadingDocumentOptions options;
+    options.script = script;
+    EXPECT_TRUE(writeReadingPdf(file, store, sheets, options, QStringLiteral("reading")));
+    file.close();
+    return path;
+  }
+
+  TemporaryConfiguration configuration;
+  TemporaryDirectory dir;
+  PassageStore store{builtDatabasePath()};
+};
+
+// 789678 问出行: 水火既济 → 泽雷随, lines 3 and 4 move; the rule reads the two
+// moving lines of the 本卦, the upper principal.
+struct ScriptCase {
+  ReaderScript script;
+  const char* question;
+  const char* ben;
+  const char* bian;
+  const char* nuclear;
+};
+
+class PdfTextTest : public ReadingOutputTest, public testing::WithParamInterface<ScriptCase> {};
+
+TEST_P(PdfTextTest, TheTextsComeBackInReadingOrder) {
+  const ScriptCase& c = GetParam();
+  const QString path = pdfOf({castSheet("789678", "出行")}, c.script);
+  const QString text = pdfPages(path).join(QString());
+  const ReadingGuide guide = readingGuideFor("101010", {false, false, true, true, false, false});
+  const std::string& sentence = c.script == ReaderScript::Traditional ? guide.sentenceTraditional : guide.sentence;
+  const QStringList inOrder{
+      QString::fromUtf8(c.question),
+      QStringLiteral("2026-12-1322:05:31"),
+      QStringLiteral("789678"),
+      QString::fromUtf8(c.ben),
+      QString::fromUtf8(c.bian),
+      QString::fromUtf8(c.nuclear),
+      folded(QString::fromStdString(sentence)),
+      folded(passageOf(store, 63, PassageKind::Judgement, 0, c.script)),
+      folded(passageOf(store, 63, PassageKind::Line, 3, c.script)),
+      folded(passageOf(store, 63, PassageKind::LineImage, 3, c.script)),
+      folded(passageOf(store, 63, PassageKind::Line, 4, c.script)),
+      folded(passageOf(store, 63, PassageKind::Line, 6, c.script)),
+      QStringLiteral("Orlenta"),
+      QStringLiteral("philosophia-antiqua"),
+  };
+  qsizetype from = 0;
+  for (const QString& wanted : inOrder) {
+    const qsizetype at = text.indexOf(wanted, from);
+    EXPECT_GE(at, 0) << wanted.toStdString() << " not found after position " << from;
+    if (at >= 0) from = at + wanted.size();
+  }
+  // 水, 火, 鬼, 风 … come back as themselves, not as the radicals of the same glyphs.
+  EXPECT_FALSE(holdsRadicals(text)) << text.toStdString();
+  // Two moving lines read no text of the 变卦.
+  EXPECT_FALSE(text.contains(folded(passageOf(store, 17, PassageKind::Judgement, 0, c.script))));
+}
+
+INSTANTIATE_TEST_SUITE_P(Scripts, PdfTextTest,
+                         testing::Values(ScriptCase{ReaderScript::Simplified, "问：出行", "水火既济", "泽雷随",
+                                                    "互卦：火水未济"},
+                                         ScriptCase{ReaderScript::Traditional, "問：出行", "水火既濟", "澤雷隨",
+                                                    "互卦：火水未濟"}),
+                         [](const testing::TestParamInfo<ScriptCase>& info) {
+                           return info.param.script == ReaderScript::Traditional ? "Traditional" : "Simplified";
+                         });
+
+TEST_F(ReadingOutputTest, ALongReadingTakesSeveralNumberedPagesWithItsFontsEmbedded) {
+  // 地天泰 → 坤为地: three moving lines read both judgements, so both hexagrams' texts are printed.
+  const QString path = pdfOf({castSheet("999888", "明年如何", "一条很长的笔记")}, ReaderScript::Simplified);
+  const QStringList pages = pdfPages(path);
+  ASSERT_GT(pages.size(), 1);
+  for (int page = 0; page < pages.size(); ++page)
+    EXPECT_TRUE(pages[page].contains(QStringLiteral("%1/%2").arg(page + 1).arg(pages.size()))) << page;
+  EXPECT_TRUE(pages.join(QString()).contains(folded(passageOf(store, 2, PassageKind::Judgement, 0,
+                                                              ReaderScript::Simplified))));
+  EXPECT_TRUE(pages.back().contains(QStringLiteral("一条很长的笔记")));
+
+  const QStringList fonts = runTool(QStringLiteral("pdffonts"), {path}).split('\n', Qt::SkipEmptyParts).mid(2);
+  ASSERT_FALSE(fonts.isEmpty());
+  bool cjk = false;
+  for (const QString& line : fonts) {
+    const QStringList columns = line.split(' ', Qt::SkipEmptyParts);
+    ASSERT_GE(columns.size(), 6) << line.toStdString();
+    EXPECT_EQ(columns[columns.size() - 5], QStringLiteral("yes")) << "not embedded: " << line.toStdString();
+    cjk = cjk || line.contains(QStringLiteral("CJK"));
+  }
+  EXPECT_TRUE(cjk);
+}
+
+// On paper a heading never stands at a page's foot apart from its text, nor a
+// line's text apart from its 小象, and every block keeps its place after the
+// moves; the table holds casts whose pages break in different places, alone
+// and several in one document.
+TEST_F(ReadingOutputTest, HeadingsStayOnThePageOfTheirTexts) {
+  const std::vector<std::vector<const char*>> documents{
+      {"789678"}, {"999888"}, {"999999"}, {"666666"}, {"978698"}, {"696969"}, {"666777", "999888", "789678"}};
+  for (const std::vector<const char*>& casts : documents) {
+    std::vector<ReadingSheet> sheets;
+    for (const char* digits : casts) sheets.push_back(castSheet(digits, "问", "笔记"));
+    ReadingDocumentOptions options;
+    options.textWidth = 660;
+    const auto document = readingDocument(store, sheets, options);
+    const double pageHeight = 900;
+    document->setPageSize(QSizeF(options.textWidth, pageHeight));
+    keepHeadingsWithTexts(*document);
+    ASSERT_GT(document->pageCount(), 1) << casts.front();
+    QAbstractTextDocumentLayout* layout = document->documentLayout();
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+      if (!block.text().isEmpty()) {
+        EXPECT_GT(layout->blockBoundingRect(block).height(), 0) << casts.front() << ": " << block.text().toStdString();
+      }
+      if (!keepsWithNext(block) || !block.next().isValid()) continue;
+      const int page = static_cast<int>(layout->blockBoundingRect(block).top() / pageHeight);
+      const int next = static_cast<int>((layout->blockBoundingRect(block.next()).bottom() - 1) / pageHeight);
+      EXPECT_EQ(page, next) << casts.front() << ": " << block.text().toStdString();
+    }
+  }
+}
+
+// Whether a pixel within two physical pixels of the logical point matches.
+bool colourNear(const QImage& picture, QPointF logical, const std::function<bool(QColor)>& matches) {
+  const QPoint centre = (logical * kPictureScale).toPoint();
+  for (int dy = -2; dy <= 2; ++dy)
+    for (int dx = -2; dx <= 2; ++dx) {
+      const QPoint at = centre + QPoint(dx, dy);
+      if (picture.rect().contains(at) && matches(picture.pixelColor(at))) return true;
+    }
+  return false;
+}
+
+bool isMarkRed(QColor c) { return c.red() > 150 && c.green() < 90 && c.blue() < 90; }
+bool isWhite(QColor c) { return c == QColor(Qt::white); }
+
+TEST_F(ReadingOutputTest, ThePictureIsTwiceTenEightyWideGrowsWithItsTextAndDrawsTheFigures) {
+  const ReadingSheet cast = castSheet("789678", "出行");
+  const QImage picture = readingPicture(store, {cast}, {});
+  ASSERT_FALSE(picture.isNull());
+  EXPECT_EQ(picture.width(), 2160);
+  EXPECT_EQ(picture.devicePixelRatio(), 2.0);
+  EXPECT_TRUE(isWhite(picture.pixelColor(4, 4)));
+  EXPECT_TRUE(isWhite(picture.pixelColor(picture.width() - 4, picture.height() - 4)));
+
+  ReadingSheet lookUp;
+  lookUp.hexagram = 63;
+  const QImage shorter = readingPicture(store, {lookUp}, {});
+  const QImage longer = readingPicture(store, {castSheet("999888", "出行", "笔记")}, {});
+  EXPECT_EQ(shorter.width(), 2160);
+  EXPECT_LT(shorter.height(), picture.height());
+  EXPECT_GT(longer.height(), picture.height() + 1000);
+
+  // Where the figure stands in the picture's document.
+  ReadingDocumentOptions options;
+  options.textWidth = kPictureWidth - 2 * kPictureMargin;
+  const auto document = readingDocument(store, {cast}, options);
+  QPointF figure;
+  for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+    if (!block.text().contains(QChar::ObjectReplacementCharacter)) continue;
+    const QRectF rect = document->documentLayout()->blockBoundingRect(block);
+    figure = rect.topLeft() + QPointF(0, block.layout()->lineAt(0).y()) + QPointF(kPictureMargin, kPictureMargin);
+    break;
+  }
+  ASSERT_FALSE(figure.isNull());
+  const std::vector<double> centres = figureColumnCentres(options.textWidth, true);
+  const double ben = centres[0], bian = centres[1];
+  // 水火既济: 101010 (1 at the bottom); 泽雷随: 100110.
+  const auto at = [&](double centre, int position, double dx = 0) {
+    return figure + figureLineRect(centre, position).center() + QPointF(dx, 0);
+  };
+  EXPECT_EQ(picture.pixelColor((at(ben, 1) * 2).toPoint()), kFigureYang);
+  EXPECT_EQ(picture.pixelColor((at(ben, 2, -40) * 2).toPoint()), kFigureYin);
+  EXPECT_TRUE(isWhite(picture.pixelColor((at(ben, 2) * 2).toPoint())));  // the broken line's gap
+  EXPECT_EQ(picture.pixelColor((at(bian, 3, -40) * 2).toPoint()), kFigureYin);
+  EXPECT_EQ(picture.pixelColor((at(bian, 4) * 2).toPoint()), kFigureYang);
+  // ○ beside line 3 (old yang): its ring, white inside; × beside line 4 (old yin): its crossing.
+  const QRectF circle = figureMarkRect(ben, 3).translated(figure);
+  EXPECT_TRUE(colourNear(picture, QPointF(circle.left(), circle.center().y()), isMarkRed));
+  EXPECT_TRUE(isWhite(picture.pixelColor((circle.center() * 2).toPoint())));
+  const QRectF cross = figureMarkRect(ben, 4).translated(figure);
+  EXPECT_TRUE(colourNear(picture, cross.center(), isMarkRed));
+  // No marks beside unmoved lines, nor in the 变卦.
+  EXPECT_FALSE(colourNear(picture, figureMarkRect(ben, 1).translated(figure).center(), isMarkRed));
+  EXPECT_FALSE(colourNear(picture, figureMarkRect(bian, 4).translated(figure).center(), isMarkRed));
+}
+
+// The reader showing a cast from its 本卦 window, saving with the keys.
+class ReaderOutputTest : public ReadingOutputTest {
+ protected:
+  ReaderOutputTest() {
+    chooseInMainWindow(h.views, 101010);
+    h.views.chooseMovingLines({false, false, true, true, false, false});
+    click(button(h.open(ViewRole::Ben), "按钮_经传"));
+    reader().output().setMessageBoxes(boxes);
+    reader().output().setFileChooser([this](QWidget*, const QString& title, const QString& suggested,
+                                            const QString&) {
+      suggestions << suggested;
+      titles << title;
+      return answer;
+    });
+  }
+  ReaderWindow& reader() {
+    ReaderWindow* window = h.views.readers()->window();
+    if (!window) throw std::runtime_error("no reader");
+    return *window;
+  }
+  void press(int key, Qt::KeyboardModifiers modifiers) {
+    QApplication::setActiveWindow(&reader());
+    pressInReader(reader(), key, modifiers);
+  }
+  std::vector<std::string> files() const { return directoryEntries(dir.path()); }
+
+  ViewWindowsHarness h;
+  AnsweringBoxes boxes;
+  QStringList suggestions, titles;
+  QString answer;
+};
+
+TEST_F(ReaderOutputTest, TheKeysSuggestADatedNameInDocumentsAndSaveTheCastTheReaderShows) {
+  answer = QString::fromStdString(dir.file("既济"));  // no suffix: the chosen type's is added
+  press(Qt::Key_E, Qt::ControlModifier);
+  ASSERT_EQ(suggestions.size(), 1);
+  const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  EXPECT_EQ(suggestions[0], QDir(documents).filePath(QDate::currentDate().toString(Qt::ISODate) +
+                                                     QStringLiteral(" 水火既济.pdf")));
+  ASSERT_TRUE(fileExists(dir.file("既济.pdf")));
+  const QString text = pdfPages(QString::fromStdString(dir.file("既济.pdf"))).join(QString());
+  EXPECT_TRUE(text.contains(QStringLiteral("泽雷随")));
+  EXPECT_TRUE(text.contains(QStringLiteral("789678")));
+  EXPECT_TRUE(text.contains(folded(passageOf(store, 63, PassageKind::Line, 4, ReaderScript::Simplified))));
+
+  answer = QString::fromStdString(dir.file("既济.png"));
+  press(Qt::Key_E, Qt::ControlModifier | Qt::ShiftModifier);
+  ASSERT_EQ(suggestions.size(), 2);
+  EXPECT_TRUE(suggestions[1].endsWith(QStringLiteral(" 水火既济.png")));
+  QImage saved(answer);
+  EXPECT_EQ(saved.width(), 2160);
+  EXPECT_TRUE(boxes.shown.isEmpty()) << boxes.shown.join('\n').toStdString();
+  EXPECT_EQ(files(), (std::vector<std::string>{"既济.pdf", "既济.png"}));
+}
+
+TEST_F(ReaderOutputTest, ThePrintPreviewPaintsWhatThePdfHolds) {
+  const QString printed = QString::fromStdString(dir.file("printed.pdf"));
+  int runs = 0;
+  reader().output().setPrintRunner([&](QWidget*, const std::function<void(QPrinter&)>& paint) {
+    ++runs;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(printed);
+    printer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
+    paint(printer);
+  });
+  const auto mapped = [](const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadWrite)) return;
+    const QByteArray bytes = withUnifiedTextMapping(file.readAll(), QFont(readerFontFamily(ReaderScript::Simplified)));
+    file.seek(0);
+    file.write(bytes);
+  };
+  press(Qt::Key_P, Qt::ControlModifier);
+  ASSERT_EQ(runs, 1);
+  answer = QString::fromStdString(dir.file("saved.pdf"));
+  reader().output().exportPdf();
+  mapped(printed);  // the PDF written through the printer has the writer's text mapping
+  const QStringList printedPages = pdfPages(printed);
+  EXPECT_GT(printedPages.size(), 0);
+  EXPECT_EQ(printedPages, pdfPages(answer));
+}
+
+// What the user answers, and what is then on the disk and said.
+struct TargetCase {
+  const char* name;
+  const char* existing;  // a file there before, with this content; null: none
+  const char* chosen;    // the dialog's answer; "" cancels
+  bool replace;          // the answer to the question
+  bool asked;
+  bool written;          // reading.pdf holds a PDF afterwards
+  const char* message;   // a message containing this, or null for none
+};
+
+class ReaderTargetTest : public ReaderOutputTest, public testing::WithParamInterface<TargetCase> {};
+
+TEST_P(ReaderTargetTest, NothingIsWrittenUnlessTheTargetIsFreeOrReplaceable) {
+  const TargetCase& c = GetParam();
+  if (c.existing) writeBytes(dir.file("reading.pdf"), c.existing);
+  writeBytes(dir.file("plain.txt"), "x");
+  answer = *c.chosen ? QString::fromStdString(dir.file(c.chosen)) : QString();
+  boxes.answer = c.replace;
+  const QString written = reader().output().exportPdf();
+
+  EXPECT_EQ(boxes.asked.size(), c.asked ? 1 : 0);
+  if (c.asked) {
+    EXPECT_TRUE(boxes.asked[0].contains(QString::fromStdString(dir.file("reading.pdf"))));
+  }
+  const std::string bytes = readBytes(dir.file("reading.pdf"));
+  if (c.written) {
+    EXPECT_EQ(bytes.substr(0, 5), "%PDF-");
+    EXPECT_FALSE(written.isEmpty());
+  } else {
+    EXPECT_EQ(bytes, c.existing ? c.existing : "");
+    EXPECT_TRUE(written.isEmpty());
+  }
+  if (c.message) {
+    ASSERT_EQ(boxes.shown.size(), 1);
+    EXPECT_TRUE(boxes.shown[0].contains(QString::fromUtf8(c.message))) << boxes.shown[0].toStdString();
+  } else {
+    EXPECT_TRUE(boxes.shown.isEmpty());
+  }
+  // No temporary file is left beside the target.
+  std::vector<std::string> expected{"plain.txt"};
+  if (c.existing || c.written) expected.push_back("reading.pdf");
+  EXPECT_EQ(files(), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Targets, ReaderTargetTest,
+    testing::Values(TargetCase{"Cancelled", nullptr, "", false, false, false, nullptr},
+                    TargetCase{"NewFile", nullptr, "reading.pdf", false, false, true, nullptr},
+                    TargetCase{"ExistingKept", "old", "reading.pdf", false, true, false, nullptr},
+                    TargetCase{"ExistingReplaced", "old", "reading.pdf", true, true, true, nullptr},
+                    TargetCase{"SuffixAddedBeforeAsking", "old", "reading", false, true, false, nullptr},
+                    TargetCase{"FolderThatIsAFile", nullptr, "plain.txt/reading.pdf", false, false, false,
+                               "无法写入文件"}),
+    [](const testing::TestParamInfo<TargetCase>& info) { return std::string(info.param.name); });
+
+TEST_F(ReaderOutputTest, AFolderChosenAsTheFileIsNamedInAMessage) {
+  std::filesystem::create_directory(dir.path() / "folder.pdf");
+  answer = QString::fromStdString(dir.file("folder.pdf"));
+  EXPECT_TRUE(reader().output().exportPdf().isEmpty());
+  ASSERT_EQ(boxes.shown.size(), 1);
+  EXPECT_TRUE(boxes.shown[0].contains(QStringLiteral("无法写入文件")));
+  EXPECT_TRUE(boxes.asked.isEmpty());
+}
+
+TEST_F(ReaderOutputTest, ABookPageHasNothingToPrint) {
+  reader().showRequest(ReaderRequest::forBook("系辞上"));
+  EXPECT_FALSE(reader().output().pdfAction()->isEnabled());
+  press(Qt::Key_E, Qt::ControlModifier);
+  EXPECT_TRUE(suggestions.isEmpty());
+  EXPECT_FALSE(reader().findChild<QToolButton*>(QStringLiteral("outputButton"))->isEnabled());
+}
+
+TEST_F(ReadingOutputTest, TheJournalsSelectedReadingsMakeOnePdfInTheirOrder) {
+  Journal journal(dir.file("journal.db"));
+  const std::vector<std::pair<std::string, std::string>> casts{
+      {"789678", "第一问"}, {"999888", "第二问"}, {"666777", "第三问"}, {"777777", "不选"}};
+  for (const auto& [digits, question] : casts) {
+    Reading reading;
+    reading.castAt = "2026-12-13 10:00:00";
+    reading.digits = digits;
+    reading.question = question;
+    journal.add(reading);
+  }
+  AnsweringBoxes boxes;
+  auto* window = new JournalWindow(journal, boxes);
+  ReadingOutput& output = attachReadingOutput(*window, builtDatabasePath(), boxes);
+  QString chosen = QString::fromStdString(dir.file("three.pdf"));
+  output.setFileChooser([&](QWidget*, const QString&, const QString&, const QString&) { return chosen; });
+  window->show();
+  // The list is newest first: the last added on top. Select rows 1..3.
+  auto* table = window->findChild<QTableView*>(QStringLiteral("readingsTable"));
+  ASSERT_NE(table, nullptr);
+  table->selectionModel()->select(QItemSelection(table->model()->index(1, 0), table->model()->index(3, 0)),
+                                  QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+  QApplication::setActiveWindow(window);
+  QTest::keyClick(table, Qt::Key_E, Qt::ControlModifier);
+  const QStringList pages = pdfPages(chosen);
+  ASSERT_FALSE(pages.isEmpty());
+  const QString text = pages.join(QString());
+  EXPECT_FALSE(text.contains(QStringLiteral("不选")));
+  // Shown order: 第三问, 第二问, 第一问; each begins a page.
+  qsizetype from = 0;
+  for (const QString& heading : {QStringLiteral("问：第三问"), QStringLiteral("问：第二问"), QStringLiteral("问：第一问")}) {
+    const qsizetype at = text.indexOf(heading, from);
+    EXPECT_GE(at, from) << heading.toStdString();
+    from = at < 0 ? from : at;
+    EXPECT_EQ(std::count_if(pages.begin(), pages.end(), [&](const QString& page) { return page.startsWith(heading); }),
+              1)
+        << heading.toStdString();
+  }
+  delete window;
+}
+
+}  // namespace
+}  // namespace orlenta::test

@@ -1,0 +1,42 @@
+#pragma once
+// A reading laid out as a text document for paper and for the long picture:
+// the heading (question, time, way, throws), the figures of 本卦 and 变卦 with
+// names, numbers, trigram natures and 互卦, the rule's sentence and the texts
+// (卦辞, 彖, 大象, the six lines with their 小象) of the 本卦, and of the 变卦
+// when the rule reads it, the passages the rule asks for marked as the reader
+// marks them; the journal's note; the program and the texts' attribution.
+// Several readings follow one another, each from a new page.
+
+#include <QString>
+#include <QTextDocument>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "store/passage_store.h"
+#include "ui/output/reading_sheet.h"
+#include "ui/reader_settings.h"
+
+namespace orlenta {
+
+// Notes to show under a passage (本义, 程传 …) as plain text, one paragraph
+// each; none by default.
+using CommentaryNotes = std::function<QStringList(const Passage& passage, ReaderScript script)>;
+
+struct ReadingDocumentOptions {
+  ReaderScript script = ReaderScript::Simplified;
+  double textWidth = 640;  // in layout pixels (96 per inch)
+  CommentaryNotes commentary;
+};
+
+// A block of the document that must stay on one page with the block after it.
+bool keepsWithNext(const QTextBlock& block);
+
+std::unique_ptr<QTextDocument> readingDocument(const PassageStore& store, const std::vector<ReadingSheet>& sheets,
+                                               const ReadingDocumentOptions& options);
+
+// "Orlenta 1.0.0.1" and where the texts come from, in the script.
+QString readingFooterText(ReaderScript script);
+
+}  // namespace orlenta

@@ -1,0 +1,205 @@
+#include "ui/output/reading_output.h"
+
+#include <QAction>
+#include <QDate>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMenu>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QSaveFile>
+#include <QStandardPaths>
+#include <QStyle>
+#include <QToolButton>
+
+#include "platform/message_boxes.h"
+#include "ui/output/reading_pages.h"
+
+namespace orlenta {
+
+namespace {
+
+const QString kTitle = QStringLiteral("导出");
+
+QString systemFileChooser(QWidget* parent, const QString& title, const QString& suggested, const QString& filter) {
+  QFileDialog dialog(parent, title, suggested, filter);
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  dialog.setFileMode(QFileDialog::AnyFile);
+  dialog.setDefaultSuffix(QFileInfo(suggested).suffix());
+  // The program asks before replacing, once the suffix is on the name.
+  dialog.setOption(QFileDialog::DontConfirmOverwrite);
+  dialog.selectFile(suggested);
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+  return dialog.selectedFiles().front();
+}
+
+void previewAndPrint(QWidget* parent, const std::function<void(QPrinter&)>& paint) {
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setFullPage(true);
+  printer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
+  QPrintPreviewDialog preview(&printer, parent);
+  QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview,
+                   [&paint](QPrinter* target) { paint(*target); });
+  preview.exec();
+}
+
+QString safeFileName(QString name) {
+  static const QString forbidden = QStringLiteral("/\\:*?\"<>|");
+  for (QChar& c : name)
+    if (forbidden.contains(c) || c.unicode() < 0x20) c = QLatin1Char('_');
+  return name;
+}
+
+}  // namespace
+
+ReadingOutput::ReadingOutput(QWidget& window, std::string databasePath, MessageBoxes* messageBoxes, Sheets sheets,
+                             Script script)
+    : QObject(&window),
+      window_(window),
+      store_(std::move(databasePath)),
+      ownMessageBoxes_(messageBoxes ? nullptr : std::make_unique<QtMessageBoxes>()),
+      messageBoxes_(messageBoxes ? messageBoxes : ownMessageBoxes_.get()),
+      sheets_(std::move(sheets)),
+      script_(std::move(script)),
+      chooseFile_(systemFileChooser),
+      runPrint_(previewAndPrint) {
+  const auto action = [this](const QString& text, const QKeySequence& keys, auto slot) {
+    auto* made = new QAction(text, &window_);
+    made->setShortcut(keys);
+    made->setShortcutContext(Qt::WindowShortcut);
+    window_.addAction(made);
+    connect(made, &QAction::triggered, this, slot);
+    return made;
+  };
+  print_ = action(QStringLiteral("打印…"), QKeySequence(Qt::CTRL | Qt::Key_P), [this] { print(); });
+  pdf_ = action(QStringLiteral("导出 PDF…"), QKeySequence(Qt::CTRL | Qt::Key_E), [this] { exportPdf(); });
+  picture_ = action(QStringLiteral("导出图片…"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E),
+                    [this] { exportPicture(); });
+}
+
+ReadingOutput::~ReadingOutput() = default;
+
+QToolButton* ReadingOutput::makeBarButton(QWidget* parent) const {
+  auto* button = new QToolButton(parent);
+  button->setObjectName(QStringLiteral("outputButton"));
+  // An icon only: the reader's bar has room for little more at its narrowest.
+  button->setIcon(button->style()->standardIcon(QStyle::SP_DialogSaveButton));
+  button->setAutoRaise(true);
+  button->setToolTip(QStringLiteral("打印、导出 PDF 或图片"));
+  button->setFocusPolicy(Qt::NoFocus);
+  button->setPopupMode(QToolButton::InstantPopup);
+  auto* menu = new QMenu(button);
+  menu->addAction(print_);
+  menu->addAction(pdf_);
+  menu->addAction(picture_);
+  button->setMenu(menu);
+  connect(print_, &QAction::changed, button, [button, this] { button->setEnabled(print_->isEnabled()); });
+  return button;
+}
+
+void ReadingOutput::setAvailable(bool available) {
+  for (QAction* action : {print_, pdf_, picture_}) action->setEnabled(available);
+}
+
+ReadingDocumentOptions ReadingOutput::options() const {
+  ReadingDocumentOptions options;
+  options.script = script_ ? script_() : ReaderScript::Simplified;
+  options.commentary = commentary_;
+  return options;
+}
+
+QString ReadingOutput::suggestedPath(const QString& suffix) const {
+  const std::vector<ReadingSheet> sheets = sheets_();
+  QString date = QDate::currentDate().toString(Qt::ISODate);
+  QString name;
+  if (!sheets.empty()) {
+    const ReadingSheet& first = sheets.front();
+    if (first.castAt.size() >= 10) date = QString::fromStdString(first.castAt.substr(0, 10));
+    const HexagramPassages ben = store_.hexagram(benHexagramOf(first, store_));
+    name = QString::fromStdString(options().script == ReaderScript::Traditional ? ben.name.traditional
+                                                                                : ben.name.simplified);
+  }
+  QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  if (documents.isEmpty()) documents = QDir::homePath();
+  const QString file = safeFileName(name.isEmpty() ? date : date + QLatin1Char(' ') + name);
+  return QDir(documents).filePath(file + QLatin1Char('.') + suffix);
+}
+
+QString ReadingOutput::chooseTarget(const QString& title, const QString& suffix, const QString& filter) {
+  QString path = chooseFile_(&window_, title, suggestedPath(suffix), filter);
+  if (path.isEmpty()) return {};
+  if (QFileInfo(path).suffix().isEmpty()) path += QLatin1Char('.') + suffix;
+  const QFileInfo target(path);
+  if (target.exists()) {
+    if (target.isDir()) {
+      messageBoxes_->show(QStringLiteral("无法写入文件：%1\n这是一个文件夹。").arg(QDir::toNativeSeparators(path)),
+                          kTitle, MessageStyle::Exclamation);
+      return {};
+    }
+    if (!messageBoxes_->ask(QStringLiteral("文件已存在：%1\n要替换它吗？").arg(QDir::toNativeSeparators(path)), kTitle))
+      return {};
+  }
+  return path;
+}
+
+bool ReadingOutput::write(const QString& path, const std::function<bool(QIODevice&)>& writer) {
+  QSaveFile file(path);
+  bool written = file.open(QIODevice::WriteOnly);
+  QString reason = file.errorString();
+  if (written) {
+    written = writer(file);
+    if (!written) {
+      reason = file.error() != QFileDevice::NoError ? file.errorString() : QStringLiteral("内容无法生成");
+      file.cancelWriting();
+    } else {
+      written = file.commit();
+      reason = file.errorString();
+    }
+  }
+  if (!written) {
+    messageBoxes_->show(QStringLiteral("无法写入文件：%1\n%2").arg(QDir::toNativeSeparators(path), reason), kTitle,
+                        MessageStyle::Exclamation);
+  }
+  return written;
+}
+
+QString ReadingOutput::exportPdf() {
+  if (!pdf_->isEnabled()) return {};
+  const std::vector<ReadingSheet> sheets = sheets_();
+  if (sheets.empty()) return {};
+  const QString path = chooseTarget(QStringLiteral("导出 PDF"), QStringLiteral("pdf"), QStringLiteral("PDF (*.pdf)"));
+  if (path.isEmpty()) return {};
+  const ReadingDocumentOptions options = this->options();
+  const QString title = QFileInfo(path).completeBaseName();
+  const bool written = write(path, [&](QIODevice& out) {
+    return writeReadingPdf(out, store_, sheets, options, title);
+  });
+  return written ? path : QString();
+}
+
+QString ReadingOutput::exportPicture() {
+  if (!picture_->isEnabled()) return {};
+  const std::vector<ReadingSheet> sheets = sheets_();
+  if (sheets.empty()) return {};
+  const QString path = chooseTarget(QStringLiteral("导出图片"), QStringLiteral("png"), QStringLiteral("PNG (*.png)"));
+  if (path.isEmpty()) return {};
+  const QImage picture = readingPicture(store_, sheets, options());
+  const bool written = write(path, [&](QIODevice& out) {
+    return !picture.isNull() && picture.save(&out, "PNG", kPictureQuality);
+  });
+  return written ? path : QString();
+}
+
+void ReadingOutput::print() {
+  if (!print_->isEnabled()) return;
+  const std::vector<ReadingSheet> sheets = sheets_();
+  if (sheets.empty()) return;
+  const ReadingDocumentOptions options = this->options();
+  runPrint_(&window_, [&](QPrinter& printer) {
+    printer.setFullPage(true);
+    paintReadingPages(printer, store_, sheets, options);
+  });
+}
+
+}  // namespace orlenta

@@ -1,0 +1,53 @@
+#pragma once
+// A reading's document on paper and as a long picture. Paper: the device's
+// whole page with the program's own margins, a heading and the texts under it
+// kept on one page, the page number at each page's foot; the PDF writer, the
+// printer and the print preview all paint through paintReadingPages, so the
+// preview shows what the PDF holds. The picture: 1080 pixels wide at device
+// pixel ratio 2 (2160 physical), as long as the content, on white.
+
+#include <QImage>
+#include <QString>
+
+#include <vector>
+
+#include "ui/output/reading_document.h"
+
+class QIODevice;
+class QPagedPaintDevice;
+class QTextDocument;
+
+namespace orlenta {
+
+// Paper is laid out in pixels at 96 per inch; the page size comes from the device.
+constexpr double kLayoutDpi = 96;
+
+// Moves a heading (and any block kept with the next) to the next page when
+// it would stand apart from what follows; the document's page size is set.
+void keepHeadingsWithTexts(QTextDocument& document);
+
+// Paints on a device whose painter starts at the paper's top-left corner
+// (a PDF writer without margins, a printer in full-page mode). Returns the
+// number of pages, 0 when nothing could be painted.
+int paintReadingPages(QPagedPaintDevice& device, const PassageStore& store, const std::vector<ReadingSheet>& sheets,
+                      ReadingDocumentOptions options);
+
+// The PDF of the readings into `out` (open for writing), A4 portrait, its
+// text mapping giving the characters back (pdf_text_mapping.h). False when
+// it cannot be written.
+bool writeReadingPdf(QIODevice& out, const PassageStore& store, const std::vector<ReadingSheet>& sheets,
+                     const ReadingDocumentOptions& options, const QString& title);
+// The same as Qt's PDF writer paints it, the text mapping as it writes it.
+bool paintReadingPdf(QIODevice& out, const PassageStore& store, const std::vector<ReadingSheet>& sheets,
+                     const ReadingDocumentOptions& options, const QString& title);
+
+constexpr int kPictureWidth = 1080;
+constexpr double kPictureScale = 2;
+constexpr double kPictureMargin = 48;
+// Qt's PNG quality: 70 is zlib's level 2, several times faster to write than
+// the default level on a picture of text on white, the file a little larger.
+constexpr int kPictureQuality = 70;  // around the text, in the picture's logical pixels
+QImage readingPicture(const PassageStore& store, const std::vector<ReadingSheet>& sheets,
+                      ReadingDocumentOptions options);
+
+}  // namespace orlenta

@@ -66,6 +66,21 @@ ReaderWindow::ReaderWindow(const PassageStore& store, QWidget* parent)
                               [this] { return script_; });
   ui_->toolbarLayout->insertWidget(ui_->toolbarLayout->indexOf(ui_->simplifiedButton),
                                    output_->makeBarButton(this));
+  // What is printed carries the notes the reader shows, under their passages.
+  output_->setCommentary([this](const Passage& passage, ReaderScript script) {
+    QStringList notes;
+    if (shownNotes_ == ReaderNotes::None) return notes;
+    const bool traditional = script == ReaderScript::Traditional;
+    for (const PassageNote& note : noteStore_.notesOf(passage.seq, passage.seq)) {
+      const bool benyi = note.source == NoteSource::Benyi;
+      if (shownNotes_ == (benyi ? ReaderNotes::Chengzhuan : ReaderNotes::Benyi)) continue;
+      const QString source = benyi ? (traditional ? QStringLiteral("本義") : QStringLiteral("本义"))
+                                   : (traditional ? QStringLiteral("程傳") : QStringLiteral("程传"));
+      notes << source + QStringLiteral("：") +
+                   QString::fromStdString(traditional ? note.traditional : note.simplified);
+    }
+    return notes;
+  });
 
   saveTimer_.setSingleShot(true);
   saveTimer_.setInterval(400);

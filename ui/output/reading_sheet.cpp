@@ -43,6 +43,10 @@ ReadingSheet sheetOf(const Reading& reading) {
   sheet.question = reading.question;
   sheet.castAt = reading.castAt;
   sheet.note = reading.note;
+  // The way, and for a 梅花 cast the lunar moment it was cast for.
+  if (!reading.way.empty()) {
+    sheet.way = reading.lunarDate.empty() ? reading.way : reading.way + "　" + reading.lunarDate;
+  }
   return sheet;
 }
 

@@ -101,7 +101,9 @@ const BarePage& barePage() {
   static const BarePage page = [] {
     BarePage made;
     const PassageStore store(kDatabase);
-    const ReaderPage reader{ReaderRequest::forHexagram(1), store.hexagram(1), {}};
+    ReaderPage reader;
+    reader.request = ReaderRequest::forHexagram(1);
+    reader.hexagram = store.hexagram(1);
     made.simplified = readerPageHtml(reader, ReaderScript::Simplified, 0);
     made.traditional = readerPageHtml(reader, ReaderScript::Traditional, 0);
     HandlerGate gate;

@@ -1,5 +1,6 @@
 #include "store/book_chapter.h"
 
+#include "model/chinese_number.h"
 #include "store/text_hit_item.h"
 
 namespace orlenta {

@@ -78,8 +78,12 @@ TEST_F(ReaderNotesTest, TheNotesChoiceShowsEachCommentaryAndIsRemembered) {
     EXPECT_EQ(text.contains(kBenyiOnQian), choice.benyi) << static_cast<int>(choice.notes);
     EXPECT_EQ(text.contains(kChengzhuanOnLine1), choice.chengzhuan) << static_cast<int>(choice.notes);
     // 本义 on the line stands right after its text, 程传 follows in its own block.
-    if (choice.benyi) EXPECT_TRUE(text.contains("潜龙勿用。（初九者卦下阳爻之名"));
-    if (choice.chengzhuan) EXPECT_TRUE(text.contains("潜龙勿用。\n程传（下爻为初") || choice.benyi);
+    if (choice.benyi) {
+      EXPECT_TRUE(text.contains("潜龙勿用。（初九者卦下阳爻之名"));
+    }
+    if (choice.chengzhuan) {
+      EXPECT_TRUE(text.contains("潜龙勿用。\n程传（下爻为初") || choice.benyi);
+    }
     EXPECT_EQ(ReaderSettings::load().notes, choice.notes);
   }
   EXPECT_EQ(pageText(reader()), bare);

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 
+#include "model/chinese_number.h"
 #include "model/hexagram_code.h"
 #include "model/nuclear_hexagram.h"
 #include "model/program_version.h"
@@ -215,7 +216,7 @@ QStringList nameColumn(const DocumentWriter& out, const PassageStore& store, con
   const auto nuclearName = store.hexagramOfCode(nuclear);
   const QString natures = out.label("上", "上") + q(upperNature(name.code)) + out.label("下", "下") +
                           q(lowerNature(name.code));
-  return {role, out.label("第", "第") + chineseNumber(name.hexagram) + out.label("卦 ", "卦 ") + out.name(name),
+  return {role, out.label("第", "第") + q(chineseNumber(name.hexagram)) + out.label("卦 ", "卦 ") + out.name(name),
           natures, QStringLiteral("互卦：") + (nuclearName ? out.name(*nuclearName) : QStringLiteral("—"))};
 }
 

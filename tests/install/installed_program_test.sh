@@ -137,9 +137,13 @@ run_installed() {
   cat "$log"
   [ "$code" -eq 0 ] || fail "$what: the installed program ended with $code"
   grep -q '^test driver: opened 本卦：乾为天$' "$log" || fail "$what: the driver did not finish"
-  grep -q 'sandbox not turned off$' "$log" || fail "$what: browser sandbox not checked"
   if [ "$panel" = hidden ]; then
+    # An address that cannot be reached never starts the browser.
     grep -q '^test driver: advertisement panel hidden$' "$log" || fail "$what: panel not hidden"
+    grep -q '^test driver: no browser started for the unreachable panel$' "$log" ||
+      fail "$what: browser processes not checked"
+  else
+    grep -q 'sandbox not turned off$' "$log" || fail "$what: browser sandbox not checked"
   fi
   after=$(ls -A "$usr/lib/orlenta")
   [ "$before" = "$after" ] || fail "$what: the program directory changed: $after"

@@ -12,7 +12,7 @@
 //   panel=hidden         first wait until the advertisement panel has been
 //                        hidden (its page cannot be had); "any" checks nothing
 //   sandbox=kept         the browser's helper processes were started without
-//                        turning their sandbox off
+//                        turning their sandbox off (with panel=hidden: none was started)
 // On a failed check it ends the process with exit code 3 and says why.
 
 #include <unistd.h>
@@ -116,7 +116,10 @@ QList<QStringList> childCommandLines() {
   return commandLines;
 }
 
-void checkBrowserSandboxKept() {
+// With the panel hidden because its address cannot be reached, the browser is
+// never started: no helper process may exist. Otherwise every helper keeps
+// its sandbox.
+void checkBrowserSandboxKept(bool panelHidden) {
   int helpers = 0;
   for (const QStringList& arguments : childCommandLines()) {
     if (arguments.isEmpty() || !arguments.first().endsWith(QStringLiteral("QtWebEngineProcess"))) {
@@ -126,6 +129,11 @@ void checkBrowserSandboxKept() {
     if (arguments.contains(QStringLiteral("--no-sandbox"))) {
       fail("a browser helper process runs with --no-sandbox");
     }
+  }
+  if (panelHidden) {
+    if (helpers != 0) fail("a browser helper process runs for a panel whose address cannot be reached");
+    std::fprintf(stderr, "test driver: no browser started for the unreachable panel\n");
+    return;
   }
   if (helpers == 0) fail("no browser helper process found");
   std::fprintf(stderr, "test driver: %d browser helper process(es), sandbox not turned off\n",
@@ -211,7 +219,7 @@ class Driver : public QObject {
   }
 
   void close() {
-    if (expected_.sandboxKept) checkBrowserSandboxKept();
+    if (expected_.sandboxKept) checkBrowserSandboxKept(expected_.panelHidden);
     std::fflush(stderr);
     if (!mainWindow_) fail("the main window went away");
     mainWindow_->close();

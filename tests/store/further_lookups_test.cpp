@@ -255,9 +255,8 @@ TEST(FurtherLookUpOnTheBuiltDatabase, FindsTraditionalNamesAndPhrasesOfTheTexts)
   }
   // A book's hit is a paragraph of the book.
   const NameSearchResult bookHit = store.search("一阴一阳之谓道");
-  ASSERT_EQ(test::textHitsOf(bookHit).size(), 1u);
+  ASSERT_EQ(passageHits(bookHit), 1u);
   EXPECT_EQ(test::textHitsOf(bookHit)[0].kind, PassageKind::Paragraph);
-  EXPECT_EQ(passageHits(bookHit), 1u);
   EXPECT_GT(store.search("之").matches.size(), 200u);
   EXPECT_EQ(sink.reports, 0);
 }

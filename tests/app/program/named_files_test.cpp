@@ -18,6 +18,7 @@
 
 #include "app/program_state.h"
 #include "app/start_routine.h"
+#include "tests/app/program/local_page_services.h"
 #include "tests/app/program/program_run.h"
 #include "tests/support/embedded_browser_module.h"
 #include "tests/support/temporary_directory.h"
@@ -71,6 +72,9 @@ void lookUp(MainWindow& window) {
 }
 
 // Lets the embedded browser module's load run (after the first frame and a pause in typing).
+// The module is loaded only for an address that answers: a page served here.
+void servePage(ProgramSetup& setup) { test::advertisementPage(QStringLiteral("广告"), QStringLiteral("<p>广告</p>"))(setup); }
+
 void waitForTheModule(MainWindow&) {
   QTest::qWait(2500);
   std::fprintf(stderr, "used\n");
@@ -120,6 +124,7 @@ TEST(NamedFiles, NoRegularFileByTheNameNeverStopsTheProgram) {
          if (std::system(("strip '" + cut.string() + "'").c_str()) != 0) std::_Exit(4);
          fs::resize_file(cut, fs::file_size(cut) / 2);
          setup.browserModule = cut.string();
+         servePage(setup);
        },
        waitForTheModule, RealParts{.viewWindows = true, .sideServices = true},
        "orlenta: .*orlenta-webengine.so not loaded: cut short.*\n(.*\n)*used"},
@@ -128,6 +133,7 @@ TEST(NamedFiles, NoRegularFileByTheNameNeverStopsTheProgram) {
          const fs::path fifo = directory / "orlenta-webengine.so";
          ::mkfifo(fifo.c_str(), 0600);
          setup.browserModule = fifo.string();
+         servePage(setup);
        },
        waitForTheModule, RealParts{.viewWindows = true, .sideServices = true},
        "orlenta: .*orlenta-webengine.so not loaded: no regular file\n(.*\n)*used"},

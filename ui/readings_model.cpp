@@ -66,16 +66,17 @@ QVariant ReadingsModel::data(const QModelIndex& index, int role) const {
   // The list shows one short line of a long text; the editor gets all of the note.
   const int shown = role == Qt::ToolTipRole ? kLongestToolTip : kLongestCell;
   switch (index.column()) {
-    // Minutes are enough to tell readings apart in the list; a lunar date
-    // follows when the reading has one.
+    // Minutes are enough to tell readings apart in the list; the way of the
+    // cast and a 梅花 cast's lunar date show when the pointer rests on them
+    // (the columns stay narrow).
     case TimeColumn: {
       QString time = QString::fromStdString(r.castAt).left(16);
-      if (!r.lunarDate.empty()) time += QStringLiteral("  ") + QString::fromStdString(r.lunarDate);
+      if (role == Qt::ToolTipRole && !r.lunarDate.empty()) time += QStringLiteral("  ") + QString::fromStdString(r.lunarDate);
       return time;
     }
     case DigitsColumn: {
       QString digits = QString::fromStdString(r.digits);
-      if (!r.way.empty()) digits += QStringLiteral("  ") + QString::fromStdString(r.way);
+      if (role == Qt::ToolTipRole && !r.way.empty()) digits += QStringLiteral("  ") + QString::fromStdString(r.way);
       return digits;
     }
     case QuestionColumn: return firstLineOf(r.question, shown);

@@ -121,9 +121,9 @@ class ReadingsTest : public testing::Test {
   }
   QTableView* table() { return childOf<QTableView>(journalWindow(), "readingsTable"); }
   QModelIndex cell(int row, int column) { return table()->model()->index(row, column); }
-  QStringList column(int column) {
+  QStringList column(int column, int role = Qt::DisplayRole) {
     QStringList texts;
-    for (int row = 0; row < table()->model()->rowCount(); ++row) texts << cell(row, column).data().toString();
+    for (int row = 0; row < table()->model()->rowCount(); ++row) texts << cell(row, column).data(role).toString();
     return texts;
   }
   // Types the text into the search box and chooses its first match with OK.
@@ -389,10 +389,12 @@ TEST_F(ReadingsTest, JournalListsFiltersReopensEditsNotesDeletesAndExports) {
   EXPECT_EQ(column(JournalWindow::QuestionColumn), (QStringList{"迁居", "明年如何"}));
   EXPECT_EQ(column(JournalWindow::HexagramsColumn), (QStringList{"坤为地", "水火既济 → 泽雷随"}));
 
-  // A new reading shows at once in the open window; the throws name the way
-  // (typed ones: 输入).
+  // A new reading shows at once in the open window; the throws' tip names the
+  // way (typed ones: 输入).
   choose("999999");
-  EXPECT_EQ(column(JournalWindow::DigitsColumn), (QStringList{"999999  输入", "888888  输入", "789678  输入"}));
+  EXPECT_EQ(column(JournalWindow::DigitsColumn), (QStringList{"999999", "888888", "789678"}));
+  EXPECT_EQ(column(JournalWindow::DigitsColumn, Qt::ToolTipRole),
+            (QStringList{"999999  输入", "888888  输入", "789678  输入"}));
 
   typeInto(childOf<QLineEdit>(journalWindow(), "filterEdit"), "泽雷");
   EXPECT_EQ(column(JournalWindow::QuestionColumn), QStringList{"明年如何"});
@@ -585,8 +587,7 @@ TEST_F(ReadingsTest, LaterReleasesJournalIsShownReadOnly) {
   EXPECT_TRUE(problem->text().contains("较新版本") && problem->text().contains("只读"))
       << problem->text().toStdString();
   EXPECT_FALSE(problem->text().contains("损坏"));
-  // The session's typed reading names its way; the later release's row has none.
-  EXPECT_EQ(column(JournalWindow::DigitsColumn), (QStringList{"789678  输入", "777777"}));
+  EXPECT_EQ(column(JournalWindow::DigitsColumn), (QStringList{"789678", "777777"}));
   EXPECT_TRUE(readBytes(journalPath) == before);
 }
 
@@ -600,7 +601,7 @@ TEST_F(ReadingsTest, DamagedJournalIsNamedAndTheSessionsReadingsAreKept) {
   EXPECT_TRUE(problem->isVisible());
   EXPECT_TRUE(problem->text().contains(QString::fromStdString(journalPath)));
   EXPECT_TRUE(problem->text().contains("内存"));
-  EXPECT_EQ(column(JournalWindow::DigitsColumn), QStringList{"789678  输入"});
+  EXPECT_EQ(column(JournalWindow::DigitsColumn), QStringList{"789678"});
   EXPECT_TRUE(readBytes(journalPath) == before);
 }
 

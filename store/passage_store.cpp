@@ -2,6 +2,8 @@
 
 #include <sqlite3.h>
 
+#include <array>
+
 #include "sqlite/connection.h"
 
 namespace orlenta {
@@ -26,18 +28,13 @@ std::optional<bool> hasTable(sqlite3* db, const char* table) {
   return std::nullopt;
 }
 
-std::string textAt(sqlite3_stmt* statement, int column) {
-  const auto* text = sqlite3_column_text(statement, column);
-  return text ? reinterpret_cast<const char*>(text) : std::string();
-}
-
 constexpr const char* kPassageColumns =
     "SELECT seq, hexagram, kind, book, position, traditional, simplified FROM passages ";
 
-Passage passageAt(sqlite3_stmt* statement) {
-  return {sqlite3_column_int(statement, 0), sqlite3_column_int(statement, 1), passageKindNamed(textAt(statement, 2)),
-          textAt(statement, 3),            sqlite3_column_int(statement, 4), textAt(statement, 5),
-          textAt(statement, 6)};
+Passage passageAt(const Statement& statement) {
+  std::array<std::string, 7> columns;
+  for (std::size_t i = 0; i < columns.size(); ++i) columns[i] = statement.text(static_cast<int>(i));
+  return passageFromRow(std::move(columns));
 }
 
 // Runs a passages query with one bound value; false when it failed to read.
@@ -47,7 +44,7 @@ bool readPassages(sqlite3* db, const std::string& where, Bind bind, std::vector<
   if (!statement.ok()) return false;
   bind(statement);
   int rc;
-  while ((rc = statement.step()) == SQLITE_ROW) out.push_back(passageAt(statement.get()));
+  while ((rc = statement.step()) == SQLITE_ROW) out.push_back(passageAt(statement));
   return rc == SQLITE_DONE;
 }
 

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "files/regular_file.h"
+#include "sqlite/connection.h"
 
 namespace orlenta {
 
@@ -62,36 +63,7 @@ constexpr const char* kListAfter =
 constexpr const char* kRemove = "DELETE FROM readings WHERE id = ?";
 constexpr const char* kSetNote = "UPDATE readings SET note = ? WHERE id = ?";
 
-// A prepared statement, finalised with its scope.
-class Statement {
- public:
-  Statement(sqlite3* db, const char* sql) { rc_ = sqlite3_prepare_v2(db, sql, -1, &statement_, nullptr); }
-  ~Statement() { sqlite3_finalize(statement_); }
-  Statement(const Statement&) = delete;
-  Statement& operator=(const Statement&) = delete;
-
-  int prepared() const { return rc_; }
-  void bind(int index, const std::string& text) {
-    sqlite3_bind_text(statement_, index, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
-  }
-  void bind(int index, std::int64_t value) { sqlite3_bind_int64(statement_, index, value); }
-  // An empty text is stored as NULL: nothing known.
-  void bindOrNull(int index, const std::string& text) {
-    if (text.empty()) sqlite3_bind_null(statement_, index);
-    else bind(index, text);
-  }
-  int step() { return sqlite3_step(statement_); }
-  std::string text(int column) {
-    const auto* bytes = reinterpret_cast<const char*>(sqlite3_column_text(statement_, column));
-    return bytes ? std::string(bytes, static_cast<std::size_t>(sqlite3_column_bytes(statement_, column)))
-                 : std::string();
-  }
-  std::int64_t integer(int column) { return sqlite3_column_int64(statement_, column); }
-
- private:
-  sqlite3_stmt* statement_ = nullptr;
-  int rc_ = SQLITE_OK;
-};
+using sqlite::Statement;
 
 JournalProblem problemFrom(int rc) {
   switch (rc & 0xff) {
@@ -224,7 +196,7 @@ Journal::Journal(std::string path) : path_(std::move(path)) {
   if (!openFile()) keepInMemory(problem_);
 }
 
-Journal::~Journal() { sqlite3_close(db_); }
+Journal::~Journal() = default;
 
 namespace {
 
@@ -247,19 +219,20 @@ bool Journal::openFile() {
   // SQLite would take an empty name for a temporary file; a FIFO would block
   // the open, and a device or directory is no journal.
   if (path_.empty() || !isRegularFileOrAbsent(path_)) return fail(SQLITE_CANTOPEN);
-  int rc = sqlite3_open_v2(path_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+  int rc = SQLITE_OK;
+  db_ = sqlite::open(path_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, rc);
   if (rc != SQLITE_OK) return fail(rc);
-  sqlite3_busy_timeout(db_, kBusyTimeoutMs);
+  sqlite3_busy_timeout(db_.get(), kBusyTimeoutMs);
 
   // Nothing is changed in a file that is not ours, not even its journal mode:
   // its schema is read first.
   Schema schema = Schema::Foreign;
-  if ((rc = readSchema(db_, "main", schema)) != SQLITE_OK) return fail(rc);
+  if ((rc = readSchema(db_.get(), "main", schema)) != SQLITE_OK) return fail(rc);
   if ((problem_ = problemOf(schema)) != JournalProblem::None) return false;
-  if (sqlite3_db_readonly(db_, "main") == 1) return fail(SQLITE_READONLY);
+  if (sqlite3_db_readonly(db_.get(), "main") == 1) return fail(SQLITE_READONLY);
 
   {
-    Statement walMode(db_, "PRAGMA journal_mode = WAL");
+    Statement walMode(db_.get(), "PRAGMA journal_mode = WAL");
     if (walMode.prepared() != SQLITE_OK) return fail(walMode.prepared());
     rc = walMode.step();
     if (rc != SQLITE_ROW) return fail(rc);
@@ -269,15 +242,15 @@ bool Journal::openFile() {
 
   // One program at a time looks again, then creates the schema or brings an
   // earlier one up to date: all of it or nothing.
-  if ((rc = exec(db_, "BEGIN IMMEDIATE")) != SQLITE_OK) return fail(rc);
-  rc = readSchema(db_, "main", schema);
+  if ((rc = exec(db_.get(), "BEGIN IMMEDIATE")) != SQLITE_OK) return fail(rc);
+  rc = readSchema(db_.get(), "main", schema);
   if (rc == SQLITE_OK && (problem_ = problemOf(schema)) == JournalProblem::None) {
-    if (schema == Schema::Empty) rc = exec(db_, kCreateSchema);
-    else if (schema == Schema::Version1) rc = exec(db_, kFromVersion1);
+    if (schema == Schema::Empty) rc = exec(db_.get(), kCreateSchema);
+    else if (schema == Schema::Version1) rc = exec(db_.get(), kFromVersion1);
   }
-  if (problem_ == JournalProblem::None && rc == SQLITE_OK) rc = exec(db_, "COMMIT");
+  if (problem_ == JournalProblem::None && rc == SQLITE_OK) rc = exec(db_.get(), "COMMIT");
   if (problem_ != JournalProblem::None || rc != SQLITE_OK) {
-    exec(db_, "ROLLBACK");
+    exec(db_.get(), "ROLLBACK");
     return problem_ != JournalProblem::None ? false : fail(rc);
   }
   return true;
@@ -285,20 +258,20 @@ bool Journal::openFile() {
 
 void Journal::keepInMemory(JournalProblem problem) {
   problem_ = problem;
-  sqlite3_close(db_);
-  db_ = nullptr;
+  db_.reset();
   // URI names, for the read-only attachment of the file.
-  sqlite3_open_v2(":memory:", &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_URI, nullptr);
-  exec(db_, kCreateSchema);
+  int rc = SQLITE_OK;
+  db_ = sqlite::open(":memory:", SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_URI, rc);
+  exec(db_.get(), kCreateSchema);
   // What the file holds is shown on, when it can still be read as a journal;
   // a read-only file without its WAL index is read as it stands.
   const bool readable = problem == JournalProblem::Locked || problem == JournalProblem::CannotWrite ||
                         problem == JournalProblem::NewerVersion;
   if (!readable || !isRegularFile(path_)) return;
-  sqlite3_busy_timeout(db_, 200);
+  sqlite3_busy_timeout(db_.get(), 200);
   const std::string uri = "file:" + uriPath(path_);
-  if (!copyReadingsInto(db_, uri + "?mode=ro") && problem != JournalProblem::Locked) {
-    copyReadingsInto(db_, uri + "?immutable=1");
+  if (!copyReadingsInto(db_.get(), uri + "?mode=ro") && problem != JournalProblem::Locked) {
+    copyReadingsInto(db_.get(), uri + "?immutable=1");
   }
 }
 
@@ -316,7 +289,7 @@ std::int64_t Journal::add(const Reading& reading) {
     std::int64_t id;
   };
   return run([&]() -> Result {
-           Statement insert(db_, kInsert);
+           Statement insert(db_.get(), kInsert);
            if (insert.prepared() != SQLITE_OK) return {insert.prepared(), 0};
            insert.bind(1, reading.castAt);
            insert.bind(2, reading.digits);
@@ -328,7 +301,7 @@ std::int64_t Journal::add(const Reading& reading) {
            insert.bindOrNull(8, reading.lunarDate);
            const int rc = insert.step();
            if (rc != SQLITE_DONE) return {rc, 0};
-           return {SQLITE_OK, sqlite3_last_insert_rowid(db_)};
+           return {SQLITE_OK, sqlite3_last_insert_rowid(db_.get())};
          })
       .id;
 }
@@ -340,7 +313,7 @@ std::vector<Reading> Journal::list(const std::string& filter, int limit, const s
   };
   return run([&]() -> Result {
            Result result{SQLITE_OK, {}};
-           Statement select(db_, after ? kListAfter : kListFirst);
+           Statement select(db_.get(), after ? kListAfter : kListFirst);
            if (select.prepared() != SQLITE_OK) return {select.prepared(), {}};
            select.bind(1, filter);
            select.bind(2, static_cast<std::int64_t>(limit));
@@ -366,12 +339,12 @@ bool Journal::remove(std::int64_t id) {
     bool changed;
   };
   return run([&]() -> Result {
-           Statement remove(db_, kRemove);
+           Statement remove(db_.get(), kRemove);
            if (remove.prepared() != SQLITE_OK) return {remove.prepared(), false};
            remove.bind(1, id);
            const int rc = remove.step();
            if (rc != SQLITE_DONE) return {rc, false};
-           return {SQLITE_OK, sqlite3_changes(db_) > 0};
+           return {SQLITE_OK, sqlite3_changes(db_.get()) > 0};
          })
       .changed;
 }
@@ -382,13 +355,13 @@ bool Journal::setNote(std::int64_t id, const std::string& note) {
     bool changed;
   };
   return run([&]() -> Result {
-           Statement update(db_, kSetNote);
+           Statement update(db_.get(), kSetNote);
            if (update.prepared() != SQLITE_OK) return {update.prepared(), false};
            update.bind(1, note);
            update.bind(2, id);
            const int rc = update.step();
            if (rc != SQLITE_DONE) return {rc, false};
-           return {SQLITE_OK, sqlite3_changes(db_) > 0};
+           return {SQLITE_OK, sqlite3_changes(db_.get()) > 0};
          })
       .changed;
 }

@@ -23,8 +23,7 @@
 #include <vector>
 
 #include "journal/reading.h"
-
-struct sqlite3;
+#include "sqlite/connection.h"
 
 namespace orlenta {
 
@@ -73,7 +72,7 @@ class Journal {
   auto run(Change change) -> decltype(change());
 
   std::string path_;
-  sqlite3* db_ = nullptr;
+  sqlite::Connection db_;
   JournalProblem problem_ = JournalProblem::None;
 };
 

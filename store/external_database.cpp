@@ -9,21 +9,14 @@
 #include <utility>
 
 #include "files/regular_file.h"
+#include "sqlite/connection.h"
 #include "store/column_kind.h"
 
 namespace orlenta {
 
 namespace {
 
-struct ConnectionCloser {
-  void operator()(sqlite3* db) const { sqlite3_close_v2(db); }
-};
-using ConnectionPtr = std::unique_ptr<sqlite3, ConnectionCloser>;
-
-struct StatementFinalizer {
-  void operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
-};
-using StatementPtr = std::unique_ptr<sqlite3_stmt, StatementFinalizer>;
+using sqlite::Statement;
 
 // A database file starts with this 16-byte header. Reading it through the
 // connection's own file handle costs one read and no lock, so a file that is
@@ -65,23 +58,13 @@ bool meansUnreadable(int resultCode) {
 // Whether SQLite finds nothing wrong with the file's pages ("ok" from its
 // quick check, which reads every page once).
 bool passesQuickCheck(sqlite3* db) {
-  sqlite3_stmt* raw = nullptr;
-  if (sqlite3_prepare_v2(db, "PRAGMA quick_check(1)", -1, &raw, nullptr) != SQLITE_OK) {
-    sqlite3_finalize(raw);
-    return false;
-  }
-  StatementPtr check(raw);
-  if (sqlite3_step(check.get()) != SQLITE_ROW) return false;
-  const auto* verdict = sqlite3_column_text(check.get(), 0);
-  return verdict != nullptr && std::strcmp(reinterpret_cast<const char*>(verdict), "ok") == 0 &&
-         sqlite3_step(check.get()) == SQLITE_DONE;
+  Statement check(db, "PRAGMA quick_check(1)");
+  if (!check.ok() || check.step() != SQLITE_ROW) return false;
+  return check.text(0) == "ok" && check.step() == SQLITE_DONE;
 }
 
 bool compiles(sqlite3* db, const std::string& statement) {
-  sqlite3_stmt* raw = nullptr;
-  const int rc = sqlite3_prepare_v2(db, statement.c_str(), -1, &raw, nullptr);
-  sqlite3_finalize(raw);
-  return rc == SQLITE_OK && raw != nullptr;
+  return Statement(db, statement).ok();
 }
 
 bool onlyBlanksAndSemicolons(std::string_view text) {
@@ -133,7 +116,7 @@ struct 外部数据库::RecordSet {
 };
 
 struct 外部数据库::Connection {
-  ConnectionPtr db;
+  sqlite::Connection db;
   std::vector<RecordSet> recordSets;  // at most kMaxOpenRecordSets
 };
 
@@ -150,12 +133,9 @@ bool 外部数据库::OpenMdbDatabase(const std::string& path, const std::string
   // FIFO would wait for a writer, a device or a directory is none.
   if (!isRegularFileOrAbsent(path)) return false;
   const std::optional<FileVersion> version = versionOf(path);
-  sqlite3* raw = nullptr;
-  const int rc = sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX,
-                                 nullptr);
-  ConnectionPtr db(raw);  // closed on every failure below, even when rc is an error
-  if (rc != SQLITE_OK || !looksLikeDatabase(db.get())) return false;
-  sqlite3_busy_timeout(db.get(), static_cast<int>(busyTimeout_.count()));
+  // Read-only, never created: closed on every failure below.
+  sqlite::Connection db = sqlite::openReadOnly(path, static_cast<int>(busyTimeout_.count()));
+  if (!db || !looksLikeDatabase(db.get())) return false;
 
   // A version already checked costs one stat and no read; every keystroke
   // opens the file anew.
@@ -205,44 +185,40 @@ RecordSetHandle 外部数据库::OpenTable(const std::string& statement,
       connection_->recordSets.size() >= kMaxOpenRecordSets || statement.size() > INT_MAX) {
     return refuse(QueryFailure::Refused);
   }
-  sqlite3_stmt* raw = nullptr;
-  const char* tail = nullptr;
-  const int prepared = sqlite3_prepare_v2(connection_->db.get(), statement.data(),
-                                          static_cast<int>(statement.size()), &raw, &tail);
-  StatementPtr query(raw);
-  if (prepared != SQLITE_OK) {
-    return refuse(meansUnreadable(prepared) ? QueryFailure::Unreadable : QueryFailure::StatementFailed);
+  Statement prepared(connection_->db.get(), statement);
+  sqlite3_stmt* const query = prepared.get();
+  if (prepared.prepared() != SQLITE_OK) {
+    return refuse(meansUnreadable(prepared.prepared()) ? QueryFailure::Unreadable : QueryFailure::StatementFailed);
   }
   // Exactly one statement, which only reads, with one parameter per "?".
-  if (!query || !sqlite3_stmt_readonly(query.get()) ||
-      !onlyBlanksAndSemicolons(std::string_view(tail, statement.data() + statement.size())) ||
-      sqlite3_bind_parameter_count(query.get()) != static_cast<int>(parameters.size())) {
+  if (query == nullptr || !sqlite3_stmt_readonly(query) ||
+      !onlyBlanksAndSemicolons(std::string_view(statement).substr(prepared.tailOffset())) ||
+      sqlite3_bind_parameter_count(query) != static_cast<int>(parameters.size())) {
     return refuse(QueryFailure::Refused);
   }
   for (std::size_t i = 0; i < parameters.size(); ++i) {
     const std::string& parameter = parameters[i];
     if (parameter.size() > INT_MAX) return refuse(QueryFailure::StatementFailed);
-    const int bound = sqlite3_bind_text(query.get(), static_cast<int>(i + 1), parameter.data(),
-                                        static_cast<int>(parameter.size()), SQLITE_STATIC);
+    const int bound = prepared.bind(static_cast<int>(i + 1), parameter);
     if (bound != SQLITE_OK) {
       return refuse(meansUnreadable(bound) ? QueryFailure::Unreadable : QueryFailure::StatementFailed);
     }
   }
 
   RecordSet result;
-  const int columnCount = sqlite3_column_count(query.get());
+  const int columnCount = sqlite3_column_count(query);
   result.columnNames.reserve(static_cast<std::size_t>(columnCount));
   result.columnKinds.reserve(static_cast<std::size_t>(columnCount));
   for (int column = 0; column < columnCount; ++column) {
-    const char* name = sqlite3_column_name(query.get(), column);
+    const char* name = sqlite3_column_name(query, column);
     result.columnNames.emplace_back(name != nullptr ? name : "");
-    result.columnKinds.push_back(columnKindOfDeclaredType(sqlite3_column_decltype(query.get(), column)));
+    result.columnKinds.push_back(columnKindOfDeclaredType(sqlite3_column_decltype(query, column)));
   }
 
   int stepped;
-  while ((stepped = sqlite3_step(query.get())) == SQLITE_ROW) {
+  while ((stepped = prepared.step()) == SQLITE_ROW) {
     for (int column = 0; column < columnCount; ++column) {
-      result.cells.push_back(cellOf(query.get(), column, result.columnKinds[static_cast<std::size_t>(column)]));
+      result.cells.push_back(cellOf(query, column, result.columnKinds[static_cast<std::size_t>(column)]));
     }
     ++result.rowCount;
   }

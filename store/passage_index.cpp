@@ -48,6 +48,21 @@ PassageKind passageKindNamed(std::string_view name) {
   return PassageKind::Other;
 }
 
+int wholeNumberIn(std::string_view text) {
+  int number = 0;
+  for (const char c : text) {
+    if (c < '0' || c > '9' || number > 1'000'000) return 0;
+    number = number * 10 + (c - '0');
+  }
+  return number;
+}
+
+Passage passageFromRow(std::array<std::string, 7> columns) {
+  auto& [seq, hexagram, kind, book, position, traditional, simplified] = columns;
+  return {wholeNumberIn(seq),      wholeNumberIn(hexagram), passageKindNamed(kind), std::move(book),
+          wholeNumberIn(position), std::move(traditional),  std::move(simplified)};
+}
+
 PassageIndex::PassageIndex(std::vector<Passage> passages) : passages_(std::move(passages)) {
   simplified_.reserve(passages_.size());
   traditional_.reserve(passages_.size());

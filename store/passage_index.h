@@ -3,6 +3,7 @@
 // full-text look-up: a text is looked for with punctuation and blanks
 // ignored on both sides, so "履霜坚冰" finds "履霜，坚冰至。".
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -67,6 +68,16 @@ class PassageIndex {
 
 // The kind named in the passages table ("line_image" ...); Other when unknown.
 PassageKind passageKindNamed(std::string_view name);
+
+// A whole number read from a text; 0 for an empty or foreign one.
+int wholeNumberIn(std::string_view text);
+
+// The columns of a passages row, in the order passageFromRow takes them.
+inline constexpr std::array<std::string_view, 7> kPassageColumnNames = {
+    "seq", "hexagram", "kind", "book", "position", "traditional", "simplified"};
+// The one reading of a passages row: its columns as texts (empty for NULL),
+// in the order of kPassageColumnNames.
+Passage passageFromRow(std::array<std::string, 7> columns);
 
 // The index built for one version of the database file, kept across searches
 // so that a keystroke costs a scan in memory instead of a read of every passage.

@@ -2,9 +2,9 @@
 
 #include <sqlite3.h>
 
-#include <memory>
+#include <array>
 
-#include "files/regular_file.h"
+#include "sqlite/connection.h"
 
 namespace orlenta {
 
@@ -12,65 +12,39 @@ namespace {
 
 constexpr int kBusyTimeoutMs = 2000;
 
-struct CloseConnection {
-  void operator()(sqlite3* db) const { sqlite3_close(db); }
-};
-using Connection = std::unique_ptr<sqlite3, CloseConnection>;
+using sqlite::Connection;
+using sqlite::Statement;
 
-struct FinalizeStatement {
-  void operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
-};
-using Statement = std::unique_ptr<sqlite3_stmt, FinalizeStatement>;
-
-// Only a regular file is opened: a FIFO or a device would block or mislead the read.
-Connection openReadOnly(const std::string& path) {
-  if (!isRegularFile(path)) return nullptr;
-  sqlite3* raw = nullptr;
-  const int rc = sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr);
-  Connection db(raw);
-  if (rc != SQLITE_OK) return nullptr;
-  sqlite3_busy_timeout(db.get(), kBusyTimeoutMs);
-  return db;
-}
+Connection openReadOnly(const std::string& path) { return sqlite::openReadOnly(path, kBusyTimeoutMs); }
 
 // Whether the database has the table; nullopt when the schema cannot be read.
 std::optional<bool> hasTable(sqlite3* db, const char* table) {
-  sqlite3_stmt* raw = nullptr;
-  if (sqlite3_prepare_v2(db, "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ?", -1, &raw, nullptr) !=
-      SQLITE_OK)
-    return std::nullopt;
-  Statement statement(raw);
-  sqlite3_bind_text(raw, 1, table, -1, SQLITE_STATIC);
-  const int rc = sqlite3_step(raw);
+  Statement statement(db, "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ?");
+  if (!statement.ok()) return std::nullopt;
+  statement.bind(1, table);
+  const int rc = statement.step();
   if (rc == SQLITE_ROW) return true;
   if (rc == SQLITE_DONE) return false;
   return std::nullopt;
 }
 
-std::string textAt(sqlite3_stmt* statement, int column) {
-  const auto* text = sqlite3_column_text(statement, column);
-  return text ? reinterpret_cast<const char*>(text) : std::string();
-}
-
 constexpr const char* kPassageColumns =
     "SELECT seq, hexagram, kind, book, position, traditional, simplified FROM passages ";
 
-Passage passageAt(sqlite3_stmt* statement) {
-  return {sqlite3_column_int(statement, 0), sqlite3_column_int(statement, 1), passageKindNamed(textAt(statement, 2)),
-          textAt(statement, 3),            sqlite3_column_int(statement, 4), textAt(statement, 5),
-          textAt(statement, 6)};
+Passage passageAt(const Statement& statement) {
+  std::array<std::string, 7> columns;
+  for (std::size_t i = 0; i < columns.size(); ++i) columns[i] = statement.text(static_cast<int>(i));
+  return passageFromRow(std::move(columns));
 }
 
 // Runs a passages query with one bound value; false when it failed to read.
 template <class Bind>
 bool readPassages(sqlite3* db, const std::string& where, Bind bind, std::vector<Passage>& out) {
-  sqlite3_stmt* raw = nullptr;
-  const std::string sql = std::string(kPassageColumns) + where + " ORDER BY seq";
-  if (sqlite3_prepare_v2(db, sql.c_str(), -1, &raw, nullptr) != SQLITE_OK) return false;
-  Statement statement(raw);
-  bind(raw);
+  Statement statement(db, std::string(kPassageColumns) + where + " ORDER BY seq");
+  if (!statement.ok()) return false;
+  bind(statement);
   int rc;
-  while ((rc = sqlite3_step(raw)) == SQLITE_ROW) out.push_back(passageAt(raw));
+  while ((rc = statement.step()) == SQLITE_ROW) out.push_back(passageAt(statement));
   return rc == SQLITE_DONE;
 }
 
@@ -93,21 +67,21 @@ Opened openWithPassages(const std::string& path) {
 }
 
 std::optional<HexagramName> readName(sqlite3* db, const char* where, auto bind) {
-  sqlite3_stmt* raw = nullptr;
-  const std::string sql = std::string("SELECT id, 编码, 名称 FROM [卦象] WHERE ") + where;
-  if (sqlite3_prepare_v2(db, sql.c_str(), -1, &raw, nullptr) != SQLITE_OK) return std::nullopt;
-  Statement statement(raw);
-  bind(raw);
-  if (sqlite3_step(raw) != SQLITE_ROW) return std::nullopt;
-  HexagramName name{sqlite3_column_int(raw, 0), textAt(raw, 1), textAt(raw, 2), {}};
-  statement.reset();
+  HexagramName name;
+  {
+    Statement statement(db, std::string("SELECT id, 编码, 名称 FROM [卦象] WHERE ") + where);
+    if (!statement.ok()) return std::nullopt;
+    bind(statement);
+    if (statement.step() != SQLITE_ROW) return std::nullopt;
+    name = {statement.integer32(0), statement.text(1), statement.text(2), {}};
+  }
   name.traditional = name.simplified;
-  if (hasTable(db, "traditional_names").value_or(false) &&
-      sqlite3_prepare_v2(db, "SELECT name FROM traditional_names WHERE hexagram = ?", -1, &raw, nullptr) ==
-          SQLITE_OK) {
-    Statement traditional(raw);
-    sqlite3_bind_int(raw, 1, name.hexagram);
-    if (sqlite3_step(raw) == SQLITE_ROW) name.traditional = textAt(raw, 0);
+  if (hasTable(db, "traditional_names").value_or(false)) {
+    Statement traditional(db, "SELECT name FROM traditional_names WHERE hexagram = ?");
+    if (traditional.ok()) {
+      traditional.bind(1, name.hexagram);
+      if (traditional.step() == SQLITE_ROW) name.traditional = traditional.text(0);
+    }
   }
   return name;
 }
@@ -130,11 +104,10 @@ std::vector<HexagramName> PassageStore::hexagramNames() const {
                               ? "SELECT g.id, g.编码, g.名称, t.name FROM [卦象] g "
                                 "LEFT JOIN traditional_names t ON t.hexagram = g.id ORDER BY g.id"
                               : "SELECT id, 编码, 名称, NULL FROM [卦象] ORDER BY id";
-  sqlite3_stmt* raw = nullptr;
-  if (sqlite3_prepare_v2(db.get(), sql.c_str(), -1, &raw, nullptr) != SQLITE_OK) return names;
-  Statement statement(raw);
-  while (sqlite3_step(raw) == SQLITE_ROW) {
-    HexagramName name{sqlite3_column_int(raw, 0), textAt(raw, 1), textAt(raw, 2), textAt(raw, 3)};
+  Statement statement(db.get(), sql);
+  if (!statement.ok()) return names;
+  while (statement.step() == SQLITE_ROW) {
+    HexagramName name{statement.integer32(0), statement.text(1), statement.text(2), statement.text(3)};
     if (name.traditional.empty()) name.traditional = name.simplified;
     names.push_back(std::move(name));
   }
@@ -145,7 +118,7 @@ std::optional<HexagramName> PassageStore::hexagramOfCode(const std::string& code
   const Connection db = openReadOnly(databasePath_);
   if (!db) return std::nullopt;
   return readName(db.get(), "编码 = ?",
-                  [&code](sqlite3_stmt* s) { sqlite3_bind_text(s, 1, code.c_str(), -1, SQLITE_TRANSIENT); });
+                  [&code](Statement& s) { s.bind(1, code); });
 }
 
 HexagramPassages PassageStore::hexagram(int number) const {
@@ -155,13 +128,13 @@ HexagramPassages PassageStore::hexagram(int number) const {
     result.status = opened.status;
     return result;
   }
-  if (auto name = readName(opened.db.get(), "id = ?", [number](sqlite3_stmt* s) { sqlite3_bind_int(s, 1, number); }))
+  if (auto name = readName(opened.db.get(), "id = ?", [number](Statement& s) { s.bind(1, number); }))
     result.name = std::move(*name);
   if (opened.status == PassageReadStatus::NoPassages) {
     result.status = opened.status;
     return result;
   }
-  if (!readPassages(opened.db.get(), "WHERE hexagram = ?", [number](sqlite3_stmt* s) { sqlite3_bind_int(s, 1, number); },
+  if (!readPassages(opened.db.get(), "WHERE hexagram = ?", [number](Statement& s) { s.bind(1, number); },
                     result.passages)) {
     result.status = PassageReadStatus::Unreadable;
     result.passages.clear();
@@ -177,7 +150,7 @@ BookPassages PassageStore::book(const std::string& bookName) const {
   result.status = opened.status;
   if (opened.status != PassageReadStatus::Found) return result;
   if (!readPassages(opened.db.get(), "WHERE hexagram IS NULL AND book = ?",
-                    [&bookName](sqlite3_stmt* s) { sqlite3_bind_text(s, 1, bookName.c_str(), -1, SQLITE_TRANSIENT); },
+                    [&bookName](Statement& s) { s.bind(1, bookName); },
                     result.paragraphs)) {
     result.status = PassageReadStatus::Unreadable;
     result.paragraphs.clear();
@@ -193,7 +166,7 @@ PassageLookup PassageStore::passage(int seq) const {
   result.status = opened.status;
   if (opened.status != PassageReadStatus::Found) return result;
   std::vector<Passage> found;
-  if (!readPassages(opened.db.get(), "WHERE seq = ?", [seq](sqlite3_stmt* s) { sqlite3_bind_int(s, 1, seq); }, found)) {
+  if (!readPassages(opened.db.get(), "WHERE seq = ?", [seq](Statement& s) { s.bind(1, seq); }, found)) {
     result.status = PassageReadStatus::Unreadable;
     return result;
   }

@@ -35,15 +35,7 @@ constexpr const char* kNotesStatement =
     "select cast(id as text) as id, cast(passage as text) as passage, source, traditional, simplified "
     "from notes order by notes.id";
 
-// A whole number read from a text; 0 for an empty or foreign one.
-int numberIn(const std::string& text) {
-  int number = 0;
-  for (const char c : text) {
-    if (c < '0' || c > '9' || number > 1'000'000) return 0;
-    number = number * 10 + (c - '0');
-  }
-  return number;
-}
+int numberIn(const std::string& text) { return wholeNumberIn(text); }
 
 }  // namespace
 
@@ -252,15 +244,9 @@ const PassageIndexCache* TextStore::passageTexts() {
         DatabaseValue value = db.ReadColByName(rows, column);
         return value.isText ? std::move(value.text) : std::string();
       };
-      Passage passage;
-      passage.seq = numberIn(text("seq"));
-      passage.hexagram = numberIn(text("hexagram"));
-      passage.kind = passageKindNamed(text("kind"));
-      passage.book = text("book");
-      passage.position = numberIn(text("position"));
-      passage.traditional = text("traditional");
-      passage.simplified = text("simplified");
-      passages.push_back(std::move(passage));
+      std::array<std::string, 7> columns;
+      for (std::size_t i = 0; i < columns.size(); ++i) columns[i] = text(kPassageColumnNames[i]);
+      passages.push_back(passageFromRow(std::move(columns)));
     }
     db.CloseTable(rows);
     cache.index = std::make_shared<const PassageIndex>(std::move(passages));

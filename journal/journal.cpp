@@ -225,9 +225,13 @@ bool Journal::openFile() {
   sqlite3_busy_timeout(db_.get(), kBusyTimeoutMs);
 
   // Nothing is changed in a file that is not ours, not even its journal mode:
-  // its schema is read first.
+  // its schema is read first, in one read transaction, so that a journal
+  // another Orlenta creates meanwhile is seen whole or not at all.
   Schema schema = Schema::Foreign;
-  if ((rc = readSchema(db_.get(), "main", schema)) != SQLITE_OK) return fail(rc);
+  if ((rc = exec(db_.get(), "BEGIN")) != SQLITE_OK) return fail(rc);
+  rc = readSchema(db_.get(), "main", schema);
+  exec(db_.get(), rc == SQLITE_OK ? "COMMIT" : "ROLLBACK");
+  if (rc != SQLITE_OK) return fail(rc);
   if ((problem_ = problemOf(schema)) != JournalProblem::None) return false;
   if (sqlite3_db_readonly(db_.get(), "main") == 1) return fail(SQLITE_READONLY);
 

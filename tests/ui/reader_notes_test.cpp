@@ -39,12 +39,6 @@ QColor fragmentBackground(const ReaderWindow& reader, const QString& phrase) {
   return QColor(Qt::magenta);  // not on the page
 }
 
-int seqOf(const ReaderWindows& readers, int hexagram, PassageKind kind, int position = 0) {
-  for (const Passage& passage : readers.store().hexagram(hexagram).passages)
-    if (passage.kind == kind && (position == 0 || passage.position == position)) return passage.seq;
-  return 0;
-}
-
 class ReaderNotesTest : public testing::Test {
  protected:
   ReaderWindows& readers() { return *h.views.readers(); }

@@ -15,6 +15,7 @@
 #include "ui/reader_settings.h"
 #include "ui/reader_text_view.h"
 #include "ui/reader_window.h"
+#include "ui/reader_windows.h"
 
 namespace orlenta::test {
 
@@ -68,6 +69,13 @@ inline void pressInReader(ReaderWindow& reader, int key, Qt::KeyboardModifiers m
   QCoreApplication::processEvents();
   QTest::keyClick(reader.textView(), static_cast<Qt::Key>(key), modifiers);
   QCoreApplication::processEvents();
+}
+
+// The seq of a hexagram's passage in the built database.
+inline int seqOf(const ReaderWindows& readers, int hexagram, PassageKind kind, int position = 0) {
+  for (const Passage& passage : readers.store().hexagram(hexagram).passages)
+    if (passage.kind == kind && (position == 0 || passage.position == position)) return passage.seq;
+  return 0;
 }
 
 }  // namespace orlenta::test

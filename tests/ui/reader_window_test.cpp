@@ -27,13 +27,6 @@ int visibleReaders() {
   return count;
 }
 
-// The seq of a hexagram's passage in the built database.
-int seqOf(const ReaderWindows& readers, int hexagram, PassageKind kind, int position = 0) {
-  for (const Passage& passage : readers.store().hexagram(hexagram).passages)
-    if (passage.kind == kind && (position == 0 || passage.position == position)) return passage.seq;
-  return 0;
-}
-
 class ReaderWindowTest : public testing::Test {
  protected:
   ReaderWindows& readers() { return *h.views.readers(); }

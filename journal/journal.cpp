@@ -3,6 +3,8 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <chrono>
+#include <thread>
 #include <utility>
 
 #include "files/regular_file.h"
@@ -142,6 +144,22 @@ int readSchema(sqlite3* db, const std::string& name, Schema& schema) {
   return SQLITE_OK;
 }
 
+// Puts the database in WAL mode. The switch takes the write lock from inside
+// a read, where SQLite never waits for the busy handler (it could deadlock):
+// another program opening the same new journal at that moment makes it
+// answer "busy" at once. So it is asked again, as long as the busy timeout.
+int switchToWal(sqlite3* db) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(Journal::kBusyTimeoutMs);
+  for (auto pause = std::chrono::milliseconds(1);; pause = std::min(pause * 2, std::chrono::milliseconds(50))) {
+    Statement walMode(db, "PRAGMA journal_mode = WAL");
+    if (walMode.prepared() != SQLITE_OK) return walMode.prepared();
+    const int rc = walMode.step();
+    if (rc == SQLITE_ROW) return walMode.text(0) == "wal" ? SQLITE_OK : SQLITE_CANTOPEN;
+    if ((rc & 0xff) != SQLITE_BUSY || std::chrono::steady_clock::now() >= deadline) return rc;
+    std::this_thread::sleep_for(pause);
+  }
+}
+
 // Escapes a path for a URI file name: "%" and "?" and "#" are special there.
 std::string uriPath(const std::string& path) {
   std::string escaped;
@@ -235,13 +253,7 @@ bool Journal::openFile() {
   if ((problem_ = problemOf(schema)) != JournalProblem::None) return false;
   if (sqlite3_db_readonly(db_.get(), "main") == 1) return fail(SQLITE_READONLY);
 
-  {
-    Statement walMode(db_.get(), "PRAGMA journal_mode = WAL");
-    if (walMode.prepared() != SQLITE_OK) return fail(walMode.prepared());
-    rc = walMode.step();
-    if (rc != SQLITE_ROW) return fail(rc);
-    if (walMode.text(0) != "wal") return fail(SQLITE_CANTOPEN);
-  }
+  if ((rc = switchToWal(db_.get())) != SQLITE_OK) return fail(rc);
   if (schema == Schema::Current) return true;
 
   // One program at a time looks again, then creates the schema or brings an

@@ -4,7 +4,7 @@
 
 #include "app/document_access.h"
 #include "platform/handler_gate.h"
-#include "ui/advertisement_view.h"
+#include "ui/main/advertisement_view.h"
 
 namespace orlenta {
 

@@ -14,8 +14,8 @@
 #include "platform/first_frame.h"
 #include "platform/handler_gate.h"
 #include "platform/input_quiet.h"
-#include "ui/advertisement_view.h"
-#include "ui/embedded_browser.h"
+#include "ui/main/advertisement_view.h"
+#include "ui/main/embedded_browser.h"
 
 namespace orlenta {
 namespace {

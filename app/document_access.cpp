@@ -5,7 +5,7 @@
 #include <QVariant>
 #include <QWidget>
 
-#include "ui/embedded_browser.h"
+#include "ui/main/embedded_browser.h"
 
 namespace orlenta {
 namespace {

@@ -8,7 +8,7 @@
 #include "app/startup_services.h"
 #include "platform/program_directory.h"
 #include "store/text_store.h"
-#include "ui/main_window.h"
+#include "ui/main/main_window.h"
 
 namespace orlenta {
 

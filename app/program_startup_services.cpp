@@ -5,7 +5,7 @@
 #include "app/program_state.h"
 #include "update/update_launcher.h"
 #include "update/update_settings.h"
-#include "ui/advertisement_view.h"
+#include "ui/main/advertisement_view.h"
 
 namespace orlenta {
 

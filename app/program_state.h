@@ -7,7 +7,7 @@
 #include "model/hexagram_state.h"
 #include "platform/handler_gate.h"
 #include "store/store_state.h"
-#include "ui/window_open_flags.h"
+#include "ui/view/window_open_flags.h"
 
 namespace orlenta {
 

@@ -20,10 +20,10 @@
 #include "platform/quiet_logging.h"
 #include "platform/qt_texts.h"
 #include "store/text_store.h"
-#include "ui/embedded_browser.h"
-#include "ui/main_window.h"
-#include "ui/readings.h"
-#include "ui/view_windows.h"
+#include "ui/main/embedded_browser.h"
+#include "ui/main/main_window.h"
+#include "ui/readings/readings.h"
+#include "ui/view/view_windows.h"
 
 namespace orlenta {
 
@@ -51,7 +51,7 @@ ProgramSetup::ProgramSetup(std::string directory, MessageBoxes& boxes)
   makeHexagramChoice = [](ProgramContext& context) -> std::unique_ptr<HexagramChoice> {
     return std::make_unique<ViewWindows>(context.state.hexagrams, context.state.windowFlags,
                                          context.state.handlers, context.store,
-                                         context.messageBoxes);
+                                         context.messageBoxes, context.readerSettings);
   };
   makeStartupServices = [](ProgramContext& context,
                            AdvertisementView& view) -> std::unique_ptr<StartupServices> {
@@ -82,7 +82,9 @@ int runProgram(int& argc, char** argv, const ProgramSetup& setup) {
   MessageBoxes& messageBoxes = setup.messageBoxes;
   FatalTypeErrorSink typeErrors(messageBoxes, state.handlers, setup.endProcess);
   TextStore store(state.store, fileInDirectory(directory, "六十四.mdb"), typeErrors);
-  ProgramContext context{directory, state, store, messageBoxes, setup.browserModule};
+  const ReaderSettingsFile readerSettings(setup.readerSettingsPath ? setup.readerSettingsPath()
+                                                                   : ReaderSettingsFile::standardPath());
+  ProgramContext context{directory, state, store, messageBoxes, setup.browserModule, readerSettings};
 
   std::unique_ptr<HexagramChoice> choice = setup.makeHexagramChoice(context);
   QPointer<MainWindow> mainWindow = new MainWindow(
@@ -95,7 +97,7 @@ int runProgram(int& argc, char** argv, const ProgramSetup& setup) {
                     setup.journalPath ? setup.journalPath() : std::string(),
                     std::make_unique<SystemRandomSource>(),
                     setup.clock ? setup.clock : Clock(&QDateTime::currentDateTime));
-  readings.setTextDatabase(store.databasePath());
+  readings.setReadingOutput(store.databasePath(), readerSettings);
 
   QObject::connect(mainWindow, &MainWindow::created, mainWindow,
                    [&] { runCreatedStep(state, *services, *mainWindow); });

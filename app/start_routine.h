@@ -10,7 +10,8 @@
 
 #include "platform/message_boxes.h"
 #include "app/startup_services.h"
-#include "ui/hexagram_choice.h"
+#include "ui/main/hexagram_choice.h"
+#include "ui/reader/reader_settings.h"
 
 namespace orlenta {
 
@@ -27,6 +28,8 @@ struct ProgramContext {
   MessageBoxes& messageBoxes;
   // The embedded browser module the advertisement panel loads.
   const std::string& browserModule;
+  // Where the 经传 reader keeps its settings.
+  const ReaderSettingsFile& readerSettings;
 };
 
 // What the program is made of. Made with the program's own parts; tests
@@ -49,6 +52,9 @@ struct ProgramSetup {
   // Optional: the journal of readings' file, asked for once the application exists
   // (the program: journal.db in the user's data directory).
   std::function<std::string()> journalPath;
+  // Optional: the 经传 reader's settings file, asked for once the application
+  // exists (the program: reader.ini in the user's configuration directory).
+  std::function<QString()> readerSettingsPath;
   // Optional: the time a reading is cast at (the program: the system's clock).
   std::function<QDateTime()> clock;
   // Optional: runs once the main window is open, before the event loop

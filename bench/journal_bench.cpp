@@ -23,8 +23,8 @@
 #include "bench/support/silent_message_boxes.h"
 #include "bench/support/view_window_floor.h"
 #include "journal/journal.h"
-#include "ui/journal_window.h"
-#include "ui/readings_model.h"
+#include "ui/readings/journal_window.h"
+#include "ui/readings/readings_model.h"
 
 namespace orlenta {
 namespace {

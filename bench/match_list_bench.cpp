@@ -8,7 +8,7 @@
 
 #include "bench/support/offscreen_benchmarks.h"
 #include "platform/fonts.h"
-#include "ui/match_list_item_delegate.h"
+#include "ui/main/match_list_item_delegate.h"
 
 namespace orlenta {
 namespace {

@@ -21,11 +21,11 @@
 #include "bench/support/offscreen_benchmarks.h"
 #include "bench/support/view_window_floor.h"
 #include "platform/handler_gate.h"
-#include "store/passage_store.h"
-#include "ui/reader_page.h"
-#include "ui/reader_text_view.h"
-#include "ui/reader_window.h"
-#include "ui/reader_windows.h"
+#include "store/texts/passage_store.h"
+#include "ui/reader/reader_page.h"
+#include "ui/reader/reader_text_view.h"
+#include "ui/reader/reader_window.h"
+#include "ui/reader/shared_reader.h"
 
 namespace orlenta {
 namespace {
@@ -34,20 +34,21 @@ const std::string kDatabase = ORLENTA_HEXAGRAM_DATABASE;
 
 void BM_OpenViewWindow(benchmark::State& state) { bench::openViewWindowRounds(state, kDatabase); }
 
-// The notes the next reader opens with.
-void rememberNotes(ReaderNotes notes) {
-  ReaderSettings settings = ReaderSettings::load();
+// The reader's settings, with the notes it opens with.
+ReaderSettingsFile settingsWithNotes(ReaderNotes notes) {
+  ReaderSettingsFile file(ReaderSettingsFile::standardPath());
+  ReaderSettings settings = file.load();
   settings.notes = notes;
-  settings.save();
+  file.save(settings);
+  return file;
 }
 
 void openReaderRounds(benchmark::State& state, ReaderNotes notes) {
-  rememberNotes(notes);
   HandlerGate gate;
-  ReaderWindows readers(kDatabase, gate, [] { return std::vector<QRect>{}; });
+  SharedReader sharedReader(kDatabase, settingsWithNotes(notes), gate, [] { return std::vector<QRect>{}; });
   int i = 0;
   for (auto _ : state) {
-    ReaderWindow* reader = readers.open(ReaderRequest::forHexagram(1 + (i++ * 17) % 64));
+    ReaderWindow* reader = sharedReader.open(ReaderRequest::forHexagram(1 + (i++ * 17) % 64));
     QCoreApplication::processEvents();
     bench::paint(*reader);
     state.PauseTiming();
@@ -63,10 +64,10 @@ void BM_OpenReader(benchmark::State& state) { openReaderRounds(state, ReaderNote
 void BM_OpenReaderWithNotes(benchmark::State& state) { openReaderRounds(state, ReaderNotes::Both); }
 
 void BM_ReaderSwitchScript(benchmark::State& state) {
-  rememberNotes(ReaderNotes::None);
   HandlerGate gate;
-  ReaderWindows readers(kDatabase, gate, [] { return std::vector<QRect>{}; });
-  ReaderWindow* reader = readers.open(ReaderRequest::forHexagram(1));
+  SharedReader sharedReader(kDatabase, settingsWithNotes(ReaderNotes::None), gate,
+                            [] { return std::vector<QRect>{}; });
+  ReaderWindow* reader = sharedReader.open(ReaderRequest::forHexagram(1));
   QCoreApplication::processEvents();
   bool traditional = false;
   for (auto _ : state) {
@@ -78,10 +79,9 @@ void BM_ReaderSwitchScript(benchmark::State& state) {
 }
 
 void nextHexagramRounds(benchmark::State& state, ReaderNotes notes) {
-  rememberNotes(notes);
   HandlerGate gate;
-  ReaderWindows readers(kDatabase, gate, [] { return std::vector<QRect>{}; });
-  ReaderWindow* reader = readers.open(ReaderRequest::forHexagram(3));
+  SharedReader sharedReader(kDatabase, settingsWithNotes(notes), gate, [] { return std::vector<QRect>{}; });
+  ReaderWindow* reader = sharedReader.open(ReaderRequest::forHexagram(3));
   QCoreApplication::processEvents();
   for (auto _ : state) {
     if (!reader->showNext()) reader->showRequest(ReaderRequest::forHexagram(3));
@@ -107,8 +107,9 @@ const BarePage& barePage() {
     made.simplified = readerPageHtml(reader, ReaderScript::Simplified, 0);
     made.traditional = readerPageHtml(reader, ReaderScript::Traditional, 0);
     HandlerGate gate;
-    ReaderWindows readers(kDatabase, gate, [] { return std::vector<QRect>{}; });
-    ReaderWindow* window = readers.open(ReaderRequest::forHexagram(1));
+    SharedReader sharedReader(kDatabase, settingsWithNotes(ReaderNotes::None), gate,
+                              [] { return std::vector<QRect>{}; });
+    ReaderWindow* window = sharedReader.open(ReaderRequest::forHexagram(1));
     QCoreApplication::processEvents();
     made.size = window->findChild<ReaderTextView*>()->size();
     window->close();

@@ -15,7 +15,7 @@
 
 #include "bench/support/offscreen_benchmarks.h"
 #include "ui/output/reading_pages.h"
-#include "ui/reader_page.h"
+#include "ui/reader/reader_page.h"
 
 namespace orlenta {
 namespace {

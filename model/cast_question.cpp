@@ -1,5 +1,9 @@
 #include "model/cast_question.h"
 
+#include <algorithm>
+
+#include "text/utf8.h"
+
 namespace orlenta {
 
 namespace {
@@ -24,11 +28,11 @@ std::string_view trimmed(std::string_view text) {
 }
 
 // What follows the six throws: the cast reader has checked that a blank
-// separates it. Full-width digits take three bytes each.
+// separates it; a throw is one character, an ASCII or a full-width digit.
 std::string_view afterThrows(std::string_view text) {
   text = trimmed(text);
   for (int line = 0; line < 6 && !text.empty(); ++line) {
-    text.remove_prefix(static_cast<unsigned char>(text.front()) < 0x80 ? 1 : 3);
+    text.remove_prefix(std::min(utf8CharacterLength(static_cast<unsigned char>(text.front())), text.size()));
   }
   return trimmed(text);
 }

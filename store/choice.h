@@ -9,7 +9,7 @@
 #include <variant>
 
 #include "model/number_and_cast.h"
-#include "store/text_hit.h"
+#include "store/search/text_hit.h"
 
 namespace orlenta {
 

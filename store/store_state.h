@@ -4,7 +4,7 @@
 // made and the lookups then read, and the texts the full-text look-up keeps.
 
 #include "store/external_database.h"
-#include "store/passage_index.h"
+#include "store/search/passage_index.h"
 
 namespace orlenta {
 

@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "store/code_number.h"
-#include "store/search_text.h"
+#include "store/search/search_text.h"
 
 namespace orlenta {
 

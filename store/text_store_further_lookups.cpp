@@ -8,11 +8,11 @@
 #include <utility>
 
 #include "store/code_number.h"
-#include "store/pinyin_match.h"
-#include "store/search_text.h"
-#include "store/text_hit_item.h"
+#include "store/search/pinyin_match.h"
+#include "store/search/search_text.h"
+#include "store/search/text_hit_item.h"
 #include "store/text_store.h"
-#include "store/utf8_characters.h"
+#include "text/utf8.h"
 
 namespace orlenta {
 

@@ -4,7 +4,7 @@
 
 #include <QWebEngineView>
 
-#include "ui/embedded_browser.h"
+#include "ui/main/embedded_browser.h"
 
 class QWebEnginePage;
 class QWebEngineProfile;

@@ -10,7 +10,7 @@
 #include "bench/support/silent_message_boxes.h"
 #include "bench/support/silent_type_errors.h"
 #include "store/text_store.h"
-#include "ui/view_windows.h"
+#include "ui/view/view_windows.h"
 
 namespace orlenta::bench {
 namespace {
@@ -19,7 +19,8 @@ namespace {
 struct Views {
   explicit Views(const std::string& database)
       : store(state.store, database, typeErrors),
-        views(state.hexagrams, state.windowFlags, state.handlers, store, boxes) {
+        views(state.hexagrams, state.windowFlags, state.handlers, store, boxes,
+              ReaderSettingsFile(ReaderSettingsFile::standardPath())) {
     store.search("");
   }
   ProgramState state;

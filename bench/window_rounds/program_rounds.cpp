@@ -18,9 +18,9 @@
 #include "app/startup_services.h"
 #include "bench/support/silent_message_boxes.h"
 #include "bench/window_rounds/rounds.h"
-#include "ui/main_window.h"
-#include "ui/reader_window.h"
-#include "ui/view_window.h"
+#include "ui/main/main_window.h"
+#include "ui/reader/reader_window.h"
+#include "ui/view/view_window.h"
 
 namespace orlenta::bench {
 namespace {

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "store/code_number.h"
-#include "store/search_text.h"
+#include "store/search/search_text.h"
 
 namespace orlenta {
 namespace {

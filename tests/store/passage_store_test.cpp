@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
-#include "store/passage_store.h"
+#include "store/texts/passage_store.h"
 #include "tests/support/fixture_database.h"
 
 namespace orlenta {

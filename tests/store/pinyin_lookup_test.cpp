@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "store/pinyin_match.h"
+#include "store/search/pinyin_match.h"
 #include "store/text_store.h"
 #include "tests/support/fixture_database.h"
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "store/search_text.h"
+#include "store/search/search_text.h"
 #include "store/text_store.h"
 #include "tests/support/store_fixture.h"
 

@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "ui/embedded_browser.h"
+#include "ui/main/embedded_browser.h"
 
 namespace orlenta::test {
 

@@ -17,7 +17,7 @@
 #include <QPushButton>
 #include <QStringList>
 
-#include "ui/main_window.h"
+#include "ui/main/main_window.h"
 
 namespace orlenta::test {
 

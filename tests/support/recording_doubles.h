@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "platform/message_boxes.h"
-#include "ui/hexagram_choice.h"
+#include "ui/main/hexagram_choice.h"
 
 namespace orlenta::test {
 

@@ -10,25 +10,14 @@
 #include <string>
 #include <vector>
 
+#include "text/utf8.h"
+
 namespace orlenta {
 namespace {
 
 const std::string kDatabase = ORLENTA_RUNTIME_DIR "/六十四.mdb";
 
 using Row = std::vector<std::optional<std::string>>;
-
-std::u32string codePoints(const std::string& utf8) {
-  std::u32string out;
-  for (std::size_t i = 0; i < utf8.size();) {
-    const auto c = static_cast<unsigned char>(utf8[i]);
-    const int length = c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
-    char32_t value = length == 1 ? c : c & (0xFF >> (length + 1));
-    for (int k = 1; k < length && i + k < utf8.size(); ++k) value = (value << 6) | (utf8[i + k] & 0x3F);
-    out.push_back(value);
-    i += length;
-  }
-  return out;
-}
 
 class BuiltNotes : public ::testing::Test {
  protected:
@@ -92,10 +81,10 @@ TEST_F(BuiltNotes, KnownNotesStandAfterTheTextTheyExplain) {
         "WHERE " + std::string(k.passage) + " AND n.source = ?1 AND n.simplified LIKE ?2",
         {k.source, k.phrase});
     ASSERT_EQ(rows.size(), 1u) << k.passage << " " << k.phrase;
-    const std::u32string text = codePoints(*rows[0][0]);
+    const std::u32string text = codePointsOf(*rows[0][0]);
     const std::size_t anchor = std::stoul(*rows[0][1]);
     ASSERT_LE(anchor, text.size()) << k.phrase;
-    const std::u32string before = codePoints(k.before);
+    const std::u32string before = codePointsOf(k.before);
     if (before.empty())
       EXPECT_EQ(anchor, text.size()) << k.phrase;
     else
@@ -135,7 +124,7 @@ TEST_F(BuiltNotes, PlacesLieInBothScriptsAtTheSameCharacter) {
     return count;
   };
   for (const Row& row : rows) {
-    const std::u32string traditional = codePoints(*row[1]), simplified = codePoints(*row[2]);
+    const std::u32string traditional = codePointsOf(*row[1]), simplified = codePointsOf(*row[2]);
     const std::size_t t = std::stoul(*row[3]), s = std::stoul(*row[4]);
     ASSERT_LE(t, traditional.size()) << "note " << *row[0];
     ASSERT_LE(s, simplified.size()) << "note " << *row[0];
@@ -149,7 +138,7 @@ TEST_F(BuiltNotes, NotesHoldOnlyCharactersTheFontsDraw) {
   };
   for (const Row& row : query("SELECT id, traditional, simplified FROM notes")) {
     for (int script = 1; script <= 2; ++script) {
-      const std::u32string text = codePoints(*row[script]);
+      const std::u32string text = codePointsOf(*row[script]);
       EXPECT_FALSE(text.empty()) << "note " << *row[0];
       for (const char32_t c : text)
         if (!shown(c)) ADD_FAILURE() << "note " << *row[0] << " holds U+" << std::hex << static_cast<int>(c);

@@ -365,12 +365,12 @@ TEST_F(BuiltDatabase, SimplifiedTextsStayInTheCommonBlock) {
   const auto rows = query("SELECT seq, simplified FROM passages");
   ASSERT_GT(rows.size(), 1000u);
   for (const Row& row : rows) {
-    const std::u32string text = texts::toCodePoints(*row[1]);
+    const std::u32string text = codePointsOf(*row[1]);
     for (const char32_t c : text) {
       const bool ideograph = (c >= 0x2E80 && c <= 0x2FDF) || (c >= 0x3400 && c <= 0x4DBF) ||
                              (c >= 0xF900 && c <= 0xFAFF) || c >= 0x20000 || (c >= 0x4E00 && c <= 0x9FFF);
       EXPECT_TRUE(!ideograph || (c >= 0x4E00 && c <= 0x9FFF))
-          << "seq " << *row[0] << ": " << texts::toUtf8(std::u32string(1, c));
+          << "seq " << *row[0] << ": " << utf8Of(std::u32string(1, c));
     }
   }
 }

@@ -18,7 +18,7 @@
 #include "tests/support/recording_doubles.h"
 #include "tests/support/store_fixture.h"
 #include "tests/support/user_input.h"
-#include "ui/advertisement_view.h"
+#include "ui/main/advertisement_view.h"
 
 namespace orlenta::test {
 namespace {

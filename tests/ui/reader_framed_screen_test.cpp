@@ -9,7 +9,7 @@
 
 #include "tests/ui/reader_test_support.h"
 #include "tests/ui/view_windows_harness.h"
-#include "ui/reader_windows.h"
+#include "ui/reader/shared_reader.h"
 
 namespace orlenta::test {
 namespace {
@@ -22,7 +22,7 @@ TEST(ReaderOnAFramedScreen, TheWholeFrameStaysOnTheScreen) {
   ASSERT_FALSE(ben.windowHandle()->frameMargins().isNull());  // the screen frames its windows
   click(button(ben, "按钮_经传"));
   QCoreApplication::processEvents();
-  const ReaderWindow* reader = h.views.readers()->window();
+  const ReaderWindow* reader = h.views.sharedReader()->window();
   ASSERT_NE(reader, nullptr);
   const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
   EXPECT_TRUE(available.contains(reader->frameGeometry()))

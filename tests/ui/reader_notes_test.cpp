@@ -11,7 +11,7 @@
 
 #include "tests/ui/reader_test_support.h"
 #include "tests/ui/view_windows_harness.h"
-#include "ui/reader_windows.h"
+#include "ui/reader/shared_reader.h"
 
 namespace orlenta::test {
 namespace {
@@ -41,9 +41,9 @@ QColor fragmentBackground(const ReaderWindow& reader, const QString& phrase) {
 
 class ReaderNotesTest : public testing::Test {
  protected:
-  ReaderWindows& readers() { return *h.views.readers(); }
+  SharedReader& sharedReader() { return *h.views.sharedReader(); }
   ReaderWindow& reader() {
-    ReaderWindow* window = readers().window();
+    ReaderWindow* window = sharedReader().window();
     if (!window) throw std::runtime_error("no reader");
     return *window;
   }
@@ -53,8 +53,7 @@ class ReaderNotesTest : public testing::Test {
 };
 
 TEST_F(ReaderNotesTest, TheNotesChoiceShowsEachCommentaryAndIsRemembered) {
-  ASSERT_TRUE(configuration.holdsSettings());
-  readers().open(ReaderRequest::forHexagram(1));
+  sharedReader().open(ReaderRequest::forHexagram(1));
   EXPECT_EQ(reader().shownNotes(), ReaderNotes::None);
   ASSERT_EQ(reader().notesList()->count(), 4);
   EXPECT_EQ(reader().notesList()->itemText(3), "本义＋程传");
@@ -78,7 +77,7 @@ TEST_F(ReaderNotesTest, TheNotesChoiceShowsEachCommentaryAndIsRemembered) {
     if (choice.chengzhuan) {
       EXPECT_TRUE(text.contains("潜龙勿用。\n程传（下爻为初") || choice.benyi);
     }
-    EXPECT_EQ(ReaderSettings::load().notes, choice.notes);
+    EXPECT_EQ(h.readerSettings.load().notes, choice.notes);
   }
   EXPECT_EQ(pageText(reader()), bare);
 
@@ -89,7 +88,7 @@ TEST_F(ReaderNotesTest, TheNotesChoiceShowsEachCommentaryAndIsRemembered) {
   EXPECT_TRUE(pageText(reader()).contains("程傳（下爻為初九陽數之盛"));
   EXPECT_TRUE(pageText(reader()).contains("元亨，利貞。（六畫者伏羲所畫之卦也"));
   closeByUser(&reader());
-  readers().open(ReaderRequest::forHexagram(2));
+  sharedReader().open(ReaderRequest::forHexagram(2));
   EXPECT_EQ(reader().shownNotes(), ReaderNotes::Both);
   EXPECT_EQ(reader().notesList()->currentIndex(), 3);
   EXPECT_TRUE(pageText(reader()).contains("⚋者耦也"));
@@ -98,9 +97,9 @@ TEST_F(ReaderNotesTest, TheNotesChoiceShowsEachCommentaryAndIsRemembered) {
 TEST_F(ReaderNotesTest, NotesFollowTheZoomAndKeepTheCastMarksAndAreCopied) {
   ReaderRequest request = ReaderRequest::forHexagram(1);
   request.markedLine = 1;
-  readers().open(request);
+  sharedReader().open(request);
   chooseNotes(reader(), ReaderNotes::Both);
-  const int line1 = seqOf(readers(), 1, PassageKind::Line, 1);
+  const int line1 = seqOf(sharedReader(), 1, PassageKind::Line, 1);
   EXPECT_EQ(passageBackground(reader(), line1), QColor("#ffd966"));
   for (const int step : {3, -2}) {
     reader().setZoomStep(step);
@@ -119,8 +118,8 @@ TEST_F(ReaderNotesTest, NotesFollowTheZoomAndKeepTheCastMarksAndAreCopied) {
 }
 
 TEST_F(ReaderNotesTest, AMarkedNoteShowsItsCommentaryAndIsMarked) {
-  const NoteStore notes(readers().store().databasePath());
-  const int line1 = seqOf(readers(), 1, PassageKind::Line, 1);
+  const NoteStore notes(sharedReader().store().databasePath());
+  const int line1 = seqOf(sharedReader(), 1, PassageKind::Line, 1);
   struct Marked {
     NoteSource source;
     ReaderNotes before, after;
@@ -132,11 +131,11 @@ TEST_F(ReaderNotesTest, AMarkedNoteShowsItsCommentaryAndIsMarked) {
     for (const PassageNote& note : notes.notesOf(line1, line1))
       if (note.source == m.source) id = note.id;
     ASSERT_NE(id, 0);
-    readers().open(ReaderRequest::forHexagram(1));
+    sharedReader().open(ReaderRequest::forHexagram(1));
     chooseNotes(reader(), m.before);
     ReaderRequest request = ReaderRequest::forHexagram(1);
     request.markedNote = id;
-    readers().open(request);
+    sharedReader().open(request);
     EXPECT_EQ(reader().shownNotes(), m.after);
     EXPECT_EQ(fragmentBackground(reader(), QString::fromUtf8(m.phrase)), QColor("#ffd966")) << m.phrase;
     EXPECT_EQ(fragmentBackground(reader(), "（六画者伏羲所画之卦也"),

@@ -1,7 +1,7 @@
 // Where the reader opens: the place covering the fewest view windows.
 #include <gtest/gtest.h>
 
-#include "ui/reader_placement.h"
+#include "ui/reader/reader_placement.h"
 
 namespace orlenta {
 namespace {

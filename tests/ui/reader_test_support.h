@@ -11,11 +11,11 @@
 #include <string>
 
 #include "tests/support/temporary_directory.h"
-#include "ui/reader_page.h"
-#include "ui/reader_settings.h"
-#include "ui/reader_text_view.h"
-#include "ui/reader_window.h"
-#include "ui/reader_windows.h"
+#include "ui/reader/reader_page.h"
+#include "ui/reader/reader_settings.h"
+#include "ui/reader/reader_text_view.h"
+#include "ui/reader/reader_window.h"
+#include "ui/reader/shared_reader.h"
 
 namespace orlenta::test {
 
@@ -33,8 +33,6 @@ class TemporaryConfiguration {
     restore("XDG_CONFIG_HOME", previousConfig_);
     restore("HOME", previousHome_);
   }
-  std::string settingsFile() const { return ReaderSettings::filePath().toStdString(); }
-  bool holdsSettings() const { return ReaderSettings::filePath().startsWith(QString::fromStdString(directory_.path().string())); }
 
  private:
   static void restore(const char* name, const QByteArray& value) {
@@ -72,8 +70,8 @@ inline void pressInReader(ReaderWindow& reader, int key, Qt::KeyboardModifiers m
 }
 
 // The seq of a hexagram's passage in the built database.
-inline int seqOf(const ReaderWindows& readers, int hexagram, PassageKind kind, int position = 0) {
-  for (const Passage& passage : readers.store().hexagram(hexagram).passages)
+inline int seqOf(const SharedReader& sharedReader, int hexagram, PassageKind kind, int position = 0) {
+  for (const Passage& passage : sharedReader.store().hexagram(hexagram).passages)
     if (passage.kind == kind && (position == 0 || passage.position == position)) return passage.seq;
   return 0;
 }

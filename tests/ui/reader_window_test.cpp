@@ -15,7 +15,7 @@
 #include "store/code_number.h"
 #include "tests/ui/reader_test_support.h"
 #include "tests/ui/view_windows_harness.h"
-#include "ui/reader_windows.h"
+#include "ui/reader/shared_reader.h"
 
 namespace orlenta::test {
 namespace {
@@ -29,9 +29,9 @@ int visibleReaders() {
 
 class ReaderWindowTest : public testing::Test {
  protected:
-  ReaderWindows& readers() { return *h.views.readers(); }
+  SharedReader& sharedReader() { return *h.views.sharedReader(); }
   ReaderWindow& reader() {
-    ReaderWindow* window = readers().window();
+    ReaderWindow* window = sharedReader().window();
     if (!window) throw std::runtime_error("no reader");
     return *window;
   }
@@ -67,7 +67,7 @@ TEST_F(ReaderWindowTest, TheButtonOfEveryRoleSitsInFreeSpaceAndOpensTheOneReader
     const QString name = window.windowTitle().mid(window.windowTitle().indexOf(QStringLiteral("：")) + 1);
     EXPECT_EQ(reader().windowTitle(), QStringLiteral("经传：") + name);
     EXPECT_EQ(visibleReaders(), 1);
-    EXPECT_EQ(readers().followed(), &window);
+    EXPECT_EQ(sharedReader().followed(), &window);
   }
 }
 
@@ -81,7 +81,7 @@ TEST_F(ReaderWindowTest, CtrlJOpensTheReaderForTheWindowsHexagram) {
   QTest::keyClick(editBox(ben(), "编辑框1"), Qt::Key_J, Qt::ControlModifier);
   QCoreApplication::processEvents();
   EXPECT_EQ(editBox(ben(), "编辑框1")->toPlainText(), "爻辞：发蒙，利用刑人，用说桎梏，以往吝。") << "the key types nothing";
-  ASSERT_NE(readers().window(), nullptr);
+  ASSERT_NE(sharedReader().window(), nullptr);
   EXPECT_EQ(reader().windowTitle(), "经传：山水蒙");
   EXPECT_TRUE(reader().isVisible());
   EXPECT_TRUE(reader().showsPassages());
@@ -97,13 +97,13 @@ TEST_F(ReaderWindowTest, TheCurrentLinePageMarksThatLineAndScrollsItIntoView) {
   chooseInMainWindow(h.views, 111111);
   tabControl(ben())->setCurrentIndex(ViewWindow::pageOfPosition(6));
   click(button(ben(), "按钮_经传"));
-  const int line = seqOf(readers(), 1, PassageKind::Line, 6);
-  const int image = seqOf(readers(), 1, PassageKind::LineImage, 6);
+  const int line = seqOf(sharedReader(), 1, PassageKind::Line, 6);
+  const int image = seqOf(sharedReader(), 1, PassageKind::LineImage, 6);
   ASSERT_NE(line, 0);
   EXPECT_EQ(reader().request().principal, line);
   EXPECT_EQ(passageBackground(reader(), line), QColor("#ffd966"));
   EXPECT_EQ(passageBackground(reader(), image), QColor("#fff3c4"));
-  EXPECT_EQ(passageBackground(reader(), seqOf(readers(), 1, PassageKind::Line, 5)), QColor());
+  EXPECT_EQ(passageBackground(reader(), seqOf(sharedReader(), 1, PassageKind::Line, 5)), QColor());
   QCoreApplication::processEvents();
   EXPECT_TRUE(reader().textView()->isPassageVisible(line));
   EXPECT_GT(reader().textView()->verticalScrollBar()->value(), 0);
@@ -127,8 +127,8 @@ TEST_F(ReaderWindowTest, FollowsItsWindowOnRefillAndStaysWhenItCloses) {
   EXPECT_EQ(visibleReaders(), 1);
 
   closeByUser(&h.open(ViewRole::Zong));
-  ASSERT_NE(readers().window(), nullptr);
-  EXPECT_EQ(readers().followed(), nullptr);
+  ASSERT_NE(sharedReader().window(), nullptr);
+  EXPECT_EQ(sharedReader().followed(), nullptr);
   chooseInMainWindow(h.views, 1);  // 山地剥, its 综卦 地雷复
   click(button(ben(), "按钮_综卦"));
   EXPECT_EQ(reader().windowTitle(), "经传：山水蒙") << "a new window is not the one it followed";
@@ -136,7 +136,6 @@ TEST_F(ReaderWindowTest, FollowsItsWindowOnRefillAndStaysWhenItCloses) {
 }
 
 TEST_F(ReaderWindowTest, ScriptSwitchChangesTextAndLabelsAndIsRemembered) {
-  ASSERT_TRUE(configuration.holdsSettings()) << ReaderSettings::filePath().toStdString();
   chooseInMainWindow(h.views, 111111);
   click(button(ben(), "按钮_经传"));
   EXPECT_EQ(reader().script(), ReaderScript::Simplified);
@@ -155,19 +154,19 @@ TEST_F(ReaderWindowTest, ScriptSwitchChangesTextAndLabelsAndIsRemembered) {
 
   // A new reader (next run) starts in the remembered script.
   closeByUser(&reader());
-  ASSERT_EQ(readers().window(), nullptr);
-  EXPECT_EQ(ReaderSettings::load().script, ReaderScript::Traditional);
-  readers().open(ReaderRequest::forHexagram(2));
+  ASSERT_EQ(sharedReader().window(), nullptr);
+  EXPECT_EQ(h.readerSettings.load().script, ReaderScript::Traditional);
+  sharedReader().open(ReaderRequest::forHexagram(2));
   EXPECT_EQ(reader().windowTitle(), "經傳：坤為地");
   EXPECT_TRUE(reader().traditionalButton()->isChecked());
 
   click(reader().simplifiedButton());
   EXPECT_EQ(reader().windowTitle(), "经传：坤为地");
-  EXPECT_EQ(ReaderSettings::load().script, ReaderScript::Simplified);
+  EXPECT_EQ(h.readerSettings.load().script, ReaderScript::Simplified);
 }
 
 TEST_F(ReaderWindowTest, ZoomKeysChangeTheSizeAndAreRemembered) {
-  readers().open(ReaderRequest::forHexagram(1));
+  sharedReader().open(ReaderRequest::forHexagram(1));
   struct Step {
     int key;
     int expected;
@@ -180,11 +179,11 @@ TEST_F(ReaderWindowTest, ZoomKeysChangeTheSizeAndAreRemembered) {
   }
   for (int i = 0; i < 20; ++i) pressInReader(reader(), Qt::Key_Equal, Qt::ControlModifier);
   EXPECT_EQ(reader().zoomStep(), ReaderSettings::kMaxZoomStep);
-  EXPECT_EQ(ReaderSettings::load().zoomStep, ReaderSettings::kMaxZoomStep);
+  EXPECT_EQ(h.readerSettings.load().zoomStep, ReaderSettings::kMaxZoomStep);
 }
 
 TEST_F(ReaderWindowTest, TextIsReadOnlyAndCopiedAsPlainText) {
-  readers().open(ReaderRequest::forHexagram(1));
+  sharedReader().open(ReaderRequest::forHexagram(1));
   EXPECT_TRUE(reader().textView()->isReadOnly());
   const QString before = pageText(reader());
   pressInReader(reader(), Qt::Key_X);
@@ -204,7 +203,7 @@ TEST_F(ReaderWindowTest, TextIsReadOnlyAndCopiedAsPlainText) {
 }
 
 TEST_F(ReaderWindowTest, PageKeysButtonsAndTheListTurnPages) {
-  readers().open(ReaderRequest::forHexagram(1));
+  sharedReader().open(ReaderRequest::forHexagram(1));
   pressInReader(reader(), Qt::Key_PageDown);
   EXPECT_EQ(reader().windowTitle(), "经传：坤为地");
   pressInReader(reader(), Qt::Key_PageUp);
@@ -249,13 +248,13 @@ TEST_F(ReaderWindowTest, PageKeysButtonsAndTheListTurnPages) {
 TEST_F(ReaderWindowTest, FollowingToANewCastShowsThePageTheButtonOpens) {
   chooseInMainWindow(h.views, 111111);
   click(button(ben(), "按钮_经传"));
-  ASSERT_EQ(readers().followed(), &ben());
+  ASSERT_EQ(sharedReader().followed(), &ben());
   const std::optional<CoinCast> cast = coinCastIn("877868");  // one moving line, the fifth
   ASSERT_TRUE(cast);
   h.views.choose(ChosenCast{codeNumberFromText(cast->benCode), *cast, "", "", ""});
-  const auto hexagram = readers().store().hexagramOfCode(cast->benCode);
+  const auto hexagram = sharedReader().store().hexagramOfCode(cast->benCode);
   ASSERT_TRUE(hexagram);
-  const int movingLine = seqOf(readers(), hexagram->hexagram, PassageKind::Line, 5);
+  const int movingLine = seqOf(sharedReader(), hexagram->hexagram, PassageKind::Line, 5);
   const QString followed = pageText(reader());
   EXPECT_EQ(passageBackground(reader(), movingLine), QColor("#ffd966"));
 
@@ -265,45 +264,45 @@ TEST_F(ReaderWindowTest, FollowingToANewCastShowsThePageTheButtonOpens) {
 }
 
 TEST_F(ReaderWindowTest, EscClosesTheReader) {
-  readers().open(ReaderRequest::forHexagram(3));
+  sharedReader().open(ReaderRequest::forHexagram(3));
   pressEscapeIn(&reader(), reader().textView());
-  EXPECT_EQ(readers().window(), nullptr);
+  EXPECT_EQ(sharedReader().window(), nullptr);
   EXPECT_EQ(visibleReaders(), 0);
 }
 
 TEST_F(ReaderWindowTest, RequestsMarkPassagesAndShowANoteAndAHeadingLine) {
   // A hit in a book's paragraph, and a book at a paragraph.
-  const BookPassages book = readers().store().book("说卦");
+  const BookPassages book = sharedReader().store().book("说卦");
   ASSERT_GE(book.paragraphs.size(), 11u);
   const int paragraph = book.paragraphs[10].seq;
   TextHit hit;
   hit.seq = paragraph;
   hit.kind = PassageKind::Paragraph;
   hit.book = "说卦";
-  readers().openAtPassage(hit);
+  sharedReader().openAtPassage(hit);
   EXPECT_EQ(reader().windowTitle(), "经传：说卦");
   EXPECT_EQ(passageBackground(reader(), paragraph), QColor("#ffd966"));
   QCoreApplication::processEvents();
   EXPECT_TRUE(reader().textView()->isPassageVisible(paragraph));
 
-  readers().openBook("系辞下", 9);
+  sharedReader().openBook("系辞下", 9);
   EXPECT_EQ(reader().windowTitle(), "经传：系辞下");
-  EXPECT_EQ(passageBackground(reader(), readers().store().book("系辞下").paragraphs[8].seq), QColor("#ffd966"));
+  EXPECT_EQ(passageBackground(reader(), sharedReader().store().book("系辞下").paragraphs[8].seq), QColor("#ffd966"));
 
   // Several passages of a hexagram, one principal, with a note and a heading line.
   ReaderRequest request = ReaderRequest::forHexagram(1);
-  const int line2 = seqOf(readers(), 1, PassageKind::Line, 2);
-  const int line5 = seqOf(readers(), 1, PassageKind::Line, 5);
+  const int line2 = seqOf(sharedReader(), 1, PassageKind::Line, 2);
+  const int line5 = seqOf(sharedReader(), 1, PassageKind::Line, 5);
   request.marked = {line2, line5};
   request.principal = line5;
   request.note = {"两爻变，以本卦二爻之上爻为主。", "兩爻變，以本卦二爻之上爻為主。"};
   request.headingLine = {"互卦：乾为天", "互卦：乾為天"};
   TextHit tuan;
-  tuan.seq = seqOf(readers(), 2, PassageKind::Tuan);
+  tuan.seq = seqOf(sharedReader(), 2, PassageKind::Tuan);
   tuan.kind = PassageKind::Tuan;
   tuan.hexagram = 2;
-  readers().openAtPassage(tuan);
-  readers().open(request);
+  sharedReader().openAtPassage(tuan);
+  sharedReader().open(request);
   EXPECT_EQ(reader().windowTitle(), "经传：乾为天");
   EXPECT_EQ(passageBackground(reader(), line5), QColor("#ffd966"));
   EXPECT_EQ(passageBackground(reader(), line2), QColor("#fff3c4"));
@@ -317,35 +316,35 @@ TEST_F(ReaderWindowTest, RequestsMarkPassagesAndShowANoteAndAHeadingLine) {
 }
 
 TEST_F(ReaderWindowTest, DamagedSettingsAreIgnoredAndReplaced) {
-  const std::string file = configuration.settingsFile();
+  const std::string file = h.readerSettings.path().toStdString();
   std::filesystem::create_directories(std::filesystem::path(file).parent_path());
   for (const std::string& damaged :
        {std::string("[reader\nscript=traditional\nzoom=3\n"), std::string("\xff\xfe\x00garbage\x01", 12),
         std::string("[reader]\nscript=klingon\nzoom=many\ngeometry=1,2,x,4\n")}) {
     SCOPED_TRACE(damaged);
     writeBytes(file, damaged);
-    const ReaderSettings loaded = ReaderSettings::load();
+    const ReaderSettings loaded = h.readerSettings.load();
     EXPECT_EQ(loaded.zoomStep, 0);
     EXPECT_FALSE(loaded.geometry);
-    readers().open(ReaderRequest::forHexagram(1));
+    sharedReader().open(ReaderRequest::forHexagram(1));
     EXPECT_TRUE(reader().showsPassages());
     click(reader().traditionalButton());
-    EXPECT_EQ(ReaderSettings::load().script, ReaderScript::Traditional);
+    EXPECT_EQ(h.readerSettings.load().script, ReaderScript::Traditional);
     click(reader().simplifiedButton());
     closeByUser(&reader());
   }
 }
 
 TEST_F(ReaderWindowTest, SizeAndPlaceAreRemembered) {
-  readers().open(ReaderRequest::forHexagram(1));
+  sharedReader().open(ReaderRequest::forHexagram(1));
   reader().resize(500, 640);
   reader().move(100, 80);
   QCoreApplication::processEvents();
   closeByUser(&reader());
-  const ReaderSettings saved = ReaderSettings::load();
+  const ReaderSettings saved = h.readerSettings.load();
   ASSERT_TRUE(saved.geometry);
   EXPECT_EQ(saved.geometry->size(), QSize(500, 640));
-  readers().open(ReaderRequest::forHexagram(1));
+  sharedReader().open(ReaderRequest::forHexagram(1));
   EXPECT_EQ(reader().size(), QSize(500, 640));
   EXPECT_EQ(reader().frameGeometry().topLeft(), QPoint(100, 80)) << "no view window is open there";
 }
@@ -374,7 +373,7 @@ TEST_F(ReaderWithoutPassages, SaysTheDatabaseHasNoCommentaries) {
   ViewWindow& ben = h.open(ViewRole::Ben);
   EXPECT_EQ(ben.windowTitle(), "本卦：乾为天");
   click(button(ben, "按钮_经传"));
-  ReaderWindow* reader = h.views.readers()->window();
+  ReaderWindow* reader = h.views.sharedReader()->window();
   ASSERT_NE(reader, nullptr);
   EXPECT_EQ(reader->windowTitle(), "经传：乾为天");
   EXPECT_FALSE(reader->showsPassages());
@@ -410,9 +409,9 @@ TEST_P(ReaderCastMarksTest, MarksThePassagesTheCastAsksToRead) {
   const ReaderRequest& request = reader().request();
   const int shown = request.hexagram;
   std::set<int> expected;
-  for (const auto& [kind, position] : c.marked) expected.insert(seqOf(readers(), shown, kind, position));
+  for (const auto& [kind, position] : c.marked) expected.insert(seqOf(sharedReader(), shown, kind, position));
   EXPECT_EQ(std::set<int>(request.marked.begin(), request.marked.end()), expected);
-  const int principal = c.principal.second < 0 ? 0 : seqOf(readers(), shown, c.principal.first, c.principal.second);
+  const int principal = c.principal.second < 0 ? 0 : seqOf(sharedReader(), shown, c.principal.first, c.principal.second);
   if (principal != 0) {
     EXPECT_EQ(request.principal, principal);
     EXPECT_EQ(passageBackground(reader(), principal), QColor("#ffd966"));

@@ -29,13 +29,13 @@
 #include "tests/support/temporary_directory.h"
 #include "tests/ui/reader_test_support.h"
 #include "tests/ui/view_windows_harness.h"
-#include "ui/journal_window.h"
+#include "ui/readings/journal_window.h"
 #include "ui/output/hexagram_figure_object.h"
 #include "ui/output/journal_output.h"
 #include "ui/output/pdf_text_mapping.h"
 #include "ui/output/reading_output.h"
 #include "ui/output/reading_pages.h"
-#include "ui/reader_windows.h"
+#include "ui/reader/shared_reader.h"
 
 namespace orlenta::test {
 namespace {
@@ -307,7 +307,7 @@ class ReaderOutputTest : public ReadingOutputTest {
     });
   }
   ReaderWindow& reader() {
-    ReaderWindow* window = h.views.readers()->window();
+    ReaderWindow* window = h.views.sharedReader()->window();
     if (!window) throw std::runtime_error("no reader");
     return *window;
   }
@@ -460,7 +460,8 @@ TEST_F(ReadingOutputTest, TheJournalsSelectedReadingsMakeOnePdfInTheirOrder) {
   }
   AnsweringBoxes boxes;
   auto* window = new JournalWindow(journal, boxes);
-  ReadingOutput& output = attachReadingOutput(*window, builtDatabasePath(), boxes);
+  ReadingOutput& output =
+      attachReadingOutput(*window, builtDatabasePath(), ReaderSettingsFile(QString::fromStdString(dir.file("reader.ini"))), boxes);
   QString chosen = QString::fromStdString(dir.file("three.pdf"));
   output.setFileChooser([&](QWidget*, const QString&, const QString&, const QString&) { return chosen; });
   window->show();

@@ -32,9 +32,9 @@
 #include "tests/support/temporary_directory.h"
 #include "tests/support/user_input.h"
 #include "tests/ui/view_windows_harness.h"
-#include "ui/cast_figure.h"
-#include "ui/main_window.h"
-#include "ui/readings.h"
+#include "ui/readings/cast_figure.h"
+#include "ui/main/main_window.h"
+#include "ui/readings/readings.h"
 
 namespace orlenta::test {
 namespace {

@@ -18,9 +18,9 @@
 #include "tests/support/text_tables_fixture.h"
 #include "tests/ui/reader_test_support.h"
 #include "tests/ui/view_windows_harness.h"
-#include "ui/main_window.h"
-#include "ui/reader_windows.h"
-#include "ui/view_window.h"
+#include "ui/main/main_window.h"
+#include "ui/reader/shared_reader.h"
+#include "ui/view/view_window.h"
 
 namespace orlenta::test {
 namespace {
@@ -57,7 +57,7 @@ class SearchLookupsWindowTest : public testing::Test {
   }
   // The passage the reader was opened at; 0 without a reader.
   int readerPassage() {
-    const ReaderWindow* reader = h.views.readers()->window();
+    const ReaderWindow* reader = h.views.sharedReader()->window();
     return reader != nullptr ? reader->request().principal : 0;
   }
   int benPage() { return h.open(ViewRole::Ben).findChild<QTabWidget*>("高级选择夹1")->currentIndex(); }
@@ -100,7 +100,7 @@ TEST_F(SearchLookupsWindowTest, ChoosingAPinyinOrTraditionalItemOpensItsHexagram
   doubleClickRow(0);
   EXPECT_EQ(h.open(ViewRole::Ben).windowTitle(), "本卦：水火既济");
   EXPECT_FALSE(matchList()->isVisible());
-  EXPECT_EQ(h.views.readers()->window(), nullptr);
+  EXPECT_EQ(h.views.sharedReader()->window(), nullptr);
 }
 
 TEST_F(SearchLookupsWindowTest, ChoosingAHitOpensTheHexagramAtItsPageAndACommentaryInTheReader) {
@@ -166,7 +166,7 @@ TEST_F(SearchNotesWindowTest, ChoosingANoteHitOpensTheReaderWithTheNoteMarked) {
     type(QString::fromUtf8(c.text));
     ASSERT_EQ(listed(), QStringList{QString::fromUtf8(c.item)});
     doubleClickRow(0);
-    const ReaderWindow* reader = h.views.readers()->window();
+    const ReaderWindow* reader = h.views.sharedReader()->window();
     ASSERT_NE(reader, nullptr) << c.text;
     EXPECT_EQ(reader->request().markedNote, c.noteId);
     EXPECT_EQ(reader->shownNotes(), c.shown) << c.text;

@@ -11,7 +11,7 @@
 
 #include "tests/ui/reader_test_support.h"
 #include "tests/ui/view_windows_harness.h"
-#include "ui/reader_windows.h"
+#include "ui/reader/shared_reader.h"
 
 namespace orlenta::test {
 namespace {
@@ -46,7 +46,7 @@ class SharedWindowLookTest : public testing::Test {
     chooseInMainWindow(h.views, 111111);
     ViewWindow& ben = h.open(ViewRole::Ben);
     click(button(ben, "按钮_经传"));
-    ReaderWindow* reader = h.views.readers()->window();
+    ReaderWindow* reader = h.views.sharedReader()->window();
     ASSERT_NE(reader, nullptr);
     ben.grab();
     reader->grab();
@@ -55,7 +55,7 @@ class SharedWindowLookTest : public testing::Test {
       readerKeys.insert(control->palette().cacheKey());
     pressInReader(*reader, Qt::Key_Escape);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    ASSERT_EQ(h.views.readers()->window(), nullptr) << "Esc closes the reader";
+    ASSERT_EQ(h.views.sharedReader()->window(), nullptr) << "Esc closes the reader";
     pressEscapeIn(&ben, editBox(ben, "编辑框7"));
     ASSERT_EQ(h.views.window(ViewRole::Ben), nullptr) << "Esc closes the 本卦 window";
   }

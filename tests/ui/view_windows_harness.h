@@ -29,9 +29,10 @@
 #include "store/text_store.h"
 #include "tests/support/recording_doubles.h"
 #include "tests/support/store_fixture.h"
+#include "tests/support/temporary_directory.h"
 #include "tests/support/user_input.h"
-#include "ui/hexagram_choice.h"
-#include "ui/view_windows.h"
+#include "ui/main/hexagram_choice.h"
+#include "ui/view/view_windows.h"
 
 // Readable positions in failure messages.
 inline void PrintTo(const QPoint& point, std::ostream* out) { *out << "(" << point.x() << ", " << point.y() << ")"; }
@@ -46,7 +47,8 @@ inline void chooseInMainWindow(HexagramChoice& choice, std::int32_t codeNumber) 
 struct ViewWindowsHarness {
   explicit ViewWindowsHarness(const std::string& databasePath = builtDatabasePath())
       : store(state.store, databasePath, typeErrors),
-        views(state.hexagrams, state.windowFlags, state.handlers, store, boxes) {
+        readerSettings(QString::fromStdString(settingsDirectory.file("orlenta/reader.ini"))),
+        views(state.hexagrams, state.windowFlags, state.handlers, store, boxes, readerSettings) {
     // The lookups use the connection that the first name search opened.
     store.search("");
   }
@@ -61,6 +63,9 @@ struct ViewWindowsHarness {
   RecordingTypeErrorSink typeErrors;
   RecordingMessageBoxes boxes;
   TextStore store;
+  // The reader's settings, in a directory of the harness's own.
+  TemporaryDirectory settingsDirectory;
+  ReaderSettingsFile readerSettings;
   ViewWindows views;
 };
 

@@ -15,7 +15,7 @@
 
 #include "tests/app/services/tiny_http_server.h"
 #include "tests/support/embedded_browser_module.h"
-#include "ui/embedded_browser.h"
+#include "ui/main/embedded_browser.h"
 
 namespace orlenta {
 namespace {

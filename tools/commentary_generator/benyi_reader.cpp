@@ -8,7 +8,6 @@
 namespace orlenta::commentary {
 namespace {
 
-using texts::toUtf8;
 
 std::string placeOf(const std::string& volume, const std::string& page)
 {
@@ -29,7 +28,7 @@ void repairColumns(PrintedNote& note, const std::string& volume, const std::vect
         ++used[i];
     }
     if (note.note.find(U' ') != std::u32string::npos)
-        throw std::runtime_error(note.place + ": a column gap without its repair: " + toUtf8(note.note));
+        throw std::runtime_error(note.place + ": a column gap without its repair: " + utf8Of(note.note));
 }
 
 }  // namespace
@@ -91,7 +90,7 @@ BenyiVolume readBenyiVolume(std::string_view utf8, const std::string& volume, co
     result.textAfter = normalised(std::move(text), tables.characters);
     for (std::size_t i = 0; i < tables.repairs.size(); ++i)
         if (tables.repairs[i].volume == volume && used[i] != 1)
-            throw std::runtime_error("卷 " + volume + ": the repair of " + toUtf8(tables.repairs[i].digitised)
+            throw std::runtime_error("卷 " + volume + ": the repair of " + utf8Of(tables.repairs[i].digitised)
                                      + " applies " + std::to_string(used[i]) + " times, not once");
     return result;
 }

@@ -16,7 +16,7 @@ std::vector<ChengzhuanHexagram> readChengzhuanVolume(std::string_view utf8, cons
         if (unit.classic.empty() && unit.note.empty())
             return;
         if (unit.note.empty())
-            throw std::runtime_error(unit.place + ": a text without commentary: " + texts::toUtf8(unit.classic));
+            throw std::runtime_error(unit.place + ": a text without commentary: " + utf8Of(unit.classic));
         unit.classic = normalised(std::move(unit.classic), tables.characters);
         unit.note = normalised(std::move(unit.note), tables.characters);
         hexagrams.back().units.push_back(std::move(unit));

@@ -8,13 +8,12 @@
 namespace orlenta::commentary {
 namespace {
 
-using texts::toCodePoints;
 
 // The cells of a table row; a cell in backquotes keeps its blanks.
 std::vector<std::u32string> cells(const std::string& row)
 {
     std::vector<std::u32string> out;
-    const std::u32string text = toCodePoints(row);
+    const std::u32string text = codePointsOf(row);
     std::u32string cell;
     bool quoted = false;
     for (std::size_t i = 1; i < text.size(); ++i) {
@@ -46,7 +45,7 @@ std::u32string trimmedCell(const std::u32string& cell)
 // The raw cell of a backquoted text: what lies between the backquotes.
 std::u32string quotedCell(const std::string& row, int index)
 {
-    const std::u32string text = toCodePoints(row);
+    const std::u32string text = codePointsOf(row);
     int column = -1;
     bool quoted = false;
     std::u32string cell;
@@ -105,7 +104,7 @@ EditorialTables readEditorialTables(std::string_view markdown)
         if (cell.size() != 4 || trimmedCell(cell[3]).empty())
             throw std::runtime_error("EDITORIAL.md: a repair row without 卷, texts and reason: " + row);
         ColumnRepair repair;
-        repair.volume = texts::toUtf8(trimmedCell(cell[0]));
+        repair.volume = utf8Of(trimmedCell(cell[0]));
         repair.digitised = quotedCell(row, 1);
         repair.repaired = quotedCell(row, 2);
         tables.repairs.push_back(std::move(repair));

@@ -25,8 +25,8 @@
 namespace {
 
 using namespace orlenta::commentary;
-using orlenta::texts::toCodePoints;
-using orlenta::texts::toUtf8;
+using orlenta::codePointsOf;
+using orlenta::utf8Of;
 
 std::string readFile(const std::string& path)
 {
@@ -56,21 +56,21 @@ void checkCharacters(const std::u32string& text, const std::string& place)
 {
     for (const char32_t c : text)
         if (!isShown(c))
-            throw std::runtime_error(place + ": the character " + toUtf8(std::u32string(1, c))
-                                     + " needs a row in the characters table: " + toUtf8(text));
+            throw std::runtime_error(place + ": the character " + utf8Of(std::u32string(1, c))
+                                     + " needs a row in the characters table: " + utf8Of(text));
 }
 
 // OpenCC t2s of the note, keeping the traditional character wherever the
 // simplified one would fall outside the common block (蒭 → 𫇴 stays 蒭).
 std::string simplifiedNote(const PlacedNote& note, const orlenta::texts::SimplifiedConverter& converter)
 {
-    std::u32string simplified = toCodePoints(converter.toSimplified(toUtf8(note.traditional)));
+    std::u32string simplified = codePointsOf(converter.toSimplified(utf8Of(note.traditional)));
     if (simplified.size() != note.traditional.size())
-        throw std::runtime_error(note.place + ": t2s changed the length of the note " + toUtf8(note.traditional));
+        throw std::runtime_error(note.place + ": t2s changed the length of the note " + utf8Of(note.traditional));
     for (std::size_t i = 0; i < simplified.size(); ++i)
         if (!isShown(simplified[i]))
             simplified[i] = note.traditional[i];
-    return toUtf8(simplified);
+    return utf8Of(simplified);
 }
 
 std::string quoted(const std::string& text)
@@ -107,7 +107,7 @@ void writeSql(std::ostream& out, const std::vector<PlacedNote>& notes,
         const std::string simplified = simplifiedNote(note, converter);
         out << "INSERT INTO notes VALUES (" << ++id << ", " << note.passage << ", '"
             << (note.source == NoteSource::Benyi ? "benyi" : "chengzhuan") << "', " << note.anchorTraditional << ", "
-            << note.anchorSimplified << ",\n  " << quoted(toUtf8(note.traditional)) << ",\n  " << quoted(simplified)
+            << note.anchorSimplified << ",\n  " << quoted(utf8Of(note.traditional)) << ",\n  " << quoted(simplified)
             << ");\n";
     }
     out << "\nCREATE INDEX notes_by_passage ON notes (passage, source);\n\nCOMMIT;\n";

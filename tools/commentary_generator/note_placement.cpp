@@ -10,7 +10,6 @@
 namespace orlenta::commentary {
 namespace {
 
-using texts::toUtf8;
 
 // Enough of a text matched to say that it is the one quoted.
 bool matchesEnough(const Alignment& alignment, std::size_t length)
@@ -132,7 +131,7 @@ std::vector<PlacedNote> placeBenyi(const std::vector<BenyiVolume>& volumes, cons
             const Alignment found = findInStream(text, stream, cursor);
             if (found.targetEnd == 0)
                 throw std::runtime_error(note.place + ": the text before this note of 本義 is not in the passages: "
-                                         + toUtf8(note.textBefore));
+                                         + utf8Of(note.textBefore));
             for (const auto* heading : waiting) {
                 const auto [p, k] = stream.origin[found.targetBegin];
                 PlacedNote before = placedBefore(passages[p], k, NoteSource::Benyi);
@@ -207,7 +206,7 @@ int hexagramOf(const ChengzhuanHexagram& hexagram, const std::vector<PassageText
         }
     }
     if (best == 0 || tie)
-        throw std::runtime_error(hexagram.place + ": no one hexagram's 卦辭 matches " + toUtf8(first->classic));
+        throw std::runtime_error(hexagram.place + ": no one hexagram's 卦辭 matches " + utf8Of(first->classic));
     return best;
 }
 
@@ -273,7 +272,7 @@ std::vector<PlacedNote> placeChengzhuan(const std::vector<ChengzhuanHexagram>& h
                 }
                 if (bestPassage == passages.size() || !matchesEnough(best, keyLength))
                     throw std::runtime_error(unit.place + ": the text of this unit of 程傳 is not in hexagram "
-                                             + std::to_string(number) + "'s passages: " + toUtf8(unit.classic));
+                                             + std::to_string(number) + "'s passages: " + utf8Of(unit.classic));
                 previous = bestPassage;
                 previousEnd = bestFrom + best.targetEnd;
                 note = placedAfter(passages[bestPassage], previousEnd - 1, NoteSource::Chengzhuan);

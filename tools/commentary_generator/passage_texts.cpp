@@ -9,8 +9,6 @@
 namespace orlenta::commentary {
 namespace {
 
-using texts::toCodePoints;
-using texts::toUtf8;
 
 bool isIgnored(char32_t c)
 {
@@ -67,7 +65,7 @@ char32_t CharacterFold::folded(char32_t c)
     const auto known = cache_.find(c);
     if (known != cache_.end())
         return known->second;
-    const std::u32string simplified = toCodePoints(converter_.toSimplified(toUtf8(std::u32string(1, c))));
+    const std::u32string simplified = codePointsOf(converter_.toSimplified(utf8Of(std::u32string(1, c))));
     const char32_t result = simplified.size() == 1 ? simplified[0] : c;
     cache_.emplace(c, result);
     return result;
@@ -99,7 +97,7 @@ std::map<int, std::u32string> readShortNames(const std::string& sql)
     sqlite3_prepare_v2(db, "SELECT hexagram, short_name FROM traditional_names", -1, &statement, nullptr);
     std::map<int, std::u32string> names;
     while (sqlite3_step(statement) == SQLITE_ROW)
-        names[sqlite3_column_int(statement, 0)] = toCodePoints(columnText(statement, 1));
+        names[sqlite3_column_int(statement, 0)] = codePointsOf(columnText(statement, 1));
     sqlite3_finalize(statement);
     sqlite3_close(db);
     if (names.size() != 64)
@@ -122,8 +120,8 @@ std::vector<PassageText> readPassages(const std::string& sql, CharacterFold& fol
         passage.hexagram = sqlite3_column_int(statement, 1);
         passage.kind = columnText(statement, 2);
         passage.book = columnText(statement, 3);
-        passage.traditional = toCodePoints(columnText(statement, 4));
-        passage.simplified = toCodePoints(columnText(statement, 5));
+        passage.traditional = codePointsOf(columnText(statement, 4));
+        passage.simplified = codePointsOf(columnText(statement, 5));
         passage.key = fold.key(passage.traditional);
         passage.traditionalIndex = characterIndexes(passage.traditional);
         passage.simplifiedIndex = characterIndexes(passage.simplified);

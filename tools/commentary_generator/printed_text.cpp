@@ -6,7 +6,6 @@
 
 namespace orlenta::commentary {
 
-using texts::toCodePoints;
 
 std::vector<PrintedLine> readPrintedLines(std::string_view utf8)
 {
@@ -23,7 +22,7 @@ std::vector<PrintedLine> readPrintedLines(std::string_view utf8)
             page = line.substr(4, end == std::string::npos ? std::string::npos : end - 4);
             continue;
         }
-        std::u32string text = toCodePoints(line);
+        std::u32string text = codePointsOf(line);
         if (!text.empty() && text.back() == U'¶')
             text.pop_back();
         if (text.empty())

@@ -86,7 +86,7 @@ BaseText readBaseText(std::string_view utf8)
     enum class Last { none, image, line, yong } last = Last::none;
     int linePosition = 0;
 
-    const std::u32string all = toCodePoints(utf8);
+    const std::u32string all = codePointsOf(utf8);
     int lineNumber = 0;
     std::size_t start = 0;
     while (start <= all.size()) {

@@ -13,7 +13,7 @@ std::vector<ChapterOpening> readChapterOpenings(std::string_view markdown)
     for (const auto& row : readEditorialTable(markdown, "chapters", 3)) {
         if (row[2].empty())
             throw std::runtime_error("chapters: a row without its opening");
-        openings.push_back({row[0], std::stoi(row[1]), toCodePoints(row[2])});
+        openings.push_back({row[0], std::stoi(row[1]), codePointsOf(row[2])});
     }
     return openings;
 }
@@ -34,7 +34,7 @@ std::vector<std::u32string> chaptersOf(const BookSection& book, const std::strin
         const std::size_t from = starts.empty() ? 0 : starts.back() + 1;
         const auto at = whole.find(opening.opening, from);
         if (at == std::u32string::npos || (starts.empty() && at != 0))
-            throw std::runtime_error(where + ": " + toUtf8(opening.opening) + " not found in its place");
+            throw std::runtime_error(where + ": " + utf8Of(opening.opening) + " not found in its place");
         starts.push_back(at);
     }
     if (starts.empty())

@@ -14,7 +14,7 @@ std::vector<std::string> cells(const std::string& row)
     std::string cell;
     for (std::size_t i = 1; i < row.size(); ++i) {
         if (row[i] == '|') {
-            out.push_back(toUtf8(trimmed(toCodePoints(cell))));
+            out.push_back(utf8Of(trimmed(codePointsOf(cell))));
             cell.clear();
         } else {
             cell.push_back(row[i]);
@@ -52,8 +52,8 @@ std::vector<EditorialReading> readEditorialReadings(std::string_view markdown)
         if (reading.hexagram < 1 || reading.hexagram > 64 || !known
             || (numbered && (reading.position < 1 || reading.position > 6)))
             throw std::runtime_error("editorial readings: a row with an unknown passage: " + line);
-        reading.baseText = toCodePoints(row[2]);
-        reading.reading = toCodePoints(row[3]);
+        reading.baseText = codePointsOf(row[2]);
+        reading.reading = codePointsOf(row[3]);
         if (reading.baseText.empty())
             throw std::runtime_error("editorial readings: a row without its base text: " + line);
         readings.push_back(std::move(reading));
@@ -67,7 +67,7 @@ void applyReading(std::u32string& passage, const EditorialReading& reading)
 {
     std::size_t at = passage.find(reading.baseText);
     if (at == std::u32string::npos)
-        throw std::runtime_error("editorial reading " + toUtf8(reading.baseText) + " -> " + toUtf8(reading.reading)
+        throw std::runtime_error("editorial reading " + utf8Of(reading.baseText) + " -> " + utf8Of(reading.reading)
                                  + " not found in hexagram " + std::to_string(reading.hexagram) + " " + reading.kind
                                  + " " + std::to_string(reading.position));
     while (at != std::u32string::npos) {

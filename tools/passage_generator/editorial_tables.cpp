@@ -35,7 +35,7 @@ std::vector<std::vector<std::string>> readEditorialTable(std::string_view markdo
         std::string cell;
         for (std::size_t i = 1; i < line.size(); ++i) {
             if (line[i] == '|') {
-                row.push_back(toUtf8(trimmed(toCodePoints(cell))));
+                row.push_back(utf8Of(trimmed(codePointsOf(cell))));
                 cell.clear();
             } else {
                 cell.push_back(line[i]);

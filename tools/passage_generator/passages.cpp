@@ -18,7 +18,7 @@ struct Texts {
 Texts commentaryTexts(std::u32string_view base, const SimplifiedConverter& converter,
                       std::vector<SimplifiedReading>& simplifiedReadings)
 {
-    const std::string traditional = toUtf8(withCitationsUnquoted(base));
+    const std::string traditional = utf8Of(withCitationsUnquoted(base));
     return {traditional,
             withSimplifiedQuotes(withSimplifiedReadings(converter.toSimplified(traditional), simplifiedReadings))};
 }
@@ -29,18 +29,18 @@ Texts classicText(std::u32string_view base, const std::string& simplified, const
                   const std::string& where)
 {
     const std::u32string traditionalCharacters = withoutPunctuation(base);
-    const std::u32string simplifiedText = toCodePoints(simplified);
+    const std::u32string simplifiedText = codePointsOf(simplified);
     const std::u32string simplifiedCharacters = withoutPunctuation(simplifiedText);
-    const std::u32string converted = toCodePoints(converter.toSimplified(toUtf8(traditionalCharacters)));
+    const std::u32string converted = codePointsOf(converter.toSimplified(utf8Of(traditionalCharacters)));
     if (converted != simplifiedCharacters || traditionalCharacters.size() != simplifiedCharacters.size())
-        throw std::runtime_error(where + ": the base text " + toUtf8(traditionalCharacters) + " (t2s " + toUtf8(converted)
-                                 + ") differs from the table's " + toUtf8(simplifiedCharacters)
+        throw std::runtime_error(where + ": the base text " + utf8Of(traditionalCharacters) + " (t2s " + utf8Of(converted)
+                                 + ") differs from the table's " + utf8Of(simplifiedCharacters)
                                  + "; add its reading to the editorial table");
     std::u32string traditional;
     std::size_t next = 0;
     for (const char32_t c : simplifiedText)
         traditional.push_back(isPunctuation(c) ? c : traditionalCharacters[next++]);
-    return {toUtf8(traditional), simplified};
+    return {utf8Of(traditional), simplified};
 }
 
 std::u32string* readingTarget(HexagramSection& section, const EditorialReading& reading)
@@ -72,7 +72,7 @@ int numberOfName(const NameNumbers& numbers, std::u32string_view name)
 {
     const auto found = numbers.find(std::u32string(name));
     if (found == numbers.end())
-        throw std::runtime_error("unknown hexagram name " + toUtf8(name));
+        throw std::runtime_error("unknown hexagram name " + utf8Of(name));
     return found->second;
 }
 
@@ -126,7 +126,7 @@ std::map<int, std::u32string> sequenceSentences(const BookSection& book, const N
             current = number;
         }
         if (!pending.empty())
-            throw std::runtime_error("序卦: a sentence leads to no hexagram: " + toUtf8(pending));
+            throw std::runtime_error("序卦: a sentence leads to no hexagram: " + utf8Of(pending));
     }
     return out;
 }
@@ -264,7 +264,7 @@ std::vector<Passage> buildPassages(BaseText base, const std::vector<SimplifiedCl
         add(h, "zagua", 0, commentary(miscellany.at(h)));
     }
     for (const BookSection& book : base.books) {
-        const std::string bookName = converter.toSimplified(toUtf8(book.title));
+        const std::string bookName = converter.toSimplified(utf8Of(book.title));
         const std::vector<std::u32string> paragraphs = chaptersOf(book, bookName, chapters);
         for (std::size_t p = 0; p < paragraphs.size(); ++p) {
             Passage passage{0, "paragraph", bookName, static_cast<int>(p) + 1, {}, {}};
@@ -294,10 +294,10 @@ std::vector<TraditionalName> traditionalNames()
         "巽為風", "兌為澤", "風水渙", "水澤節", "風澤中孚", "雷山小過", "水火既濟", "火水未濟"};
     std::vector<TraditionalName> out;
     for (int i = 0; i < 64; ++i) {
-        const std::u32string name = toCodePoints(names[i]);
+        const std::u32string name = codePointsOf(names[i]);
         // X為Y names the doubled trigram X; the others are two images and the short name.
         const std::u32string shortName = name.size() == 3 && name[1] == U'為' ? name.substr(0, 1) : name.substr(2);
-        out.push_back({i + 1, names[i], toUtf8(shortName)});
+        out.push_back({i + 1, names[i], utf8Of(shortName)});
     }
     return out;
 }

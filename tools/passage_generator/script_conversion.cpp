@@ -38,27 +38,27 @@ SimplifiedConverter::~SimplifiedConverter()
 
 std::string SimplifiedConverter::toSimplified(std::string_view traditional) const
 {
-    std::u32string protectedText = toCodePoints(traditional);
+    std::u32string protectedText = codePointsOf(traditional);
     for (char32_t& c : protectedText)
         for (const auto& [kept, stand_in] : keptCharacters)
             if (c == kept)
                 c = stand_in;
-    const std::string input = toUtf8(protectedText);
+    const std::string input = utf8Of(protectedText);
     char* converted = opencc_convert_utf8(static_cast<opencc_t>(converter_), input.data(), input.size());
     if (converted == nullptr)
         throw std::runtime_error(std::string("OpenCC conversion failed: ") + opencc_error());
-    std::u32string result = toCodePoints(converted);
+    std::u32string result = codePointsOf(converted);
     opencc_convert_utf8_free(converted);
     for (char32_t& c : result)
         for (const auto& [kept, stand_in] : keptCharacters)
             if (c == stand_in)
                 c = kept;
-    return toUtf8(result);
+    return utf8Of(result);
 }
 
 std::string withSimplifiedQuotes(std::string_view text)
 {
-    std::u32string result = toCodePoints(text);
+    std::u32string result = codePointsOf(text);
     for (char32_t& c : result) {
         switch (c) {
         case U'「': c = U'“'; break;
@@ -68,7 +68,7 @@ std::string withSimplifiedQuotes(std::string_view text)
         default: break;
         }
     }
-    return toUtf8(result);
+    return utf8Of(result);
 }
 
 }  // namespace orlenta::texts

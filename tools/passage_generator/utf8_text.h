@@ -1,12 +1,12 @@
 #pragma once
-// UTF-8 <-> code points, for the character-level work on the base text.
+// Punctuation and blanks, for the character-level work on the base text
+// (its code points as text/utf8.h gives them).
 #include <string>
 #include <string_view>
 
-namespace orlenta::texts {
+#include "text/utf8.h"
 
-std::u32string toCodePoints(std::string_view utf8);
-std::string toUtf8(std::u32string_view codePoints);
+namespace orlenta::texts {
 
 // Full-width and ASCII punctuation, quotation and title marks: everything the
 // texts carry that is not a character of the text itself.

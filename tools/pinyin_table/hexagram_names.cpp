@@ -2,7 +2,7 @@
 
 #include <regex>
 
-#include "tools/pinyin_table/utf8.h"
+#include "text/utf8.h"
 
 namespace orlenta::tools {
 
@@ -12,7 +12,7 @@ std::set<std::u32string> charactersOfHexagramNames(const std::string& sql) {
   std::set<std::u32string> characters;
   for (auto row = std::sregex_iterator(sql.begin(), sql.end(), kRow); row != std::sregex_iterator();
        ++row) {
-    for (const char32_t character : decodeUtf8((*row)[1].str())) {
+    for (const char32_t character : codePointsOf((*row)[1].str())) {
       characters.insert(std::u32string(1, character));
     }
   }

@@ -10,7 +10,7 @@
 #include <sstream>
 #include <vector>
 
-#include "tools/pinyin_table/utf8.h"
+#include "text/utf8.h"
 
 namespace orlenta::tools {
 
@@ -49,7 +49,7 @@ std::vector<std::u32string> readingsOf(const std::string& value) {
     std::istringstream alternatives(colon == std::string::npos ? entry : entry.substr(colon + 1));
     std::string reading;
     while (std::getline(alternatives, reading, ',')) {
-      if (!reading.empty()) readings.push_back(decodeUtf8(reading));
+      if (!reading.empty()) readings.push_back(codePointsOf(reading));
     }
   }
   return readings;
@@ -127,7 +127,7 @@ std::string readingTable(const std::string& unihan, const std::set<std::u32strin
         readings.push_back(plain);
       }
     }
-    const std::string utf8 = encodeUtf8(std::u32string(1, character));
+    const std::string utf8 = utf8Of(std::u32string(1, character));
     if (readings.empty()) {
       missing += utf8;
       continue;

@@ -45,8 +45,8 @@
 #include "app/start_routine.h"
 #include "app/startup_services.h"
 #include "platform/message_boxes.h"
-#include "ui/main_window.h"
-#include "ui/advertisement_view.h"
+#include "ui/main/main_window.h"
+#include "ui/main/advertisement_view.h"
 #include "ui/output/reading_output.h"
 
 namespace orlenta {

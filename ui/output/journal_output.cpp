@@ -5,14 +5,13 @@
 #include <QPushButton>
 #include <QToolButton>
 
-#include "ui/journal_window.h"
+#include "ui/readings/journal_window.h"
 #include "ui/output/reading_output.h"
-#include "ui/reader_settings.h"
 
 namespace orlenta {
 
 ReadingOutput& attachReadingOutput(JournalWindow& window, const std::string& databasePath,
-                                   MessageBoxes& messageBoxes) {
+                                   ReaderSettingsFile readerSettings, MessageBoxes& messageBoxes) {
   QPointer<JournalWindow> journal(&window);
   auto* output = new ReadingOutput(
       window, databasePath, &messageBoxes,
@@ -22,7 +21,7 @@ ReadingOutput& attachReadingOutput(JournalWindow& window, const std::string& dat
         for (const Reading& reading : journal->selectedReadings()) sheets.push_back(sheetOf(reading));
         return sheets;
       },
-      [] { return ReaderSettings::load().script; });
+      [readerSettings = std::move(readerSettings)] { return readerSettings.load().script; });
   // Beside the journal's own buttons (打开, 删除, 导出).
   auto* row = window.findChild<QBoxLayout*>(QStringLiteral("buttonLayout"));
   auto* exportButton = window.findChild<QPushButton*>(QStringLiteral("exportButton"));

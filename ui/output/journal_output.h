@@ -4,14 +4,17 @@
 
 #include <string>
 
+#include "ui/reader/reader_settings.h"
+
 namespace orlenta {
 
 class JournalWindow;
 class MessageBoxes;
 class ReadingOutput;
 
-// The output belongs to the window; `messageBoxes` must outlive it.
+// The output belongs to the window; `messageBoxes` must outlive it. The
+// script is the one the reader keeps in `readerSettings` at the time of output.
 ReadingOutput& attachReadingOutput(JournalWindow& window, const std::string& databasePath,
-                                   MessageBoxes& messageBoxes);
+                                   ReaderSettingsFile readerSettings, MessageBoxes& messageBoxes);
 
 }  // namespace orlenta

@@ -11,9 +11,9 @@
 #include "model/nuclear_hexagram.h"
 #include "model/program_version.h"
 #include "model/reading_rule.h"
-#include "ui/cast_reading_marks.h"
+#include "ui/reader/cast_reading_marks.h"
 #include "ui/output/hexagram_figure_object.h"
-#include "ui/reader_page.h"
+#include "ui/reader/reader_page.h"
 
 namespace orlenta {
 

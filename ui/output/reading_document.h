@@ -14,9 +14,9 @@
 #include <memory>
 #include <vector>
 
-#include "store/passage_store.h"
+#include "store/texts/passage_store.h"
 #include "ui/output/reading_sheet.h"
-#include "ui/reader_settings.h"
+#include "ui/reader/reader_settings.h"
 
 namespace orlenta {
 

@@ -18,7 +18,7 @@
 #include <string>
 #include <vector>
 
-#include "store/passage_store.h"
+#include "store/texts/passage_store.h"
 #include "ui/output/reading_document.h"
 
 class QAction;

@@ -10,7 +10,7 @@
 #include <cmath>
 
 #include "ui/output/pdf_text_mapping.h"
-#include "ui/reader_page.h"
+#include "ui/reader/reader_page.h"
 
 namespace orlenta {
 

@@ -8,7 +8,7 @@
 
 #include "journal/reading.h"
 #include "model/derived_hexagrams.h"
-#include "store/passage_store.h"
+#include "store/texts/passage_store.h"
 
 namespace orlenta {
 

@@ -19,9 +19,9 @@
 #include "tests/app/program/program_run.h"
 #include "tests/app/services/tiny_http_server.h"
 #include "tests/support/temporary_directory.h"
-#include "ui/advertisement_view.h"
-#include "ui/embedded_browser.h"
-#include "ui/main_window.h"
+#include "ui/main/advertisement_view.h"
+#include "ui/main/embedded_browser.h"
+#include "ui/main/main_window.h"
 
 namespace orlenta {
 namespace {

@@ -22,8 +22,8 @@
 #include "tests/app/services/tiny_http_server.h"
 #include "tests/support/temporary_directory.h"
 #include "tests/support/xvfb_display.h"
-#include "ui/advertisement_view.h"
-#include "ui/main_window.h"
+#include "ui/main/advertisement_view.h"
+#include "ui/main/main_window.h"
 
 namespace orlenta {
 namespace {

@@ -22,7 +22,7 @@
 #include "tests/app/program/program_run.h"
 #include "tests/support/embedded_browser_module.h"
 #include "tests/support/temporary_directory.h"
-#include "ui/main_window.h"
+#include "ui/main/main_window.h"
 
 namespace orlenta {
 namespace {

@@ -9,7 +9,7 @@
 #include "app/program_state.h"
 #include "app/start_routine.h"
 #include "tests/support/user_input.h"
-#include "ui/main_window.h"
+#include "ui/main/main_window.h"
 
 namespace orlenta {
 namespace {

@@ -17,7 +17,7 @@
 #include "app/start_routine.h"
 #include "tests/app/program/program_run.h"
 #include "tests/support/fixture_database.h"
-#include "ui/main_window.h"
+#include "ui/main/main_window.h"
 
 namespace orlenta {
 namespace {

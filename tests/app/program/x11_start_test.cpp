@@ -29,7 +29,7 @@
 #include "tests/app/program/program_run.h"
 #include "tests/support/temporary_directory.h"
 #include "tests/support/xvfb_display.h"
-#include "ui/main_window.h"
+#include "ui/main/main_window.h"
 
 namespace orlenta {
 namespace {

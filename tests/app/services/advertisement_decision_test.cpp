@@ -19,8 +19,8 @@
 #include "tests/support/embedded_browser_module.h"
 #include "tests/support/temporary_directory.h"
 #include "tests/app/services/tiny_http_server.h"
-#include "ui/advertisement_view.h"
-#include "ui/embedded_browser.h"
+#include "ui/main/advertisement_view.h"
+#include "ui/main/embedded_browser.h"
 
 namespace orlenta {
 namespace {

@@ -20,7 +20,7 @@
 #include "tests/app/services/tiny_http_server.h"
 #include "tests/support/embedded_browser_module.h"
 #include "tests/support/temporary_directory.h"
-#include "ui/advertisement_view.h"
+#include "ui/main/advertisement_view.h"
 
 namespace orlenta {
 namespace {

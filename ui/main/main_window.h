@@ -1,0 +1,90 @@
+#pragma once
+// The main window: the search box 编辑框1 with its match list 列表框1, the OK
+// button, the banner, the Taiji picture that opens the About box, and the
+// advertisement panel 外形框1 with its web view 超文本浏览框1.
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "platform/edit_box_events.h"
+#include "platform/list_box_events.h"
+#include "platform/message_boxes.h"
+#include "platform/press_events.h"
+#include "platform/top_level_window.h"
+#include "store/name_search_result.h"
+#include "ui/main/hexagram_choice.h"
+
+namespace orlenta {
+class EmptyListNotice;
+}
+
+namespace Ui {
+class MainWindow;
+}
+
+namespace orlenta {
+
+class AdvertisementView;
+
+// One run of the name search for a search text (the store's search).
+using NameSearch = std::function<NameSearchResult(const std::string& searchText)>;
+
+class MainWindow : public TopLevelWindow {
+  Q_OBJECT
+
+ public:
+  MainWindow(HandlerGate& gate, NameSearch search, MessageBoxes& messageBoxes,
+             HexagramChoice& choice);
+  ~MainWindow() override;
+
+  // Created step, search part: hide the match list, write the prompt (which
+  // runs the first search), focus the search box and select all of it.
+  void setUpSearchControls();
+
+  // The advertisement panel's view 超文本浏览框1; it shows its white ground
+  // until the program starts it.
+  AdvertisementView& advertisementView() const;
+
+  static QString promptText();
+  static QString aboutText();
+  // Painted in the empty match list when nothing matches a text the user wrote.
+  static QString nothingFoundText();
+
+  // Writes the text into the search box (which runs the search, as typing
+  // does) and opens what it lists first, as 确定 would: what it opened, or
+  // nothing. Unlike the user's choice it raises no castChosen.
+  std::optional<Choice> lookUp(const QString& text);
+
+ signals:
+  // The 起卦 button or Ctrl+N; the 记录 button or Ctrl+H.
+  void castingRequested();
+  void journalRequested();
+  // The user chose a cast (Enter, 确定 or a double-click): the cast with
+  // the question typed after it before the choice.
+  void castChosen(const orlenta::ChosenCast& cast);
+
+ private:
+  void runNameSearch();
+  void showSearchResult(const NameSearchResult& result, bool listVisible);
+  void clearSearchBox();
+  void copySelectedMatch();
+  void runChoice();
+  std::optional<Choice> chooseSelectedMatch();
+  void showAbout();
+
+  std::unique_ptr<Ui::MainWindow> ui_;
+  NameSearch search_;
+  MessageBoxes& messageBoxes_;
+  HexagramChoice& choice_;
+  EditBoxEvents* searchBox_;
+  ListBoxEvents* matchList_;
+  PressEvents* picture_;
+  // The matches the list shows, item by item.
+  std::vector<Match> listed_;
+  EmptyListNotice* nothingFound_;
+  bool writingPrompt_ = false;
+};
+
+}  // namespace orlenta

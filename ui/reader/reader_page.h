@@ -1,0 +1,61 @@
+#pragma once
+// The 经传 reader's page as rich text: a hexagram (heading with number and
+// name, 卦辞, 彖曰, 象曰, the six lines bottom to top each with its 小象,
+// 用九/用六 with its 象, 文言, 序卦, 杂卦) or a book's paragraphs, in one
+// script, with marked passages. Every passage is wrapped in an anchor named
+// passageAnchor(seq), so the window can scroll to it. Also the window's own
+// labels in both scripts.
+
+#include <QString>
+#include <QStringList>
+
+#include "store/texts/note_store.h"
+#include "store/texts/passage_store.h"
+#include "ui/reader/reader_request.h"
+#include "ui/reader/reader_settings.h"
+
+namespace orlenta {
+
+struct ReaderPage {
+  ReaderRequest request;
+  HexagramPassages hexagram;  // for a hexagram page
+  BookPassages book;          // for a book page
+  // The commentaries' notes on the page's passages, and which of them are
+  // shown: 本义's inside the passage where the source prints them (small,
+  // grey, in brackets), 程传's after the passage, headed 程传.
+  std::vector<PassageNote> notes;
+  ReaderNotes shownNotes = ReaderNotes::None;
+};
+
+QString passageAnchor(int seq);
+// The anchor of a 程传 note shown on the page (本义's lie inside their passage's anchor).
+QString noteAnchor(int id);
+// Whether the choice shows the source's notes.
+bool showsNotesOf(ReaderNotes shown, NoteSource source);
+
+// The body font's pixel size at a zoom step; headings are larger.
+int readerFontPixelSize(int zoomStep);
+// The serif CJK family for the script (its glyph forms follow the script).
+QString readerFontFamily(ReaderScript script);
+
+QString readerPageHtml(const ReaderPage& page, ReaderScript script, int zoomStep);
+
+// "经传：乾为天" / "經傳：乾為天"; "经传：系辞上" for a book.
+QString readerWindowTitle(const ReaderPage& page, ReaderScript script);
+
+// The text of one passage in the script.
+QString passageText(const Passage& passage, ReaderScript script);
+QString scriptText(const ReaderText& text, ReaderScript script);
+
+// A book's name in the script (系辞上 → 繫辭上 …).
+QString bookTitle(const std::string& book, ReaderScript script);
+
+// The window's labels.
+struct ReaderLabels {
+  QString previousHexagram, nextHexagram, previousBook, nextBook, simplified, traditional;
+  QString notesLabel;        // 注
+  QStringList noteChoices;   // 无, 本义, 程传, 本义＋程传 in ReaderNotes order
+};
+ReaderLabels readerLabels(ReaderScript script);
+
+}  // namespace orlenta

@@ -1,0 +1,86 @@
+#pragma once
+// The journal window "记录": the readings newest first (time, throws,
+// question, 本卦 → 变卦, note), a filter by question or name, the note edited
+// in place and saved at once, re-opening a reading (double-click, Enter or
+// 打开), deleting one after a confirmation (Delete or 删除), and export to a
+// Markdown or CSV file. When the journal keeps its readings in memory the
+// window says why above the list.
+
+#include <QWidget>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "journal/journal.h"
+#include "ui/readings/readings_model.h"
+
+class QFileDialog;
+
+namespace Ui {
+class JournalWindow;
+}
+
+namespace orlenta {
+
+class MessageBoxes;
+
+class JournalWindow : public QWidget {
+  Q_OBJECT
+
+ public:
+  enum Column {
+    TimeColumn = ReadingsModel::TimeColumn,
+    DigitsColumn = ReadingsModel::DigitsColumn,
+    QuestionColumn = ReadingsModel::QuestionColumn,
+    HexagramsColumn = ReadingsModel::HexagramsColumn,
+    NoteColumn = ReadingsModel::NoteColumn,
+  };
+
+  // Asks for the file to export to; an empty path cancels. `filter` receives
+  // the chosen file type's filter.
+  using ExportFileChooser = std::function<QString(QWidget* parent, QString* filter)>;
+
+  // `journal` and `messageBoxes` must outlive the window. Deleted when closed.
+  JournalWindow(Journal& journal, MessageBoxes& messageBoxes, QWidget* parent = nullptr);
+  ~JournalWindow() override;
+
+  // Reads the readings again (after one was added elsewhere), keeping the filter.
+  void refresh();
+  void setExportFileChooser(ExportFileChooser chooser) { chooseExportFile_ = std::move(chooser); }
+
+  // The readings the list has read so far, top row first.
+  const std::vector<Reading>& shownReadings() const { return model_->readings(); }
+  // The selected readings, top row first.
+  std::vector<Reading> selectedReadings() const;
+  ReadingsModel& model() const { return *model_; }
+
+  static QString problemText(JournalProblem problem, const QString& path);
+  // The export's save dialog: both file types, the suffix of the chosen one
+  // added to a typed name before an existing file is asked about.
+  static void prepareExportDialog(QFileDialog& dialog);
+  static QString markdownFilter();
+  static QString csvFilter();
+
+ signals:
+  // The reading's cast and question, for the search box: "789678 问：…".
+  void reopenRequested(const QString& searchText);
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void reopenCurrent();
+  void deleteCurrent();
+  void exportJournal();
+  void showProblem();
+  void selectFirst();
+  int currentRow() const;
+
+  std::unique_ptr<Ui::JournalWindow> ui_;
+  Journal& journal_;
+  MessageBoxes& messageBoxes_;
+  ExportFileChooser chooseExportFile_;
+  ReadingsModel* model_;
+};
+
+}  // namespace orlenta

@@ -1,0 +1,118 @@
+#include "ui/readings/readings.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+
+#include "platform/handler_gate.h"
+#include "platform/message_boxes.h"
+#include "ui/main/main_window.h"
+#include "ui/output/journal_output.h"
+
+namespace orlenta {
+
+namespace {
+
+// Centred on the screen when first shown (where the window system has one);
+// an open window comes forward.
+template <class Window, class Make>
+Window* showWindow(QPointer<Window>& slot, Make make) {
+  if (!slot) {
+    slot = make();
+    if (const QScreen* primary = QGuiApplication::primaryScreen()) {
+      const QRect screen = primary->availableGeometry();
+      slot->move(screen.center() - QPoint(slot->width() / 2, slot->height() / 2));
+    }
+  }
+  slot->showNormal();
+  slot->raise();
+  slot->activateWindow();
+  return slot.data();
+}
+
+}  // namespace
+
+Readings::Readings(MainWindow& mainWindow, HandlerGate& gate, MessageBoxes& messageBoxes,
+                   std::string journalPath, std::unique_ptr<RandomSource> random, Clock clock)
+    : mainWindow_(mainWindow),
+      gate_(gate),
+      messageBoxes_(messageBoxes),
+      journalPath_(std::move(journalPath)),
+      random_(std::move(random)),
+      clock_(std::move(clock)) {
+  connect(&mainWindow, &MainWindow::castingRequested, this, &Readings::openCasting);
+  connect(&mainWindow, &MainWindow::journalRequested, this, &Readings::openJournal);
+  // A cast chosen in the main window was typed there.
+  connect(&mainWindow, &MainWindow::castChosen, this,
+          [this](const ChosenCast& chosen) { record(chosen, CastOrigin{kTypedWay, std::nullopt}); });
+}
+
+Readings::~Readings() {
+  delete casting_.data();
+  delete journalWindow_.data();
+}
+
+Journal& Readings::journal() {
+  if (!journal_) journal_ = std::make_unique<Journal>(journalPath_);
+  return *journal_;
+}
+
+void Readings::openCasting() {
+  if (!gate_.isOpen()) return;
+  showWindow(casting_, [this] {
+    auto* window = new CastingWindow(*random_);
+    connect(window, &CastingWindow::viewRequested, this, &Readings::view);
+    return window;
+  });
+}
+
+void Readings::openJournal() {
+  if (!gate_.isOpen()) return;
+  showWindow(journalWindow_, [this] {
+    auto* window = new JournalWindow(journal(), messageBoxes_);
+    connect(window, &JournalWindow::reopenRequested, this, &Readings::reopen);
+    if (!textDatabase_.empty()) attachReadingOutput(*window, textDatabase_, readerSettings_, messageBoxes_);
+    return window;
+  });
+}
+
+void Readings::record(const ChosenCast& chosen, const CastOrigin& origin) {
+  if (!gate_.isOpen()) return;
+  const int questionLength = ReadingsModel::characterCount(QString::fromStdString(chosen.question));
+  if (questionLength > kLongestQuestion) {
+    messageBoxes_.show(QStringLiteral("所问有 %1 字，超过 %2 字，这一卦未记入记录。")
+                           .arg(questionLength)
+                           .arg(kLongestQuestion),
+                       QStringLiteral("记录"), MessageStyle::Exclamation);
+    return;
+  }
+  Reading reading;
+  reading.castAt = clock_().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")).toStdString();
+  reading.digits = chosen.cast.digits;
+  reading.question = chosen.question;
+  reading.benName = chosen.benName;
+  reading.bianName = chosen.bianName;
+  reading.way = origin.way;
+  reading.lunarDate = origin.lunarDate.value_or(std::string());
+  journal().add(reading);
+  if (journalWindow_) journalWindow_->refresh();
+}
+
+// 查看: the cast goes into the search box as if typed, and its choice opens
+// 本卦 and 变卦 and is saved; once it opened, the casting window has done its
+// work (a cast the database cannot open leaves it open, its lines kept).
+void Readings::view(const QString& searchText) {
+  if (!gate_.isOpen()) return;
+  const std::optional<Choice> chosen = mainWindow_.lookUp(searchText);
+  const auto* cast = chosen ? std::get_if<ChosenCast>(&*chosen) : nullptr;
+  if (!cast) return;
+  record(*cast, casting_ ? casting_->castOrigin() : CastOrigin{});
+  if (casting_) casting_->close();
+}
+
+// A reading of the journal opens as typed, without being saved again.
+void Readings::reopen(const QString& searchText) {
+  if (!gate_.isOpen()) return;
+  mainWindow_.lookUp(searchText);
+}
+
+}  // namespace orlenta

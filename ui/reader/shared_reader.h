@@ -8,11 +8,11 @@
 //   reader.open(ReaderRequest::forHexagram(5));
 //   reader.openAtPassage(hit);                // the passage marked and scrolled into view
 //   reader.openBook("系辞上", 3);             // a book, its paragraph 3 marked and in view
-//   ReaderRequest reading = ReaderRequest::forHexagram(n);
-//   reading.marked = {...}; reading.principal = seq;   // several marked, one principal
-//   reading.note = {"…", "…"};                  // a sentence above the passages
-//   reading.headingLine = {"互卦：…", "互卦：…"}; // a line under the heading
-//   reader.open(reading);
+//   ReaderRequest request = ReaderRequest::forHexagram(n);
+//   request.marked = {...}; request.principal = seq;   // several marked, one principal
+//   request.note = {"…", "…"};                  // a sentence above the passages
+//   request.headingLine = {"互卦：…", "互卦：…"}; // a line under the heading
+//   reader.open(request);
 //
 // There is at most one reader: each open reuses it (keeping its script, zoom,
 // place and size), shows the request and brings the window to the front. The

@@ -12,6 +12,7 @@
 #include <QPointer>
 #include <QUrl>
 #include <QWidget>
+#include <functional>
 
 #include "ui/embedded_browser.h"
 
@@ -25,9 +26,10 @@ class AdvertisementView : public QWidget {
   ~AdvertisementView() override;
 
   bool isStarted() const { return !browserView_.isNull(); }
-  // Makes the browser with `make` (once; never after release()) and loads
+  // Makes the browser with `make` (the module's function, or one that makes
+  // another EmbeddedBrowser view; once; never after release()) and loads
   // what load() asked for until now.
-  void start(MakeEmbeddedBrowser make);
+  void start(const std::function<QWidget*(QWidget* parent)>& make);
   // Loads `url` now when started, else right after the start (and tells
   // loadRequested).
   void load(const QUrl& url);

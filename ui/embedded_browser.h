@@ -39,6 +39,9 @@ using MakeEmbeddedBrowser = QWidget* (*)(QWidget* parent);
 inline constexpr char kMakeEmbeddedBrowserSymbol[] = "orlenta_make_embedded_browser";
 // The module's file name, beside the program.
 inline constexpr char kEmbeddedBrowserModule[] = "orlenta-webengine.so";
+// The browser host program (browser_host/), which runs the module in a
+// process of its own; beside the module.
+inline constexpr char kBrowserHostProgram[] = "orlenta-browser";
 
 }  // namespace orlenta
 

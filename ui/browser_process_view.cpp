@@ -1,6 +1,5 @@
 #include "ui/browser_process_view.h"
 
-#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -42,11 +41,13 @@ BrowserProcessView::~BrowserProcessView() {
     embedded_->setParent(nullptr);
   }
   if (host_->state() != QProcess::NotRunning) {
-    // Let the host end by itself; it is killed after the grace period. Owned
-    // by the application meanwhile, so nothing here waits for it.
+    // Let the host end by itself; it is killed after the grace period. Its
+    // process object deletes itself once the host has ended, so nothing here
+    // waits for it; when the program ends first, the host's input closes
+    // with it and the host ends all the same.
     host_->write(browserpipe::line("quit"));
     host_->closeWriteChannel();
-    host_->setParent(QCoreApplication::instance());
+    host_->setParent(nullptr);
     QProcess* const host = host_;
     connect(host, &QProcess::finished, host, &QObject::deleteLater);
     QTimer::singleShot(kEndGraceMilliseconds, host, [host] { host->kill(); });

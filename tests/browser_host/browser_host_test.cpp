@@ -101,6 +101,23 @@ TEST_F(BrowserHostTest, LoadsAPageAndReportsItsAddressTitleAndScripts) {
   EXPECT_EQ(host.process.state(), QProcess::Running);
 }
 
+// The page is the panel's contained page (the module's own): it cannot leave
+// the web for a local file.
+TEST_F(BrowserHostTest, KeepsThePanelsPageContained) {
+  HostSession host;
+  host.send(line("load", {word(server.url(QStringLiteral("/gg")).toString())}));
+  const qsizetype navigated = host.waitFor("navigated");
+  ASSERT_GE(navigated, 0);
+  host.send(line("script", {"1", word(QStringLiteral("location.href = 'file:///etc/hostname'; 'asked'"))}));
+  ASSERT_GE(host.waitFor("result", navigated), 0);
+  QTest::qWait(500);  // time for a navigation that should not happen
+  const qsizetype before = host.lines.size();
+  host.send(line("script", {"2", word(QStringLiteral("location.protocol"))}));
+  const qsizetype protocol = host.waitFor("result", before);
+  ASSERT_GE(protocol, 0);
+  EXPECT_EQ(host.lines[protocol], (QList<QByteArray>{"result", "2", word(QStringLiteral("http:"))}));
+}
+
 // Told to quit, or its input closed (the program let go of it or died).
 TEST_F(BrowserHostTest, EndsWhenToldOrWhenItsInputCloses) {
   const std::function<void(HostSession&)> endings[] = {

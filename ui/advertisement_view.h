@@ -1,9 +1,11 @@
 #pragma once
 // The advertisement panel's control 超文本浏览框1: a plain widget that shows
 // its parent's white ground until started. start() makes the embedded
-// browser's view (ui/embedded_browser.h) as its child, filling it; that is
-// when the web engine starts (it holds the user-interface thread for a
-// moment), so the program starts the panel only once its window is up. The
+// browser's view (ui/embedded_browser.h) as its child, filling it: the
+// module's view, with which the web engine starts in this process (it holds
+// the user-interface thread for a moment, so the program starts the panel
+// only once its window is up), or on X the view of the browser process
+// (ui/browser_process_view.h), which starts the engine elsewhere. The
 // page stays undrawn, the white ground in its place, until showPage(): what
 // the panel shows of a page that was never judged to be the advertisement is
 // nothing. release() ends the browser for good once the panel will show no

@@ -1,6 +1,7 @@
 #include "app/advertisement_worker.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QMetaObject>
 #include <QPointer>
 #include <chrono>
@@ -15,6 +16,7 @@
 #include "platform/handler_gate.h"
 #include "platform/input_quiet.h"
 #include "ui/main/advertisement_view.h"
+#include "ui/main/browser_process_view.h"
 #include "ui/main/embedded_browser.h"
 
 namespace orlenta {
@@ -58,6 +60,29 @@ void loadBrowserAndStart(AdvertisementView& view, const HandlerGate& handlers,
       });
 }
 
+// The browser host program beside the module `module` (an absolute path),
+// when it is there to run; never looked for anywhere else.
+QString browserHostBeside(const QString& module) {
+  const QFileInfo moduleFile(module);
+  if (!moduleFile.isAbsolute()) return {};
+  const QFileInfo host(moduleFile.absolutePath() + QLatin1Char('/') +
+                       QLatin1String(kBrowserHostProgram));
+  return host.isFile() && host.isExecutable() ? host.absoluteFilePath() : QString();
+}
+
+// Starts the panel's browser: in the browser host's process, whose window
+// the panel embeds, where the windowing system allows that and the host is
+// there (starting it holds this thread for no time); else in this process,
+// from the module.
+void startBrowser(AdvertisementView& view, const HandlerGate& handlers, const QString& module) {
+  const QString host = canEmbedBrowserProcess() ? browserHostBeside(module) : QString();
+  if (host.isEmpty()) {
+    loadBrowserAndStart(view, handlers, module);
+    return;
+  }
+  view.start([host](QWidget* parent) { return new BrowserProcessView(host, parent); });
+}
+
 }  // namespace
 
 void startPanelAfterFirstFrame(AdvertisementView& view, const HandlerGate& handlers,
@@ -77,7 +102,7 @@ void startPanelAfterFirstFrame(AdvertisementView& view, const HandlerGate& handl
         checkReachable(url, *guard, kReachabilityWait, [guard, &handlers, module](bool reachable) {
           if (!guard || !handlers.isOpen()) return;
           if (reachable)
-            loadBrowserAndStart(*guard, handlers, module);
+            startBrowser(*guard, handlers, module);
           else
             guard->reportUnreachable();
         });

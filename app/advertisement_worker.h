@@ -17,10 +17,13 @@ class HandlerGate;
 // quiet for half a second, one plain request asks whether the page's server
 // answers. When it does not, the panel is told that the
 // page cannot be reached (a failed navigation, with no document) and the
-// engine is never loaded. When it does, the embedded browser module
-// `browserModule` is loaded on a thread of its own; once it is there and the
-// user's input has been quiet for half a second, the panel starts and loads
-// the page. The window appears and takes input without waiting for the
+// engine is never loaded. When it does, on X, with the browser host program
+// beside `browserModule`, the panel starts at once with its browser in the
+// host's process (the engine never loads in this one, and a panel decided
+// hidden ends that process); elsewhere the embedded browser module
+// `browserModule` is loaded on a thread of its own, and once it is there and
+// the user's input has been quiet for half a second, the panel starts and
+// loads the page. The window appears and takes input without waiting for the
 // engine, and keys typed at once echo at once. Nothing starts once
 // `handlers` has closed or the panel is gone, nor without the module.
 void startPanelAfterFirstFrame(AdvertisementView& view, const HandlerGate& handlers,

@@ -317,6 +317,8 @@ void copyProgram(const fs::path& build, const fs::path& directory) {
   for (const auto& entry : fs::directory_iterator(build))  // the program's own modules
     if (entry.is_regular_file() && entry.path().extension() == ".so")
       fs::copy_file(entry.path(), directory / entry.path().filename());
+  if (fs::exists(build / "orlenta-browser"))  // the browser host, where the build has one
+    fs::copy_file(build / "orlenta-browser", directory / "orlenta-browser");
   if (fs::exists(build / "bench" / "orlenta_with_page"))
     fs::copy_file(build / "bench" / "orlenta_with_page", directory / "orlenta_with_page");
 }

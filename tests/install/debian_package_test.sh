@@ -43,6 +43,7 @@ done
 
 contents=$(dpkg-deb -c "$deb")
 packaged=(./usr/lib/orlenta/orlenta ./usr/lib/orlenta/六十四.mdb ./usr/lib/orlenta/orlenta-webengine.so
+          ./usr/lib/orlenta/orlenta-browser
           "./usr/share/applications/$app_id.desktop"
           "./usr/share/metainfo/$app_id.metainfo.xml"
           "./usr/share/icons/hicolor/scalable/apps/$app_id.svg"

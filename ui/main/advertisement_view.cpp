@@ -14,7 +14,7 @@ EmbeddedBrowser* AdvertisementView::browser() const {
   return qobject_cast<EmbeddedBrowser*>(browserView_.data());
 }
 
-void AdvertisementView::start(MakeEmbeddedBrowser make) {
+void AdvertisementView::start(const std::function<QWidget*(QWidget* parent)>& make) {
   if (browserView_ || released_ || !make) return;
   QWidget* view = make(this);
   if (!view) return;

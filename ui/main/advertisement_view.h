@@ -1,9 +1,11 @@
 #pragma once
 // The advertisement panel's control 超文本浏览框1: a plain widget that shows
 // its parent's white ground until started. start() makes the embedded
-// browser's view (ui/main/embedded_browser.h) as its child, filling it; that is
-// when the web engine starts (it holds the user-interface thread for a
-// moment), so the program starts the panel only once its window is up. The
+// browser's view (ui/main/embedded_browser.h) as its child, filling it: the
+// module's view, with which the web engine starts in this process (it holds
+// the user-interface thread for a moment, so the program starts the panel
+// only once its window is up), or on X the view of the browser process
+// (ui/main/browser_process_view.h), which starts the engine elsewhere. The
 // page stays undrawn, the white ground in its place, until showPage(): what
 // the panel shows of a page that was never judged to be the advertisement is
 // nothing. release() ends the browser for good once the panel will show no
@@ -12,6 +14,7 @@
 #include <QPointer>
 #include <QUrl>
 #include <QWidget>
+#include <functional>
 
 #include "ui/main/embedded_browser.h"
 
@@ -25,9 +28,10 @@ class AdvertisementView : public QWidget {
   ~AdvertisementView() override;
 
   bool isStarted() const { return !browserView_.isNull(); }
-  // Makes the browser with `make` (once; never after release()) and loads
+  // Makes the browser with `make` (the module's function, or one that makes
+  // another EmbeddedBrowser view; once; never after release()) and loads
   // what load() asked for until now.
-  void start(MakeEmbeddedBrowser make);
+  void start(const std::function<QWidget*(QWidget* parent)>& make);
   // Loads `url` now when started, else right after the start (and tells
   // loadRequested).
   void load(const QUrl& url);

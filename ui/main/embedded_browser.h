@@ -4,7 +4,9 @@
 // (webengine/, installed beside the program), loaded once the main window is
 // up. The module's one function makes the browser's view as a child of a
 // given widget; that view is an EmbeddedBrowser (qobject_cast), and deleting
-// it ends its page, its profile and the page's renderer process.
+// it ends its page, its profile and the page's renderer process. On X the
+// module runs in the browser host program instead, and the program's view
+// of it (ui/browser_process_view.h) is the EmbeddedBrowser.
 
 #include <QObject>
 #include <QString>
@@ -39,6 +41,9 @@ using MakeEmbeddedBrowser = QWidget* (*)(QWidget* parent);
 inline constexpr char kMakeEmbeddedBrowserSymbol[] = "orlenta_make_embedded_browser";
 // The module's file name, beside the program.
 inline constexpr char kEmbeddedBrowserModule[] = "orlenta-webengine.so";
+// The browser host program (browser_host/), which runs the module in a
+// process of its own; beside the module.
+inline constexpr char kBrowserHostProgram[] = "orlenta-browser";
 
 }  // namespace orlenta
 

@@ -3,19 +3,16 @@
 // ever being loaded and without any engine process; a page titled "广告" on
 // 127.0.0.1 is shown as always (and then the engine is there).
 #include <gtest/gtest.h>
-#include <unistd.h>
-
 #include <QTest>
 #include <QTimer>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "app/program_state.h"
 #include "app/start_routine.h"
 #include "tests/app/program/local_page_services.h"
+#include "tests/app/program/process_probe.h"
 #include "tests/app/program/program_run.h"
 #include "tests/app/services/tiny_http_server.h"
 #include "tests/support/temporary_directory.h"
@@ -30,34 +27,6 @@ namespace fs = std::filesystem;
 
 constexpr int kDecisionWaitMilliseconds = 60000;  // Chromium starts slowly on a busy machine
 
-// Whether a file whose name holds `part` is mapped into this process.
-bool mapped(const std::string& part) {
-  std::ifstream maps("/proc/self/maps");
-  std::string line;
-  while (std::getline(maps, line))
-    if (line.find(part) != std::string::npos) return true;
-  return false;
-}
-
-// Whether a child process of this one runs the web engine's helper program.
-bool engineProcessRuns() {
-  const std::string parent = std::to_string(getpid());
-  for (const auto& entry : fs::directory_iterator("/proc")) {
-    std::ifstream statFile(entry.path() / "stat");
-    std::string stat;
-    if (!std::getline(statFile, stat)) continue;
-    const std::size_t open = stat.find('('), close = stat.rfind(')');
-    if (open == std::string::npos || close == std::string::npos) continue;
-    const std::string name = stat.substr(open + 1, close - open - 1);
-    char state = 0;
-    std::string parentOfEntry;
-    std::istringstream fields(stat.substr(close + 1));
-    fields >> state >> parentOfEntry;
-    if (parentOfEntry == parent && name.rfind("QtWebEngine", 0) == 0) return true;
-  }
-  return false;
-}
-
 // What the test's child prints about the engine once the panel has decided.
 void reportOnceDecided(MainWindow& window) {
   AdvertisementView& view = window.advertisementView();
@@ -66,9 +35,10 @@ void reportOnceDecided(MainWindow& window) {
           "the panel decided");
   std::fprintf(stderr, "panel %s; module %s; engine process %s\n",
                view.isPageShown() ? "shown" : "hidden",
-               mapped(kEmbeddedBrowserModule) || mapped("libQt6WebEngineCore") ? "loaded"
-                                                                                : "not loaded",
-               engineProcessRuns() ? "runs" : "none");
+               test::mappedHere(kEmbeddedBrowserModule) || test::mappedHere("libQt6WebEngineCore")
+                   ? "loaded"
+                   : "not loaded",
+               test::descendantRuns("QtWebEngine") ? "runs" : "none");
   QTimer::singleShot(0, &window, [&window] { window.close(); });
 }
 

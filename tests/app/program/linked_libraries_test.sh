@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # The program starts without Qt WebEngine and Qt Quick: the executable does
-# not link them; the embedded browser module beside it does.
-#   linked_libraries_test.sh <program> <embedded browser module>
+# not link them; the embedded browser module beside it does. The browser host
+# program, beside them, gets the engine from the module too.
+#   linked_libraries_test.sh <program> <embedded browser module> <browser host>
 set -euo pipefail
 program=$1
 module=$2
+host=$3
 fail() { echo "FAILED: $*" >&2; exit 1; }
 needed() { readelf -d "$1" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p'; }
 
@@ -16,4 +18,8 @@ if grep -E 'libQt6(WebEngine|Quick|Qml)' <<<"$program_libraries"; then
 fi
 [ "$(dirname "$module")" = "$(dirname "$program")" ] || fail "the module is not beside the program"
 grep -q 'libQt6WebEngineWidgets' <<<"$(needed "$module")" || fail "the module does not link Qt WebEngine"
+[ "$(dirname "$host")" = "$(dirname "$program")" ] || fail "the browser host is not beside the program"
+if grep -E 'libQt6(WebEngine|Quick|Qml)' <<<"$(needed "$host")"; then
+  fail "the browser host links the web engine's libraries instead of loading the module"
+fi
 echo "ok"

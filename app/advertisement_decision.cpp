@@ -19,27 +19,25 @@ void testAdvertisementTitle(AdvertisementView& view, std::function<void(bool mat
     decided(false);
     return;
   }
-  document.readPropertyLater(QStringLiteral("title"), &view,
-                             [decided = std::move(decided)](const QString& title) {
-                               decided(title == kAdvertisementTitle);
-                             });
+  document.readPropertyLater(QStringLiteral("title"), &view, [decided = std::move(decided)](const QString& title) {
+    decided(title == kAdvertisementTitle);
+  });
 }
 
-void handleNavigationComplete(std::int32_t& browserEventCounter, const HandlerGate& handlers,
-                              AdvertisementView& view,
+void handleNavigationComplete(std::int32_t& browserEventCounter, const HandlerGate& handlers, AdvertisementView& view,
                               std::function<void(bool visible)> decided) {
   if (!handlers.isOpen()) return;
   browserEventCounter += 1;
   if (browserEventCounter != 2) return;
-  testAdvertisementTitle(view, [&handlers, guard = QPointer<AdvertisementView>(&view),
-                                decided = std::move(decided)](bool visible) {
-    if (!guard || !handlers.isOpen()) return;
-    if (visible) guard->showPage();
-    guard->setVisible(visible);
-    // Hidden for the rest of the run: the browser has nothing more to do.
-    if (!visible) guard->release();
-    if (decided) decided(visible);
-  });
+  testAdvertisementTitle(
+      view, [&handlers, guard = QPointer<AdvertisementView>(&view), decided = std::move(decided)](bool visible) {
+        if (!guard || !handlers.isOpen()) return;
+        if (visible) guard->showPage();
+        guard->setVisible(visible);
+        // Hidden for the rest of the run: the browser has nothing more to do.
+        if (!visible) guard->release();
+        if (decided) decided(visible);
+      });
 }
 
 }  // namespace orlenta

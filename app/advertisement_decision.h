@@ -26,8 +26,7 @@ void testAdvertisementTitle(AdvertisementView& view, std::function<void(bool mat
 // Nothing happens once `handlers` has closed (the program is ending); the
 // counter, the gate and the view must outlive the pending title test or, for
 // the view, be deleted before it ends.
-void handleNavigationComplete(std::int32_t& browserEventCounter, const HandlerGate& handlers,
-                              AdvertisementView& view,
+void handleNavigationComplete(std::int32_t& browserEventCounter, const HandlerGate& handlers, AdvertisementView& view,
                               std::function<void(bool visible)> decided = {});
 
 }  // namespace orlenta

@@ -24,10 +24,8 @@ bool meansUnreachable(QNetworkReply::NetworkError error) {
     case QNetworkReply::ProxyConnectionRefusedError:
     case QNetworkReply::ProxyConnectionClosedError:
     case QNetworkReply::ProxyNotFoundError:
-    case QNetworkReply::ProxyTimeoutError:
-      return true;
-    default:
-      return false;
+    case QNetworkReply::ProxyTimeoutError: return true;
+    default: return false;
   }
 }
 
@@ -46,17 +44,14 @@ class ReachabilityCheck final : public QObject {
   void start(const QUrl& url, std::chrono::milliseconds wait) {
     QNetworkRequest request(url);
     // Any answer of the server itself counts; where it points is the browser's business.
-    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
-                         QNetworkRequest::ManualRedirectPolicy);
-    request.setAttribute(QNetworkRequest::CacheLoadControlAttribute,
-                         QNetworkRequest::AlwaysNetwork);
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
+    request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
     QNetworkReply* reply = manager_->get(request);
     connect(reply, &QNetworkReply::metaDataChanged, this, [this, reply] {
       if (serverAnswered(*reply)) finish(true);
     });
-    connect(reply, &QNetworkReply::finished, this, [this, reply] {
-      finish(serverAnswered(*reply) || !meansUnreachable(reply->error()));
-    });
+    connect(reply, &QNetworkReply::finished, this,
+            [this, reply] { finish(serverAnswered(*reply) || !meansUnreachable(reply->error())); });
     QTimer::singleShot(wait, this, [this] { finish(false); });
   }
 

@@ -47,17 +47,14 @@ void whenLoadRequested(AdvertisementView& view, std::function<void(const QUrl&)>
 
 // Loads the browser module off this thread and starts the panel with it once
 // the user's input has been quiet.
-void loadBrowserAndStart(AdvertisementView& view, const HandlerGate& handlers,
-                         const QString& module) {
-  loadLibraryInBackground(
-      module, kMakeEmbeddedBrowserSymbol, view,
-      [guard = QPointer<AdvertisementView>(&view), &handlers](LibraryFunction make) {
-        if (!make || !guard) return;  // no browser: the panel keeps its white ground
-        whenInputQuiet(*guard, kQuietBeforeStart, [guard, &handlers, make] {
-          if (guard && handlers.isOpen())
-            guard->start(reinterpret_cast<MakeEmbeddedBrowser>(make));
-        });
-      });
+void loadBrowserAndStart(AdvertisementView& view, const HandlerGate& handlers, const QString& module) {
+  loadLibraryInBackground(module, kMakeEmbeddedBrowserSymbol, view,
+                          [guard = QPointer<AdvertisementView>(&view), &handlers](LibraryFunction make) {
+                            if (!make || !guard) return;  // no browser: the panel keeps its white ground
+                            whenInputQuiet(*guard, kQuietBeforeStart, [guard, &handlers, make] {
+                              if (guard && handlers.isOpen()) guard->start(reinterpret_cast<MakeEmbeddedBrowser>(make));
+                            });
+                          });
 }
 
 // The browser host program beside the module `module` (an absolute path),
@@ -65,8 +62,7 @@ void loadBrowserAndStart(AdvertisementView& view, const HandlerGate& handlers,
 QString browserHostBeside(const QString& module) {
   const QFileInfo moduleFile(module);
   if (!moduleFile.isAbsolute()) return {};
-  const QFileInfo host(moduleFile.absolutePath() + QLatin1Char('/') +
-                       QLatin1String(kBrowserHostProgram));
+  const QFileInfo host(moduleFile.absolutePath() + QLatin1Char('/') + QLatin1String(kBrowserHostProgram));
   return host.isFile() && host.isExecutable() ? host.absoluteFilePath() : QString();
 }
 
@@ -85,30 +81,27 @@ void startBrowser(AdvertisementView& view, const HandlerGate& handlers, const QS
 
 }  // namespace
 
-void startPanelAfterFirstFrame(AdvertisementView& view, const HandlerGate& handlers,
-                               const std::string& browserModule) {
+void startPanelAfterFirstFrame(AdvertisementView& view, const HandlerGate& handlers, const std::string& browserModule) {
   QWidget& window = *view.window();
-  afterFirstFrame(window, [guard = QPointer<AdvertisementView>(&view), &handlers,
-                           module = QString::fromStdString(browserModule)] {
-    if (!guard) return;
-    whenLoadRequested(*guard, [guard, &handlers, module](const QUrl& url) {
-      if (!guard) return;
-      // Setting up the network access (the first request loads its parts)
-      // holds this thread for a moment too: not while the user types.
-      whenInputQuiet(*guard, kQuietBeforeStart, [guard, &handlers, module, url] {
-        if (!guard || !handlers.isOpen()) return;
-        // The engine starts only when a server is there to answer: without
-        // one its navigation could only fail, and the panel learns that now.
-        checkReachable(url, *guard, kReachabilityWait, [guard, &handlers, module](bool reachable) {
-          if (!guard || !handlers.isOpen()) return;
-          if (reachable)
-            startBrowser(*guard, handlers, module);
-          else
-            guard->reportUnreachable();
+  afterFirstFrame(
+      window, [guard = QPointer<AdvertisementView>(&view), &handlers, module = QString::fromStdString(browserModule)] {
+        if (!guard) return;
+        whenLoadRequested(*guard, [guard, &handlers, module](const QUrl& url) {
+          if (!guard) return;
+          // Setting up the network access (the first request loads its parts)
+          // holds this thread for a moment too: not while the user types.
+          whenInputQuiet(*guard, kQuietBeforeStart, [guard, &handlers, module, url] {
+            if (!guard || !handlers.isOpen()) return;
+            // The engine starts only when a server is there to answer: without
+            // one its navigation could only fail, and the panel learns that now.
+            checkReachable(url, *guard, kReachabilityWait, [guard, &handlers, module](bool reachable) {
+              if (!guard || !handlers.isOpen()) return;
+              if (reachable) startBrowser(*guard, handlers, module);
+              else guard->reportUnreachable();
+            });
+          });
         });
       });
-    });
-  });
   // A window already on the screen paints again, so the start is not left
   // waiting for a frame that nothing asks for.
   if (window.isVisible()) window.update();

@@ -26,8 +26,7 @@ class HandlerGate;
 // loads the page. The window appears and takes input without waiting for the
 // engine, and keys typed at once echo at once. Nothing starts once
 // `handlers` has closed or the panel is gone, nor without the module.
-void startPanelAfterFirstFrame(AdvertisementView& view, const HandlerGate& handlers,
-                               const std::string& browserModule);
+void startPanelAfterFirstFrame(AdvertisementView& view, const HandlerGate& handlers, const std::string& browserModule);
 
 // Call on the user-interface thread. The worker hands the load request back
 // to this thread through the application's event queue, so the panel is only

@@ -65,15 +65,15 @@ void scriptTextLater(EmbeddedBrowser& browser, const QString& script, QObject* c
 // A JavaScript string literal for any text: every UTF-16 unit escaped.
 QString scriptLiteral(const QString& text) {
   QString literal = QStringLiteral("'");
-  for (const QChar unit : text)
-    literal += QStringLiteral("\\u%1").arg(unit.unicode(), 4, 16, QLatin1Char('0'));
+  for (const QChar unit : text) literal += QStringLiteral("\\u%1").arg(unit.unicode(), 4, 16, QLatin1Char('0'));
   return literal + QLatin1Char('\'');
 }
 
 // Reads a text property of `object` ("document" or "document.documentElement").
 QString propertyScript(const QString& object, const QString& property) {
-  return QStringLiteral("(function(){var o=%1;var v=o?o[%2]:undefined;"
-                        "return typeof v==='string'?v:'';})()")
+  return QStringLiteral(
+             "(function(){var o=%1;var v=o?o[%2]:undefined;"
+             "return typeof v==='string'?v:'';})()")
       .arg(object, scriptLiteral(property));
 }
 
@@ -122,9 +122,7 @@ QWidget* DocumentAccess::findDocumentWindow(QWidget* parent) const {
   return parent ? firstWebViewBelow(*parent) : nullptr;
 }
 
-EmbeddedBrowser* DocumentAccess::browser() const {
-  return qobject_cast<EmbeddedBrowser*>(document_.data());
-}
+EmbeddedBrowser* DocumentAccess::browser() const { return qobject_cast<EmbeddedBrowser*>(document_.data()); }
 
 QString DocumentAccess::readProperty(const QString& name) const {
   EmbeddedBrowser* const document = browser();

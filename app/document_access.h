@@ -52,8 +52,7 @@ class DocumentAccess {
   // answers, or the empty text after 1000 ms, always exactly once and on this
   // thread, unless `context` is gone by then. Works inside a notification of
   // the browser, where readProperty cannot wait for a script.
-  void readPropertyLater(const QString& name, QObject* context,
-                         std::function<void(const QString&)> done) const;
+  void readPropertyLater(const QString& name, QObject* context, std::function<void(const QString&)> done) const;
 
  protected:
   DocumentAccess(const DocumentAccess&) = default;

@@ -6,8 +6,8 @@ namespace orlenta {
 
 QString typeErrorText() {
   return QStringLiteral("运行时出错!\r\n\r\n") + QStringLiteral("错误代码：") + QStringLiteral("5") +
-         QStringLiteral("\r\n\r\n") + QStringLiteral("错误信息：") +
-         QStringLiteral("数据或数组类型不匹配") + QStringLiteral("\r\n");
+         QStringLiteral("\r\n\r\n") + QStringLiteral("错误信息：") + QStringLiteral("数据或数组类型不匹配") +
+         QStringLiteral("\r\n");
 }
 
 FatalTypeErrorSink::FatalTypeErrorSink(MessageBoxes& messageBoxes, HandlerGate& gate,

@@ -17,8 +17,7 @@ class FatalTypeErrorSink final : public TypeErrorSink {
  public:
   // `endProcess` ends the process with the given code; the program passes
   // std::_Exit.
-  FatalTypeErrorSink(MessageBoxes& messageBoxes, HandlerGate& gate,
-                     std::function<void(int)> endProcess);
+  FatalTypeErrorSink(MessageBoxes& messageBoxes, HandlerGate& gate, std::function<void(int)> endProcess);
 
   void reportTypeError() override;
 

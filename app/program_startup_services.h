@@ -20,9 +20,8 @@ class ProgramStartupServices final : public StartupServices {
   // `advertisementView` is the main window's panel 超文本浏览框1; it and
   // `state` must outlive this object. `browserModule`: the embedded browser
   // module the panel loads.
-  ProgramStartupServices(std::string programDirectory, ProgramState& state,
-                         AdvertisementView& advertisementView, QUrl advertisementUrl,
-                         std::string updateAddress, std::string browserModule);
+  ProgramStartupServices(std::string programDirectory, ProgramState& state, AdvertisementView& advertisementView,
+                         QUrl advertisementUrl, std::string updateAddress, std::string browserModule);
   ~ProgramStartupServices() override;
 
   ProgramStartupServices(const ProgramStartupServices&) = delete;

@@ -12,11 +12,11 @@
 namespace orlenta {
 
 struct ProgramState {
-  HexagramState hexagrams;        // six codes, two line lists
-  StoreState store;               // the connection the lookups read through
-  WindowOpenFlags windowFlags;    // view windows that are open
+  HexagramState hexagrams;               // six codes, two line lists
+  StoreState store;                      // the connection the lookups read through
+  WindowOpenFlags windowFlags;           // view windows that are open
   std::int32_t browserEventCounter = 0;  // navigation-complete notifications of the panel
-  HandlerGate handlers;           // closed once the program has begun to end
+  HandlerGate handlers;                  // closed once the program has begun to end
 };
 
 }  // namespace orlenta

@@ -9,16 +9,16 @@
 #include "app/fatal_type_error.h"
 #include "app/journal_location.h"
 #include "app/life_cycle_steps.h"
+#include "app/program_startup_services.h"
 #include "app/program_state.h"
 #include "app/service_addresses.h"
-#include "app/program_startup_services.h"
 #include "data/desktop/desktop_identity.h"
 #include "platform/fonts.h"
 #include "platform/open_window.h"
 #include "platform/program_directory.h"
 #include "platform/qt_setup.h"
-#include "platform/quiet_logging.h"
 #include "platform/qt_texts.h"
+#include "platform/quiet_logging.h"
 #include "store/text_store.h"
 #include "ui/main/embedded_browser.h"
 #include "ui/main/main_window.h"
@@ -32,7 +32,7 @@ namespace {
 // A setup without one of its required parts is a fault of the code that made
 // it: say which part, and end before anything runs.
 void requireHooks(const ProgramSetup& setup) {
-  const char* missing = !setup.endProcess           ? "endProcess"
+  const char* missing = !setup.endProcess            ? "endProcess"
                         : !setup.makeHexagramChoice  ? "makeHexagramChoice"
                         : !setup.makeStartupServices ? "makeStartupServices"
                                                      : nullptr;
@@ -49,15 +49,13 @@ ProgramSetup::ProgramSetup(std::string directory, MessageBoxes& boxes)
       browserModule(fileInDirectory(executableDirectory(), kEmbeddedBrowserModule)) {
   endProcess = [](int code) { std::_Exit(code); };
   makeHexagramChoice = [](ProgramContext& context) -> std::unique_ptr<HexagramChoice> {
-    return std::make_unique<ViewWindows>(context.state.hexagrams, context.state.windowFlags,
-                                         context.state.handlers, context.store,
-                                         context.messageBoxes, context.readerSettings);
+    return std::make_unique<ViewWindows>(context.state.hexagrams, context.state.windowFlags, context.state.handlers,
+                                         context.store, context.messageBoxes, context.readerSettings);
   };
-  makeStartupServices = [](ProgramContext& context,
-                           AdvertisementView& view) -> std::unique_ptr<StartupServices> {
-    return std::make_unique<ProgramStartupServices>(context.programDirectory, context.state,
-                                                    view, defaultAdvertisementUrl(),
-                                                    defaultUpdateAddress(), context.browserModule);
+  makeStartupServices = [](ProgramContext& context, AdvertisementView& view) -> std::unique_ptr<StartupServices> {
+    return std::make_unique<ProgramStartupServices>(context.programDirectory, context.state, view,
+                                                    defaultAdvertisementUrl(), defaultUpdateAddress(),
+                                                    context.browserModule);
   };
   journalPath = journalFilePath;
 }
@@ -88,13 +86,10 @@ int runProgram(int& argc, char** argv, const ProgramSetup& setup) {
 
   std::unique_ptr<HexagramChoice> choice = setup.makeHexagramChoice(context);
   QPointer<MainWindow> mainWindow = new MainWindow(
-      state.handlers, [&store](const std::string& text) { return store.search(text); },
-      messageBoxes, *choice);
-  std::unique_ptr<StartupServices> services =
-      setup.makeStartupServices(context, mainWindow->advertisementView());
+      state.handlers, [&store](const std::string& text) { return store.search(text); }, messageBoxes, *choice);
+  std::unique_ptr<StartupServices> services = setup.makeStartupServices(context, mainWindow->advertisementView());
   // Casting and the journal (opened at its first use).
-  Readings readings(*mainWindow, state.handlers, messageBoxes,
-                    setup.journalPath ? setup.journalPath() : std::string(),
+  Readings readings(*mainWindow, state.handlers, messageBoxes, setup.journalPath ? setup.journalPath() : std::string(),
                     std::make_unique<SystemRandomSource>(),
                     setup.clock ? setup.clock : Clock(&QDateTime::currentDateTime));
   readings.setReadingOutput(store.databasePath(), readerSettings);

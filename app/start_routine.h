@@ -8,8 +8,8 @@
 #include <memory>
 #include <string>
 
-#include "platform/message_boxes.h"
 #include "app/startup_services.h"
+#include "platform/message_boxes.h"
 #include "ui/main/hexagram_choice.h"
 #include "ui/reader/reader_settings.h"
 
@@ -47,8 +47,7 @@ struct ProgramSetup {
   // The 本卦 fill behind the main window's choice.
   std::function<std::unique_ptr<HexagramChoice>(ProgramContext&)> makeHexagramChoice;
   // Update settings and workers; they need the main window's advertisement panel.
-  std::function<std::unique_ptr<StartupServices>(ProgramContext&, AdvertisementView&)>
-      makeStartupServices;
+  std::function<std::unique_ptr<StartupServices>(ProgramContext&, AdvertisementView&)> makeStartupServices;
   // Optional: the journal of readings' file, asked for once the application exists
   // (the program: journal.db in the user's data directory).
   std::function<std::string()> journalPath;

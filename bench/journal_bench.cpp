@@ -11,11 +11,11 @@
 //   QStandardItemModel, shown in a QTableView of the window's size, painted.
 #include <benchmark/benchmark.h>
 
+#include <sqlite3.h>
 #include <QCoreApplication>
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QTemporaryDir>
-#include <sqlite3.h>
 
 #include <cstdio>
 
@@ -116,8 +116,8 @@ void BM_BareTableView(benchmark::State& state) {
     auto* model = new QStandardItemModel(0, 5);
     while (sqlite3_step(statement) == SQLITE_ROW) {
       QList<QStandardItem*> row;
-      row << new QStandardItem(columnText(statement, 1).left(16))
-          << new QStandardItem(columnText(statement, 2)) << new QStandardItem(columnText(statement, 3))
+      row << new QStandardItem(columnText(statement, 1).left(16)) << new QStandardItem(columnText(statement, 2))
+          << new QStandardItem(columnText(statement, 3))
           << new QStandardItem(columnText(statement, 4) + QStringLiteral(" → ") + columnText(statement, 5))
           << new QStandardItem(columnText(statement, 6));
       model->appendRow(row);

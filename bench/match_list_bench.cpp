@@ -34,12 +34,9 @@ void BM_MatchListRefill(benchmark::State& state) {
     list.doItemsLayout();
     benchmark::DoNotOptimize(list.visualItemRect(list.item(rows - 1)));
   }
-  state.SetLabel(std::string(uniform ? "uniform" : "each item measured") + ", " +
-                 std::to_string(rows) + " items");
+  state.SetLabel(std::string(uniform ? "uniform" : "each item measured") + ", " + std::to_string(rows) + " items");
 }
-BENCHMARK(BM_MatchListRefill)
-    ->ArgsProduct({{0, 1}, {64, 100000}})
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MatchListRefill)->ArgsProduct({{0, 1}, {64, 100000}})->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace orlenta

@@ -65,8 +65,7 @@ void BM_OpenReaderWithNotes(benchmark::State& state) { openReaderRounds(state, R
 
 void BM_ReaderSwitchScript(benchmark::State& state) {
   HandlerGate gate;
-  SharedReader sharedReader(kDatabase, settingsWithNotes(ReaderNotes::None), gate,
-                            [] { return std::vector<QRect>{}; });
+  SharedReader sharedReader(kDatabase, settingsWithNotes(ReaderNotes::None), gate, [] { return std::vector<QRect>{}; });
   ReaderWindow* reader = sharedReader.open(ReaderRequest::forHexagram(1));
   QCoreApplication::processEvents();
   bool traditional = false;

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "store/code_number.h"
 #include "bench/support/silent_type_errors.h"
+#include "store/code_number.h"
 #include "store/text_store.h"
 
 namespace orlenta {
@@ -32,8 +32,7 @@ constexpr SearchCase kSearchCases[] = {
 // The floors open the file as the store does: read-only, never created.
 sqlite3* openFloorConnection(benchmark::State& state) {
   sqlite3* db = nullptr;
-  if (sqlite3_open_v2(kDatabase, &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr) !=
-      SQLITE_OK) {
+  if (sqlite3_open_v2(kDatabase, &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK) {
     state.SkipWithError("cannot open the database");
   }
   return db;
@@ -67,8 +66,7 @@ void BM_SearchFloor(benchmark::State& state) {
   for (auto _ : state) {
     sqlite3* db = openFloorConnection(state);
     sqlite3_stmt* query = nullptr;
-    sqlite3_prepare_v2(db, "select 名称,编码 from [卦象] where 名称 like ? order by id", -1,
-                       &query, nullptr);
+    sqlite3_prepare_v2(db, "select 名称,编码 from [卦象] where 名称 like ? order by id", -1, &query, nullptr);
     sqlite3_bind_text(query, 1, pattern.data(), static_cast<int>(pattern.size()), SQLITE_STATIC);
     std::vector<std::pair<std::string, int>> matches;
     while (sqlite3_step(query) == SQLITE_ROW) {
@@ -88,10 +86,9 @@ BENCHMARK(BM_SearchFloor)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 // query by id or by the two codes, both texts of every row copied out.
 void BM_LookUpFloor(benchmark::State& state) {
   const bool byNumber = state.range(0) == 2;
-  const char* statement = byNumber
-                              ? "select 名称,编码 from [卦象] where id = ?"
-                              : "select 名称,编码 from [卦象] where 编码 = ? "
-                                "union all select 名称,编码 from [卦象] where 编码 = ?";
+  const char* statement = byNumber ? "select 名称,编码 from [卦象] where id = ?"
+                                   : "select 名称,编码 from [卦象] where 编码 = ? "
+                                     "union all select 名称,编码 from [卦象] where 编码 = ?";
   for (auto _ : state) {
     sqlite3* db = openFloorConnection(state);
     sqlite3_stmt* query = nullptr;
@@ -129,8 +126,7 @@ void BM_Lookups(benchmark::State& state) {
 }
 BENCHMARK(BM_Lookups)->Unit(benchmark::kMicrosecond);
 
-void readTexts(sqlite3* db, const char* statement, const char* code, int columns,
-               std::vector<std::string>& into) {
+void readTexts(sqlite3* db, const char* statement, const char* code, int columns, std::vector<std::string>& into) {
   sqlite3_stmt* query = nullptr;
   sqlite3_prepare_v2(db, statement, -1, &query, nullptr);
   sqlite3_bind_text(query, 1, code, -1, SQLITE_STATIC);

@@ -29,9 +29,7 @@ BrowserHost::BrowserHost(QWidget& view, int input, int output)
   });
 }
 
-void BrowserHost::announceWindow() {
-  send(browserpipe::line("window", {QByteArray::number(quint64(view_.winId()))}));
-}
+void BrowserHost::announceWindow() { send(browserpipe::line("window", {QByteArray::number(quint64(view_.winId()))})); }
 
 void BrowserHost::readInput() {
   char buffer[65536];
@@ -52,22 +50,20 @@ void BrowserHost::handle(const QList<QByteArray>& words) {
     browser_.load(QUrl(browserpipe::text(words[1])));
   } else if (name == "script" && words.size() == 3) {
     const QByteArray id = words[1];
-    browser_.runScript(browserpipe::text(words[2]),
-                       [self = QPointer<BrowserHost>(this), id](const QVariant& result) {
-                         if (!self) return;
-                         if (result.typeId() == QMetaType::QString)
-                           self->send(browserpipe::line("result", {id, browserpipe::word(result.toString())}));
-                         else
-                           self->send(browserpipe::line("result", {id}));
-                       });
+    browser_.runScript(browserpipe::text(words[2]), [self = QPointer<BrowserHost>(this), id](const QVariant& result) {
+      if (!self) return;
+      if (result.typeId() == QMetaType::QString)
+        self->send(browserpipe::line("result", {id, browserpipe::word(result.toString())}));
+      else self->send(browserpipe::line("result", {id}));
+    });
   } else if (name == "quit") {
     end();
   }
 }
 
 void BrowserHost::sendPage() {
-  send(browserpipe::line("page", {browserpipe::word(browser_.url().toString(QUrl::FullyEncoded)),
-                                  browserpipe::word(browser_.title())}));
+  send(browserpipe::line(
+      "page", {browserpipe::word(browser_.url().toString(QUrl::FullyEncoded)), browserpipe::word(browser_.title())}));
 }
 
 void BrowserHost::send(const QByteArray& line) {

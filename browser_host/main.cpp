@@ -42,8 +42,7 @@ int main(int argc, char** argv) {
 
   QLibrary module(QString::fromStdString(
       orlenta::fileInDirectory(orlenta::executableDirectory(), orlenta::kEmbeddedBrowserModule)));
-  const auto make = reinterpret_cast<orlenta::MakeEmbeddedBrowser>(
-      module.resolve(orlenta::kMakeEmbeddedBrowserSymbol));
+  const auto make = reinterpret_cast<orlenta::MakeEmbeddedBrowser>(module.resolve(orlenta::kMakeEmbeddedBrowserSymbol));
   if (!make) return 1;
   std::unique_ptr<QWidget> view(make(nullptr));
   if (!view || !qobject_cast<orlenta::EmbeddedBrowser*>(view.get())) return 1;

@@ -35,9 +35,8 @@ constexpr const char* kFromVersion1 =
     "PRAGMA user_version = 2;";
 
 // The readings table's columns ("name type"), version by version.
-const std::vector<std::string> kVersion1Columns = {
-    "id INTEGER",       "cast_at TEXT",   "digits TEXT", "question TEXT",
-    "ben_name TEXT",    "bian_name TEXT", "note TEXT"};
+const std::vector<std::string> kVersion1Columns = {"id INTEGER",    "cast_at TEXT",   "digits TEXT", "question TEXT",
+                                                   "ben_name TEXT", "bian_name TEXT", "note TEXT"};
 const std::vector<std::string> kVersion2Columns = [] {
   std::vector<std::string> columns = kVersion1Columns;
   columns.insert(columns.end(), {"way TEXT", "lunar_date TEXT"});
@@ -70,17 +69,14 @@ using sqlite::Statement;
 JournalProblem problemFrom(int rc) {
   switch (rc & 0xff) {
     case SQLITE_BUSY:
-    case SQLITE_LOCKED:
-      return JournalProblem::Locked;
+    case SQLITE_LOCKED: return JournalProblem::Locked;
     case SQLITE_READONLY:
     case SQLITE_CANTOPEN:
     case SQLITE_PERM:
     case SQLITE_IOERR:
     case SQLITE_FULL:
-    case SQLITE_AUTH:
-      return JournalProblem::CannotWrite;
-    default:
-      return JournalProblem::Damaged;
+    case SQLITE_AUTH: return JournalProblem::CannotWrite;
+    default: return JournalProblem::Damaged;
   }
 }
 
@@ -113,9 +109,9 @@ int readSchema(sqlite3* db, const std::string& name, Schema& schema) {
   // Every table and index, and the readings table's columns.
   std::vector<std::string> objects;
   {
-    Statement select(db, ("SELECT type || ' ' || name || ' ' || tbl_name FROM \"" + name +
-                          "\".sqlite_master ORDER BY name")
-                             .c_str());
+    Statement select(
+        db,
+        ("SELECT type || ' ' || name || ' ' || tbl_name FROM \"" + name + "\".sqlite_master ORDER BY name").c_str());
     if (select.prepared() != SQLITE_OK) return select.prepared();
     while ((rc = select.step()) == SQLITE_ROW) objects.push_back(select.text(0));
     if (rc != SQLITE_DONE) return rc;
@@ -190,18 +186,13 @@ bool copyReadingsInto(sqlite3* memory, const std::string& uri) {
     const std::string version2 = std::string("INSERT INTO main.readings (") + kVersion2Fields + ") SELECT " +
                                  kVersion2Fields + " FROM source.readings";
     switch (schema) {
-      case Schema::Version1:
-        copied = exec(memory, version1.c_str()) == SQLITE_OK;
-        break;
-      case Schema::Current:
-        copied = exec(memory, version2.c_str()) == SQLITE_OK;
-        break;
+      case Schema::Version1: copied = exec(memory, version1.c_str()) == SQLITE_OK; break;
+      case Schema::Current: copied = exec(memory, version2.c_str()) == SQLITE_OK; break;
       case Schema::Newer:
         copied = exec(memory, version2.c_str()) == SQLITE_OK || exec(memory, version1.c_str()) == SQLITE_OK;
         break;
       case Schema::Empty:
-      case Schema::Foreign:
-        break;
+      case Schema::Foreign: break;
     }
   }
   exec(memory, "DETACH DATABASE source");

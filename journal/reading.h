@@ -8,13 +8,13 @@
 namespace orlenta {
 
 struct Reading {
-  std::int64_t id = 0;    // given by the journal when the reading is added
-  std::string castAt;     // local time, "2026-12-13 22:05:31"
-  std::string digits;     // the six throws, bottom first: "789678"
-  std::string question;   // may be empty
-  std::string benName;    // 本卦
-  std::string bianName;   // 变卦; the 本卦's name when no line moves
-  std::string note;       // the user's, edited later; may be empty
+  std::int64_t id = 0;   // given by the journal when the reading is added
+  std::string castAt;    // local time, "2026-12-13 22:05:31"
+  std::string digits;    // the six throws, bottom first: "789678"
+  std::string question;  // may be empty
+  std::string benName;   // 本卦
+  std::string bianName;  // 变卦; the 本卦's name when no line moves
+  std::string note;      // the user's, edited later; may be empty
   // How the cast was made ("三枚硬币", "蓍草", "输入" for a typed cast, ...)
   // and, for a cast by the time, its lunar date; empty for older readings.
   // (Initialised here, so that a reading written without them stays short.)

@@ -6,7 +6,7 @@
 namespace orlenta {
 
 std::string chineseNumber(int number) {
-  static constexpr std::array<std::string_view, 10> kDigits = {"", "一", "二", "三", "四",
+  static constexpr std::array<std::string_view, 10> kDigits = {"",   "一", "二", "三", "四",
                                                                "五", "六", "七", "八", "九"};
   if (number < 1 || number > 99) return std::to_string(number);
   const int tens = number / 10;

@@ -28,10 +28,8 @@ std::string changedCode(const LineList& source, const MovingLines& moving) {
   std::string code;
   for (int position = 1; position <= 6; ++position) {
     const auto line = itemAt(source, position);
-    if (moving[position - 1])
-      code += invertedLine(line);
-    else
-      code += isYang(line) ? "1" : "0";
+    if (moving[position - 1]) code += invertedLine(line);
+    else code += isYang(line) ? "1" : "0";
   }
   return code;
 }

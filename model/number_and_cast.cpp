@@ -66,9 +66,7 @@ std::optional<int> hexagramNumberIn(std::string_view searchText) {
   return number;
 }
 
-bool hasMovingLine(const MovingLines& moving) {
-  return std::find(moving.begin(), moving.end(), true) != moving.end();
-}
+bool hasMovingLine(const MovingLines& moving) { return std::find(moving.begin(), moving.end(), true) != moving.end(); }
 
 std::optional<CoinCast> coinCastIn(std::string_view searchText) {
   const std::string folded = fullWidthToAscii(searchText);
@@ -89,8 +87,7 @@ std::optional<CoinCast> coinCastIn(std::string_view searchText) {
   return cast;
 }
 
-std::string castItemText(const CoinCast& cast, std::string_view benName,
-                         std::string_view bianName) {
+std::string castItemText(const CoinCast& cast, std::string_view benName, std::string_view bianName) {
   std::string text = cast.digits + " ";
   text += benName;
   if (hasMovingLine(cast.moving)) {

@@ -41,7 +41,6 @@ std::optional<CoinCast> coinCastIn(std::string_view searchText);
 // The match-list text of a cast: its digits, a blank and the 本卦's name,
 // then "之" and the 变卦's name when a line moves: "789678 水火既济之泽雷随".
 // Read back by coinCastIn it gives the same cast.
-std::string castItemText(const CoinCast& cast, std::string_view benName,
-                         std::string_view bianName);
+std::string castItemText(const CoinCast& cast, std::string_view benName, std::string_view bianName);
 
 }  // namespace orlenta

@@ -56,12 +56,8 @@ ReadingGuide readingGuideFor(const std::string& benCode, const MovingLines& movi
   const std::vector<int> unmoved = positionsWhere(moving, false);
   auto& passages = guide.passages;
   switch (guide.movingLines) {
-    case 0:
-      passages.push_back(judgementOf(CastHexagram::Ben, true));
-      break;
-    case 1:
-      passages.push_back(lineOf(CastHexagram::Ben, moved[0], true));
-      break;
+    case 0: passages.push_back(judgementOf(CastHexagram::Ben, true)); break;
+    case 1: passages.push_back(lineOf(CastHexagram::Ben, moved[0], true)); break;
     case 2:
       passages.push_back(lineOf(CastHexagram::Ben, moved[0], false));
       passages.push_back(lineOf(CastHexagram::Ben, moved[1], true));
@@ -74,9 +70,7 @@ ReadingGuide readingGuideFor(const std::string& benCode, const MovingLines& movi
       passages.push_back(lineOf(CastHexagram::Bian, unmoved[0], true));
       passages.push_back(lineOf(CastHexagram::Bian, unmoved[1], false));
       break;
-    case 5:
-      passages.push_back(lineOf(CastHexagram::Bian, unmoved[0], true));
-      break;
+    case 5: passages.push_back(lineOf(CastHexagram::Bian, unmoved[0], true)); break;
     default:
       if (benCode == "111111" || benCode == "000000") {
         passages.push_back({CastHexagram::Ben, ReadingTextKind::Yong, 7, true});

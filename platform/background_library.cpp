@@ -57,14 +57,12 @@ void loadLibraryInBackground(const QString& path, const QByteArray& symbol, QObj
       QObject* application = QCoreApplication::instance();
       if (!application) return;
       QMetaObject::invokeMethod(
-          application, [deliver = std::move(deliver), function] { deliver(function); },
-          Qt::QueuedConnection);
+          application, [deliver = std::move(deliver), function] { deliver(function); }, Qt::QueuedConnection);
     });
   } catch (const std::system_error&) {
     // No thread: load here, where the caller already is.
     QMetaObject::invokeMethod(
-        &context,
-        [deliver, function = loadAndResolve(path.toLocal8Bit(), symbol)] { deliver(function); },
+        &context, [deliver, function = loadAndResolve(path.toLocal8Bit(), symbol)] { deliver(function); },
         Qt::QueuedConnection);
   }
 }

@@ -33,7 +33,7 @@ constexpr unsigned char kOwnClass = sizeof(void*) == 8 ? ELFCLASS64 : ELFCLASS32
 constexpr unsigned char kOwnByteOrder = __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__ ? ELFDATA2LSB : ELFDATA2MSB;
 
 std::string reasonIn(int file, std::uint64_t size) {
-  ElfW(Ehdr) header {};
+  ElfW(Ehdr) header{};
   if (size < sizeof header || !readAt(file, &header, sizeof header, 0)) return "shorter than an ELF header";
   if (std::memcmp(header.e_ident, ELFMAG, SELFMAG) != 0) return "not an ELF file";
   if (header.e_ident[EI_CLASS] != kOwnClass || header.e_ident[EI_DATA] != kOwnByteOrder)
@@ -47,7 +47,7 @@ std::string reasonIn(int file, std::uint64_t size) {
   std::vector<ElfW(Phdr)> segments(header.e_phnum);
   if (!readAt(file, segments.data(), segments.size() * sizeof(ElfW(Phdr)), static_cast<off_t>(header.e_phoff)))
     return "unreadable program headers";
-  for (const ElfW(Phdr)& segment : segments) {
+  for (const ElfW(Phdr) & segment : segments) {
     if (segment.p_type != PT_LOAD) continue;
     const std::uint64_t end = static_cast<std::uint64_t>(segment.p_offset) + segment.p_filesz;
     if (end < segment.p_offset || end > size) return "cut short: a loadable segment reaches past its end";

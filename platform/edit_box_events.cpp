@@ -7,8 +7,7 @@
 
 namespace orlenta {
 
-EditBoxEvents::EditBoxEvents(QLineEdit& box, const HandlerGate& gate)
-    : QObject(&box), box_(box), gate_(gate) {
+EditBoxEvents::EditBoxEvents(QLineEdit& box, const HandlerGate& gate) : QObject(&box), box_(box), gate_(gate) {
   // textEdited is Qt's signal for user changes only; program writes come
   // through writeText, so QLineEdit::textChanged is not used at all.
   connect(&box_, &QLineEdit::textEdited, this, &EditBoxEvents::raiseTextChanged);

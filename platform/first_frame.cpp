@@ -12,8 +12,7 @@ namespace {
 // which so runs after the frame has been flushed, and goes away.
 class FirstFrameWatch final : public QObject {
  public:
-  FirstFrameWatch(QWidget& window, std::function<void()> then)
-      : QObject(&window), then_(std::move(then)) {
+  FirstFrameWatch(QWidget& window, std::function<void()> then) : QObject(&window), then_(std::move(then)) {
     window.installEventFilter(this);
   }
 
@@ -38,8 +37,6 @@ class FirstFrameWatch final : public QObject {
 
 }  // namespace
 
-void afterFirstFrame(QWidget& window, std::function<void()> then) {
-  new FirstFrameWatch(window, std::move(then));
-}
+void afterFirstFrame(QWidget& window, std::function<void()> then) { new FirstFrameWatch(window, std::move(then)); }
 
 }  // namespace orlenta

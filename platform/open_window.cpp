@@ -8,8 +8,7 @@ void centreOnScreen(TopLevelWindow& window) {
   const QRect area = screen->geometry();
   // The window's outer size, frame included.
   const QSize outer = window.outerSize().isValid() ? window.outerSize() : window.frameGeometry().size();
-  window.move(area.x() + (area.width() - outer.width()) / 2,
-              area.y() + (area.height() - outer.height()) / 2);
+  window.move(area.x() + (area.width() - outer.width()) / 2, area.y() + (area.height() - outer.height()) / 2);
 }
 
 void bringForward(QWidget& window) {

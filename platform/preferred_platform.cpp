@@ -6,9 +6,7 @@ namespace orlenta {
 namespace {
 
 // Qt treats an empty value as no value.
-bool hasValue(const std::optional<std::string>& variable) {
-  return variable.has_value() && !variable->empty();
-}
+bool hasValue(const std::optional<std::string>& variable) { return variable.has_value() && !variable->empty(); }
 
 std::optional<std::string> variable(const char* name) {
   const char* value = std::getenv(name);

@@ -24,9 +24,7 @@ std::string executableDirectory() {
   }
 }
 
-std::string fileInDirectory(const std::string& directory, const std::string& name) {
-  return directory + "/" + name;
-}
+std::string fileInDirectory(const std::string& directory, const std::string& name) { return directory + "/" + name; }
 
 bool makeWorkingDirectory(const std::string& directory) {
   return chdir(directory.empty() ? "/" : directory.c_str()) == 0;

@@ -22,8 +22,7 @@ QtMessageHandler handlerBeforeConstructor = nullptr;
 // cannot be made, and Qt says so once; that is expected here, not news for
 // the user. Everything else goes to the handler that was in place before.
 void dropNoOpenGlNotice(QtMsgType type, const QMessageLogContext& context, const QString& text) {
-  if (type == QtWarningMsg && text.contains(QLatin1String("Cannot create platform OpenGL context")))
-    return;
+  if (type == QtWarningMsg && text.contains(QLatin1String("Cannot create platform OpenGL context"))) return;
   if (handlerBeforeConstructor) {
     handlerBeforeConstructor(type, context, text);
     return;

@@ -7,8 +7,7 @@
 namespace orlenta {
 
 void installQtChineseTexts(QTranslator& translator) {
-  if (translator.load(QStringLiteral("qtbase_zh_CN"),
-                      QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+  if (translator.load(QStringLiteral("qtbase_zh_CN"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
     QCoreApplication::installTranslator(&translator);
 }
 

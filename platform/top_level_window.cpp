@@ -42,8 +42,7 @@ void shareWindowPalette() {
 
 }  // namespace
 
-TopLevelWindow::TopLevelWindow(HandlerGate& gate, QWidget* parent)
-    : QWidget(parent, kFixedFrame), gate_(gate) {
+TopLevelWindow::TopLevelWindow(HandlerGate& gate, QWidget* parent) : QWidget(parent, kFixedFrame), gate_(gate) {
   setAttribute(Qt::WA_DeleteOnClose);
   lastReported_ = pos();
 
@@ -77,8 +76,7 @@ void TopLevelWindow::setFixedOuterSize(QSize outer) {
 // until then the client area takes the whole outer size.
 void TopLevelWindow::fitClientIntoOuterSize() {
   if (!outerSize_.isValid()) return;
-  const QMargins frame =
-      windowHandle() && isVisible() ? windowHandle()->frameMargins() : QMargins();
+  const QMargins frame = windowHandle() && isVisible() ? windowHandle()->frameMargins() : QMargins();
   const QSize client = outerSize_.shrunkBy(frame);
   if (client.isValid() && (client != size() || minimumSize() != maximumSize())) setFixedSize(client);
 }

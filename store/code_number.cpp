@@ -73,8 +73,7 @@ bool scanDecimal(std::string_view text, DecimalSpan& span) {
     }
   }
   span.digits = text.substr(start, at - start);
-  span.leadingExponent =
-      (integerDigitsAfterLead > 0 ? integerDigitsAfterLead - 1 : -zerosAfterPoint - 1) + exponent;
+  span.leadingExponent = (integerDigitsAfterLead > 0 ? integerDigitsAfterLead - 1 : -zerosAfterPoint - 1) + exponent;
   return true;
 }
 
@@ -93,9 +92,8 @@ std::int32_t codeNumberFromText(std::string_view code) {
   if (!scanDecimal(ascii, span)) return 0;
 
   double magnitude = 0.0;
-  const auto [end, error] =
-      std::from_chars(span.digits.data(), span.digits.data() + span.digits.size(), magnitude,
-                      std::chars_format::general);
+  const auto [end, error] = std::from_chars(span.digits.data(), span.digits.data() + span.digits.size(), magnitude,
+                                            std::chars_format::general);
   if (error == std::errc::result_out_of_range) {
     // Beyond the range of double: huge values saturate, tiny ones are 0.
     magnitude = (!span.allZero && span.leadingExponent > 0) ? HUGE_VAL : 0.0;

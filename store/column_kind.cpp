@@ -17,10 +17,10 @@ std::string upperAscii(std::string_view text) {
 }
 
 // The text markers come first: BIGINT holds INT, VARCHAR holds no number word.
-constexpr std::array<std::string_view, 7> kTextMarkers = {"TEXT", "CHAR", "CLOB", "MEMO",
+constexpr std::array<std::string_view, 7> kTextMarkers = {"TEXT",    "CHAR",    "CLOB",  "MEMO",
                                                           "NUMERIC", "DECIMAL", "BIGINT"};
-constexpr std::array<std::string_view, 10> kNotTextMarkers = {
-    "INT", "REAL", "FLOA", "DOUB", "BIT", "BOOL", "DATE", "TIME", "BLOB", "BINARY"};
+constexpr std::array<std::string_view, 10> kNotTextMarkers = {"INT",  "REAL", "FLOA", "DOUB", "BIT",
+                                                              "BOOL", "DATE", "TIME", "BLOB", "BINARY"};
 
 }  // namespace
 

@@ -24,8 +24,8 @@ using sqlite::Statement;
 bool looksLikeDatabase(sqlite3* db) {
   static constexpr char kHeader[16] = "SQLite format 3";  // with its closing zero
   sqlite3_file* file = nullptr;
-  if (sqlite3_file_control(db, "main", SQLITE_FCNTL_FILE_POINTER, &file) != SQLITE_OK ||
-      file == nullptr || file->pMethods == nullptr) {
+  if (sqlite3_file_control(db, "main", SQLITE_FCNTL_FILE_POINTER, &file) != SQLITE_OK || file == nullptr ||
+      file->pMethods == nullptr) {
     return false;
   }
   char header[sizeof kHeader] = {};
@@ -37,7 +37,7 @@ bool looksLikeDatabase(sqlite3* db) {
 // that SQLite refuses for its own sake.
 bool meansUnreadable(int resultCode) {
   switch (resultCode & 0xff) {
-    case SQLITE_BUSY:      // locked by another process past the busy timeout
+    case SQLITE_BUSY:  // locked by another process past the busy timeout
     case SQLITE_LOCKED:
     case SQLITE_READONLY:  // a hot journal that only a writer may roll back
     case SQLITE_IOERR:
@@ -48,10 +48,8 @@ bool meansUnreadable(int resultCode) {
     case SQLITE_PROTOCOL:
     case SQLITE_NOMEM:
     case SQLITE_FULL:
-    case SQLITE_AUTH:
-      return true;
-    default:
-      return false;
+    case SQLITE_AUTH: return true;
+    default: return false;
   }
 }
 
@@ -63,9 +61,7 @@ bool passesQuickCheck(sqlite3* db) {
   return check.text(0) == "ok" && check.step() == SQLITE_DONE;
 }
 
-bool compiles(sqlite3* db, const std::string& statement) {
-  return Statement(db, statement).ok();
-}
+bool compiles(sqlite3* db, const std::string& statement) { return Statement(db, statement).ok(); }
 
 bool onlyBlanksAndSemicolons(std::string_view text) {
   for (const char c : text) {
@@ -85,18 +81,13 @@ DatabaseValue textOf(sqlite3_stmt* statement, int column) {
 
 DatabaseValue cellOf(sqlite3_stmt* statement, int column, ColumnKind kind) {
   switch (kind) {
-    case ColumnKind::Text:
-      return textOf(statement, column);
-    case ColumnKind::NotText:
-      return DatabaseValue::notText();
-    case ColumnKind::ByStoredValue:
-      break;
+    case ColumnKind::Text: return textOf(statement, column);
+    case ColumnKind::NotText: return DatabaseValue::notText();
+    case ColumnKind::ByStoredValue: break;
   }
   switch (sqlite3_column_type(statement, column)) {
-    case SQLITE_TEXT:
-      return textOf(statement, column);
-    case SQLITE_NULL:
-      return DatabaseValue::emptyText();
+    case SQLITE_TEXT: return textOf(statement, column);
+    case SQLITE_NULL: return DatabaseValue::emptyText();
     default:  // SQLITE_INTEGER, SQLITE_FLOAT, SQLITE_BLOB
       return DatabaseValue::notText();
   }
@@ -124,9 +115,8 @@ struct 外部数据库::Connection {
 
 外部数据库::~外部数据库() { CloseDatabase(); }
 
-bool 外部数据库::OpenMdbDatabase(const std::string& path, const std::string& /*user*/,
-                                 const std::string& /*password*/, bool /*readOnly*/,
-                                 bool /*noPrompt*/) {
+bool 外部数据库::OpenMdbDatabase(const std::string& path, const std::string& /*user*/, const std::string& /*password*/,
+                                 bool /*readOnly*/, bool /*noPrompt*/) {
   // An empty name would open a temporary database instead of a file.
   if (path.empty()) return false;
   // Only a regular file (a link followed) is a database: SQLite's open of a
@@ -167,11 +157,9 @@ void 外部数据库::setBusyTimeout(std::chrono::milliseconds timeout) {
 std::optional<外部数据库::FileVersion> 外部数据库::versionOf(const std::string& path) {
   struct stat status {};
   if (::stat(path.c_str(), &status) != 0) return std::nullopt;
-  return FileVersion{static_cast<std::uint64_t>(status.st_dev),
-                     static_cast<std::uint64_t>(status.st_ino),
+  return FileVersion{static_cast<std::uint64_t>(status.st_dev), static_cast<std::uint64_t>(status.st_ino),
                      static_cast<std::int64_t>(status.st_size),
-                     static_cast<std::int64_t>(status.st_mtim.tv_sec) * 1'000'000'000 +
-                         status.st_mtim.tv_nsec};
+                     static_cast<std::int64_t>(status.st_mtim.tv_sec) * 1'000'000'000 + status.st_mtim.tv_nsec};
 }
 
 RecordSetHandle 外部数据库::refuse(QueryFailure failure) {
@@ -179,10 +167,9 @@ RecordSetHandle 外部数据库::refuse(QueryFailure failure) {
   return kNoRecordSet;
 }
 
-RecordSetHandle 外部数据库::OpenTable(const std::string& statement,
-                                      const std::vector<std::string>& parameters) {
-  if (statement.empty() || !connection_ ||
-      connection_->recordSets.size() >= kMaxOpenRecordSets || statement.size() > INT_MAX) {
+RecordSetHandle 外部数据库::OpenTable(const std::string& statement, const std::vector<std::string>& parameters) {
+  if (statement.empty() || !connection_ || connection_->recordSets.size() >= kMaxOpenRecordSets ||
+      statement.size() > INT_MAX) {
     return refuse(QueryFailure::Refused);
   }
   Statement prepared(connection_->db.get(), statement);
@@ -257,8 +244,7 @@ bool 外部数据库::IsEOF(RecordSetHandle recordSet) const {
   return found == nullptr || found->atEnd();
 }
 
-DatabaseValue 外部数据库::ReadColByName(RecordSetHandle recordSet,
-                                        std::string_view columnName) const {
+DatabaseValue 外部数据库::ReadColByName(RecordSetHandle recordSet, std::string_view columnName) const {
   const RecordSet* found = find(recordSet);
   if (found == nullptr) return DatabaseValue::emptyText();
   const auto& names = found->columnNames;
@@ -267,8 +253,7 @@ DatabaseValue 外部数据库::ReadColByName(RecordSetHandle recordSet,
   const auto column = static_cast<std::size_t>(named - names.begin());
   if (found->atEnd()) {
     // No current row: the column's declared kind still decides.
-    return found->columnKinds[column] == ColumnKind::NotText ? DatabaseValue::notText()
-                                                            : DatabaseValue::emptyText();
+    return found->columnKinds[column] == ColumnKind::NotText ? DatabaseValue::notText() : DatabaseValue::emptyText();
   }
   return found->cells[found->currentRow * names.size() + column];
 }
@@ -285,8 +270,6 @@ void 外部数据库::CloseTable(RecordSetHandle recordSet) {
 
 void 外部数据库::CloseDatabase() { connection_.reset(); }
 
-std::size_t 外部数据库::openRecordSetCount() const {
-  return connection_ ? connection_->recordSets.size() : 0;
-}
+std::size_t 外部数据库::openRecordSetCount() const { return connection_ ? connection_->recordSets.size() : 0; }
 
 }  // namespace orlenta

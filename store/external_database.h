@@ -22,12 +22,12 @@ inline constexpr RecordSetHandle kNoRecordSet = 0;
 
 // Why the last OpenTable gave no record set.
 enum class QueryFailure {
-  None,           // it gave one
-  Refused,        // empty statement, no connection, 30 record sets open, or not one read-only statement
+  None,             // it gave one
+  Refused,          // empty statement, no connection, 30 record sets open, or not one read-only statement
   StatementFailed,  // SQLite failed the statement for its own sake (syntax, a name the file
                     // lacks, a parameter or pattern over SQLite's limits)
-  Unreadable,     // the file could not be read: locked past the busy timeout, damaged, an
-                  // I/O error, or a journal that needs recovery (which a reader never does)
+  Unreadable,       // the file could not be read: locked past the busy timeout, damaged, an
+                    // I/O error, or a journal that needs recovery (which a reader never does)
 };
 
 class 外部数据库 {
@@ -52,9 +52,8 @@ class 外部数据库 {
   // connection stays as it was. SQLite knows no user name, password or
   // prompt, and every connection is read-only: those arguments are accepted
   // and unused.
-  bool OpenMdbDatabase(const std::string& path, const std::string& user = "",
-                       const std::string& password = "", bool readOnly = false,
-                       bool noPrompt = false);
+  bool OpenMdbDatabase(const std::string& path, const std::string& user = "", const std::string& password = "",
+                       bool readOnly = false, bool noPrompt = false);
 
   // Statements the owner will run: a file on which one does not compile
   // (a missing table or column) fails the open.
@@ -67,8 +66,7 @@ class 外部数据库 {
   // the next parameter as a text, and keeps the whole result. kNoRecordSet when
   // the statement is empty, there is no connection, 30 record sets are open,
   // or the statement is rejected or fails.
-  RecordSetHandle OpenTable(const std::string& statement,
-                            const std::vector<std::string>& parameters = {});
+  RecordSetHandle OpenTable(const std::string& statement, const std::vector<std::string>& parameters = {});
   // Why the last OpenTable gave kNoRecordSet; None after one that gave a record set.
   QueryFailure lastQueryFailure() const { return lastQueryFailure_; }
 

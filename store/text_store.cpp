@@ -14,8 +14,7 @@ namespace {
 constexpr const char* kLineTextsStatement =
     "select 名称,上爻爻辞,五爻爻辞,四爻爻辞,三爻爻辞,二爻爻辞,初爻爻辞 from [卦象] where 编码 = ?";
 constexpr const char* kJudgementStatement = "select 卦辞,卦象 from [卦象] where 编码=?";
-constexpr const char* kNameSearchStatement =
-    "select 名称,编码 from [卦象] where 名称 like ? order by id";
+constexpr const char* kNameSearchStatement = "select 名称,编码 from [卦象] where 名称 like ? order by id";
 
 }  // namespace
 
@@ -89,8 +88,7 @@ bool TextStore::readTextColumns(RecordSetHandle rows, std::initializer_list<Text
   return true;
 }
 
-bool TextStore::readTextColumnsOrStop(RecordSetHandle rows, std::initializer_list<TextColumn> columns,
-                                      AfterRow after) {
+bool TextStore::readTextColumnsOrStop(RecordSetHandle rows, std::initializer_list<TextColumn> columns, AfterRow after) {
   if (!readTextColumns(rows, columns)) {
     reportTypeError(rows);
     return false;
@@ -117,8 +115,7 @@ bool TextStore::lookupCannotRead() {
   // The statements are fixed and the code is bound: on a live connection a
   // failure can only come from the file.
   const QueryFailure failure = database().lastQueryFailure();
-  return database().isConnected() &&
-         (failure == QueryFailure::Unreadable || failure == QueryFailure::StatementFailed);
+  return database().isConnected() && (failure == QueryFailure::Unreadable || failure == QueryFailure::StatementFailed);
 }
 
 LookupResult<LineTexts> TextStore::ReadLineTexts(const std::string& code) {

@@ -91,8 +91,7 @@ class TextStore {
   std::vector<Match> lookUpPinyin(const std::string& letters);
   // The match rows of a look-up's statement whose name `keep` accepts, in
   // order; none when a row is not a text (the look-ups never stop at one).
-  std::vector<Match> readMatches(const std::string& statement,
-                                 const std::vector<std::string>& parameters,
+  std::vector<Match> readMatches(const std::string& statement, const std::vector<std::string>& parameters,
                                  const std::function<bool(const std::string&)>& keep);
   void lookUpFullText(const std::string& searchText, NameSearchResult& result);
   void lookUpNotes(const std::string& searchText, const PassageIndexCache& texts, NameSearchResult& result);

@@ -26,8 +26,7 @@ constexpr const char* kTraditionalNameStatement =
     "or instr(replace(traditional_names.short_name, '無', '无'), replace(?, '無', '无')) > 0 "
     "order by [卦象].id";
 constexpr const char* kAllNamesStatement = "select 名称,编码 from [卦象] order by id";
-constexpr const char* kNamesByIdStatement =
-    "select cast(id as text) as id,名称,编码 from [卦象] order by [卦象].id";
+constexpr const char* kNamesByIdStatement = "select cast(id as text) as id,名称,编码 from [卦象] order by [卦象].id";
 constexpr const char* kPassagesStatement =
     "select cast(seq as text) as seq, cast(hexagram as text) as hexagram, kind, book, "
     "cast(position as text) as position, traditional, simplified from passages order by passages.seq";
@@ -54,24 +53,21 @@ NameSearchResult TextStore::lookUpFurther(const std::string& searchText, NameSea
 }
 
 std::vector<Match> TextStore::lookUpTraditionalName(const std::string& reducedText) {
-  return readMatches(kTraditionalNameStatement, {reducedText, reducedText},
-                     [](const std::string&) { return true; });
+  return readMatches(kTraditionalNameStatement, {reducedText, reducedText}, [](const std::string&) { return true; });
 }
 
 // The names spelled with their usual readings first, then those spelled only
 // with another reading of a character, each in King Wen order.
 std::vector<Match> TextStore::lookUpPinyin(const std::string& letters) {
-  std::vector<Match> matches = readMatches(kAllNamesStatement, {}, [&letters](const std::string& name) {
-    return pinyinMatchesName(letters, name);
-  });
+  std::vector<Match> matches = readMatches(
+      kAllNamesStatement, {}, [&letters](const std::string& name) { return pinyinMatchesName(letters, name); });
   std::stable_partition(matches.begin(), matches.end(), [&letters](const Match& match) {
     return pinyinMatchOf(letters, match.name) == PinyinMatch::UsualReadings;
   });
   return matches;
 }
 
-std::vector<Match> TextStore::readMatches(const std::string& statement,
-                                          const std::vector<std::string>& parameters,
+std::vector<Match> TextStore::readMatches(const std::string& statement, const std::vector<std::string>& parameters,
                                           const std::function<bool(const std::string&)>& keep) {
   外部数据库& db = database();
   std::vector<Match> matches;
@@ -111,9 +107,9 @@ bool TextStore::somePassageMayHold(const std::string& searchable) {
   外部数据库& db = database();
   // The passages first, then the notes (a file may have no table notes).
   for (const char* table : {"passages", "notes"}) {
-    const RecordSetHandle rows = db.OpenTable(std::string("select 1 as found from ") + table + " where (" +
-                                                  simplified + ") or (" + traditional + ") limit 1",
-                                              parameters);
+    const RecordSetHandle rows = db.OpenTable(
+        std::string("select 1 as found from ") + table + " where (" + simplified + ") or (" + traditional + ") limit 1",
+        parameters);
     if (rows == kNoRecordSet) continue;
     db.MoveFirst(rows);
     const bool found = !db.IsEOF(rows);
@@ -127,8 +123,7 @@ void TextStore::lookUpFullText(const std::string& searchText, NameSearchResult& 
   const std::string searchable = PassageIndex::searchable(searchText);
   if (searchable.empty()) return;
   const PassageIndexCache& cache = state_.passageIndex;
-  if ((!cache.version || cache.version != 外部数据库::versionOf(databasePath_)) &&
-      !somePassageMayHold(searchable)) {
+  if ((!cache.version || cache.version != 外部数据库::versionOf(databasePath_)) && !somePassageMayHold(searchable)) {
     return;
   }
   const PassageIndexCache* texts = passageTexts();
@@ -157,8 +152,7 @@ void TextStore::lookUpFullText(const std::string& searchText, NameSearchResult& 
 }
 
 // The notes after the passages, in book order, each placed by the passage it explains.
-void TextStore::lookUpNotes(const std::string& searchText, const PassageIndexCache& texts,
-                            NameSearchResult& result) {
+void TextStore::lookUpNotes(const std::string& searchText, const PassageIndexCache& texts, NameSearchResult& result) {
   const std::vector<Passage>& passages = texts.index->passages();
   const std::vector<Passage>& notes = texts.notes->passages();
   for (const PassageFind& find : texts.notes->find(searchText)) {

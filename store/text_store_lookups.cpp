@@ -37,8 +37,7 @@ NameSearchResult TextStore::lookUpNumber(int number, NameSearchResult&& result) 
   return std::move(result);
 }
 
-NameSearchResult TextStore::lookUpCast(const CoinCast& cast, const std::string& searchText,
-                                      NameSearchResult&& result) {
+NameSearchResult TextStore::lookUpCast(const CoinCast& cast, const std::string& searchText, NameSearchResult&& result) {
   外部数据库& db = database();
   const RecordSetHandle rows = db.OpenTable(kCastStatement, {cast.benCode, cast.bianCode});
   if (searchCannotRead(rows, result)) return std::move(result);

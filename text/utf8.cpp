@@ -14,8 +14,7 @@ std::size_t utf8CharacterLength(unsigned char lead) {
 std::vector<std::string_view> utf8CharactersOf(std::string_view text) {
   std::vector<std::string_view> characters;
   for (std::size_t at = 0; at < text.size();) {
-    const std::size_t length =
-        std::min(utf8CharacterLength(static_cast<unsigned char>(text[at])), text.size() - at);
+    const std::size_t length = std::min(utf8CharacterLength(static_cast<unsigned char>(text[at])), text.size() - at);
     characters.push_back(text.substr(at, length));
     at += length;
   }

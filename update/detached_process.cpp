@@ -50,8 +50,8 @@ void detachStdio(int nullFd) {
   for (int fd = 0; fd <= 2; ++fd) ::dup2(nullFd, fd);
 }
 
-[[noreturn]] void runAsGrandchild(const char* path, char* const argv[], const char* directory,
-                                  int descriptorLimit, int reportFd, int nullFd) {
+[[noreturn]] void runAsGrandchild(const char* path, char* const argv[], const char* directory, int descriptorLimit,
+                                  int reportFd, int nullFd) {
   ::setsid();
   resetSignals();
   if (::chdir(directory) != 0) failInChild(reportFd);

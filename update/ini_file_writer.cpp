@@ -60,8 +60,7 @@ std::string temporaryPrefix(const std::string& fileName) { return "." + fileName
 // Opens a new, unused file beside `path` for the replacement text.
 int openTemporarySibling(const std::string& path, std::string& temporaryPath) {
   const auto [leading, fileName] = splitAtLastSlash(path);
-  const std::string stem =
-      leading + temporaryPrefix(fileName) + std::to_string(::getpid()) + "-";
+  const std::string stem = leading + temporaryPrefix(fileName) + std::to_string(::getpid()) + "-";
   for (int attempt = 0; attempt < 100; ++attempt) {
     temporaryPath = stem + std::to_string(attempt);
     const int fd = ::open(temporaryPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
@@ -74,8 +73,7 @@ enum class ReplaceResult { replaced, failed, noTemporaryFile };
 
 // Writes the new text beside the file and renames it over the file, so that
 // a failed write never leaves the old file half rewritten.
-ReplaceResult replaceByRename(const std::string& path, const std::string& content,
-                              const struct stat* existing) {
+ReplaceResult replaceByRename(const std::string& path, const std::string& content, const struct stat* existing) {
   std::string temporaryPath;
   const int fd = openTemporarySibling(path, temporaryPath);
   if (fd < 0) return ReplaceResult::noTemporaryFile;
@@ -130,10 +128,8 @@ bool writeIniValues(const std::string& path, const std::string& section,
   if (exists && S_ISLNK(linkStatus.st_mode)) return rewriteInPlace(path, updated);
 
   switch (replaceByRename(path, updated, exists ? &status : nullptr)) {
-    case ReplaceResult::replaced:
-      return true;
-    case ReplaceResult::failed:
-      return false;
+    case ReplaceResult::replaced: return true;
+    case ReplaceResult::failed: return false;
     case ReplaceResult::noTemporaryFile:
       // The directory takes no new file; a writable existing file is then
       // rewritten where it is.
@@ -164,9 +160,7 @@ std::optional<pid_t> writerOfTemporaryFile(std::string_view entry, const std::st
 
 // A process that no longer exists cannot finish its write. Our own id is
 // stale too: nothing of ours is being written while we look.
-bool writerIsGone(pid_t pid) {
-  return pid == ::getpid() || (::kill(pid, 0) != 0 && errno == ESRCH);
-}
+bool writerIsGone(pid_t pid) { return pid == ::getpid() || (::kill(pid, 0) != 0 && errno == ESRCH); }
 
 }  // namespace
 

@@ -24,8 +24,8 @@ namespace orlenta {
 //   being truncated first (in_place_rewrite.h).
 // Returns false, and leaves an existing file untouched, when the file is
 // read-only or cannot be read or written.
-bool writeIniValue(const std::string& path, const std::string& section,
-                   const std::string& key, const std::string& value);
+bool writeIniValue(const std::string& path, const std::string& section, const std::string& key,
+                   const std::string& value);
 
 // The same for several keys of one section, in order, written in one
 // replacement of the file: a crash leaves either every new value or none.

@@ -109,8 +109,8 @@ std::string joined(const std::vector<Line>& lines) {
 
 }  // namespace
 
-std::string withIniValue(const std::string& content, const std::string& section,
-                         const std::string& key, const std::string& value) {
+std::string withIniValue(const std::string& content, const std::string& section, const std::string& key,
+                         const std::string& value) {
   std::vector<Line> lines = splitLines(content);
   const std::string ending = lineEndingOf(lines);
 
@@ -139,8 +139,7 @@ std::string withIniValue(const std::string& content, const std::string& section,
   }
 
   if (lines[lastFilled].terminator.empty()) lines[lastFilled].terminator = ending;
-  lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(lastFilled) + 1,
-               Line{key + "=" + value, ending});
+  lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(lastFilled) + 1, Line{key + "=" + value, ending});
   return joined(lines);
 }
 

@@ -8,7 +8,7 @@ namespace orlenta {
 
 // Returns `content` with `key`=`value` set in `section` (see ini_file_writer.h
 // for the rules). `content` may be empty (a new file).
-std::string withIniValue(const std::string& content, const std::string& section,
-                         const std::string& key, const std::string& value);
+std::string withIniValue(const std::string& content, const std::string& section, const std::string& key,
+                         const std::string& value);
 
 }  // namespace orlenta

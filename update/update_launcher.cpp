@@ -13,8 +13,7 @@ bool launchUpdateProgram(const std::string& programDirectory) {
 
 void startUpdateWorker(std::string programDirectory) {
   try {
-    std::thread([directory = std::move(programDirectory)] { launchUpdateProgram(directory); })
-        .detach();
+    std::thread([directory = std::move(programDirectory)] { launchUpdateProgram(directory); }).detach();
   } catch (const std::system_error&) {
     // No thread, no update: the start goes on without it.
   }

@@ -16,8 +16,7 @@ bool writeUpdateSettingsFile(const std::string& programDirectory, const std::str
   const auto version = utf8ToGbk(programVersion());
   if (!section || !addressKey || !address || !versionKey || !version) return false;
   // Both keys in one replacement: never a new address beside an old version.
-  return writeIniValues(programDirectory + "/update.ini", *section,
-                        {{*addressKey, *address}, {*versionKey, *version}});
+  return writeIniValues(programDirectory + "/update.ini", *section, {{*addressKey, *address}, {*versionKey, *version}});
 }
 
 }  // namespace orlenta

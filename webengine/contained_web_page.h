@@ -27,10 +27,10 @@ class ContainedWebPage final : public QWebEnginePage {
                           const QStringList& acceptedMimeTypes) override;
   void javaScriptAlert(const QUrl& securityOrigin, const QString& message) override;
   bool javaScriptConfirm(const QUrl& securityOrigin, const QString& message) override;
-  bool javaScriptPrompt(const QUrl& securityOrigin, const QString& message,
-                        const QString& defaultValue, QString* result) override;
-  void javaScriptConsoleMessage(JavaScriptConsoleMessageLevel level, const QString& message,
-                                int lineNumber, const QString& sourceId) override;
+  bool javaScriptPrompt(const QUrl& securityOrigin, const QString& message, const QString& defaultValue,
+                        QString* result) override;
+  void javaScriptConsoleMessage(JavaScriptConsoleMessageLevel level, const QString& message, int lineNumber,
+                                const QString& sourceId) override;
   bool acceptNavigationRequest(const QUrl& url, NavigationType type, bool isMainFrame) override;
 
  private:

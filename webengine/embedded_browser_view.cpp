@@ -29,8 +29,7 @@ QUrl EmbeddedBrowserView::url() const { return QWebEngineView::url(); }
 
 QString EmbeddedBrowserView::title() const { return QWebEngineView::title(); }
 
-void EmbeddedBrowserView::runScript(const QString& script,
-                                    std::function<void(const QVariant&)> done) {
+void EmbeddedBrowserView::runScript(const QString& script, std::function<void(const QVariant&)> done) {
   page_->runJavaScript(script, QWebEngineScript::ApplicationWorld,
                        [done = std::move(done)](const QVariant& result) { done(result); });
 }

@@ -9,8 +9,7 @@ KeyEcho::KeyEcho(std::vector<int> edges) : edges_(std::move(edges)) {
   // A reading taken while the caret blinks off lies a pixel or two left of
   // the calibrated edge; half a letter apart is another length.
   int narrowest = 1000;
-  for (std::size_t n = 2; n < edges_.size(); ++n)
-    narrowest = std::min(narrowest, edges_[n] - edges_[n - 1]);
+  for (std::size_t n = 2; n < edges_.size(); ++n) narrowest = std::min(narrowest, edges_[n] - edges_[n - 1]);
   tolerance_ = std::clamp((narrowest - 1) / 2, 1, 3);
 }
 
@@ -71,8 +70,8 @@ double KeyEcho::medianMs(Clock::time_point end) const {
 }
 
 std::size_t KeyEcho::unechoed() const {
-  return static_cast<std::size_t>(std::count_if(
-      keys_.begin(), keys_.end(), [](const Key& key) { return key.length >= 0 && !key.seen; }));
+  return static_cast<std::size_t>(
+      std::count_if(keys_.begin(), keys_.end(), [](const Key& key) { return key.length >= 0 && !key.seen; }));
 }
 
 }  // namespace orlenta::bench

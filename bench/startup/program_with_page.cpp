@@ -5,9 +5,9 @@
 #include <QUrl>
 #include <memory>
 
+#include "app/program_startup_services.h"
 #include "app/program_state.h"
 #include "app/service_addresses.h"
-#include "app/program_startup_services.h"
 #include "app/start_routine.h"
 #include "platform/message_boxes.h"
 #include "platform/program_directory.h"
@@ -18,11 +18,9 @@ int main(int argc, char** argv) {
   orlenta::QtMessageBoxes messageBoxes;
   orlenta::ProgramSetup setup(orlenta::executableDirectory(), messageBoxes);
   setup.makeStartupServices = [page](orlenta::ProgramContext& context,
-                                     orlenta::AdvertisementView& view)
-      -> std::unique_ptr<orlenta::StartupServices> {
-    return std::make_unique<orlenta::ProgramStartupServices>(
-        context.programDirectory, context.state, view, page, orlenta::defaultUpdateAddress(),
-        context.browserModule);
+                                     orlenta::AdvertisementView& view) -> std::unique_ptr<orlenta::StartupServices> {
+    return std::make_unique<orlenta::ProgramStartupServices>(context.programDirectory, context.state, view, page,
+                                                             orlenta::defaultUpdateAddress(), context.browserModule);
   };
   int count = 1;  // the program reads no command line
   return orlenta::runProgram(count, argv, setup);

@@ -43,11 +43,10 @@ Window ScreenProbe::findWindow(pid_t pid, int minimumWidth) {
     unsigned long items = 0;
     unsigned long after = 0;
     unsigned char* data = nullptr;
-    if (XGetWindowProperty(display_, children[i], pidAtom_, 0, 1, False, XA_CARDINAL, &type,
-                           &format, &items, &after, &data) == Success &&
+    if (XGetWindowProperty(display_, children[i], pidAtom_, 0, 1, False, XA_CARDINAL, &type, &format, &items, &after,
+                           &data) == Success &&
         data) {
-      if (format == 32 && items == 1 && *reinterpret_cast<unsigned long*>(data) ==
-                                            static_cast<unsigned long>(pid))
+      if (format == 32 && items == 1 && *reinterpret_cast<unsigned long*>(data) == static_cast<unsigned long>(pid))
         found = children[i];
       XFree(data);
     }
@@ -58,27 +57,23 @@ Window ScreenProbe::findWindow(pid_t pid, int minimumWidth) {
 }
 
 bool ScreenProbe::allWhite(Window window, Area area) {
-  XImage* image = XGetImage(display_, window, area.x, area.y, area.width, area.height, AllPlanes,
-                            ZPixmap);
+  XImage* image = XGetImage(display_, window, area.x, area.y, area.width, area.height, AllPlanes, ZPixmap);
   if (!image) return false;
   bool white = true;
   for (int y = 0; y < area.height && white; ++y)
-    for (int x = 0; x < area.width && white; ++x)
-      white = (XGetPixel(image, x, y) & 0xFFFFFF) == 0xFFFFFF;
+    for (int x = 0; x < area.width && white; ++x) white = (XGetPixel(image, x, y) & 0xFFFFFF) == 0xFFFFFF;
   XDestroyImage(image);
   return white;
 }
 
 int ScreenProbe::rightmostInk(Window window, Area area) {
-  XImage* image = XGetImage(display_, window, area.x, area.y, area.width, area.height, AllPlanes,
-                            ZPixmap);
+  XImage* image = XGetImage(display_, window, area.x, area.y, area.width, area.height, AllPlanes, ZPixmap);
   if (!image) return -2;
   int rightmost = -1;
   for (int x = area.width; x-- > 0 && rightmost < 0;)
     for (int y = 0; y < area.height; ++y) {
       const unsigned long pixel = XGetPixel(image, x, y);
-      const bool ink = ((pixel >> 16) & 0xFF) < 0xA0 || ((pixel >> 8) & 0xFF) < 0xA0 ||
-                       (pixel & 0xFF) < 0xA0;
+      const bool ink = ((pixel >> 16) & 0xFF) < 0xA0 || ((pixel >> 8) & 0xFF) < 0xA0 || (pixel & 0xFF) < 0xA0;
       if (ink) {
         rightmost = area.x + x;
         break;

@@ -88,8 +88,7 @@ pid_t startProgram(const Candidate& candidate, const std::string& display) {
   std::fflush(stdout);  // the child's stdout is reopened: nothing buffered may be written twice
   std::vector<char*> argv;
   argv.push_back(const_cast<char*>(candidate.executable.c_str()));
-  for (const std::string& argument : candidate.arguments)
-    argv.push_back(const_cast<char*>(argument.c_str()));
+  for (const std::string& argument : candidate.arguments) argv.push_back(const_cast<char*>(argument.c_str()));
   argv.push_back(nullptr);
   const pid_t pid = fork();
   if (pid != 0) {
@@ -123,8 +122,7 @@ struct Started {
   Clock::time_point firstInput;
 };
 
-Started startUntilFirstInput(const Candidate& candidate, const std::string& display,
-                             ScreenProbe& probe) {
+Started startUntilFirstInput(const Candidate& candidate, const std::string& display, ScreenProbe& probe) {
   Started run;
   probe.resetSeen();
   run.start = Clock::now();
@@ -167,8 +165,7 @@ int readEdge(Started& run, ScreenProbe& probe) {
 
 // Once the program has settled: the ink edge of the empty box, then of one
 // letter more each time, typed slowly; stops where the box would scroll.
-std::vector<int> calibrate(const Candidate& candidate, const std::string& display,
-                           ScreenProbe& probe) {
+std::vector<int> calibrate(const Candidate& candidate, const std::string& display, ScreenProbe& probe) {
   Started run = startUntilFirstInput(candidate, display, probe);
   std::vector<int> edges;
   if (run.complete) {
@@ -192,8 +189,7 @@ std::vector<int> calibrate(const Candidate& candidate, const std::string& displa
   return edges;
 }
 
-Sample measure(const Candidate& candidate, const std::string& display, ScreenProbe& probe,
-               bool withMemory) {
+Sample measure(const Candidate& candidate, const std::string& display, ScreenProbe& probe, bool withMemory) {
   Sample sample;
   Started run = startUntilFirstInput(candidate, display, probe);
   if (run.pid < 0) return sample;
@@ -244,7 +240,7 @@ double median(std::vector<double> values) {
 struct Summary {
   double firstPaintMs = 0;
   double firstInputMs = 0;
-  double worstEchoMs = 0;   // median over the runs of each run's worst
+  double worstEchoMs = 0;     // median over the runs of each run's worst
   double worstestEchoMs = 0;  // the worst of all runs
   double medianEchoMs = 0;
   double pssMiB = 0;
@@ -283,27 +279,22 @@ Summary summarise(const std::vector<Sample>& samples) {
 
 double ratio(double value, double floor) { return floor > 0 ? value / floor : 0; }
 
-void printSummaries(const std::vector<Candidate>& candidates,
-                    const std::vector<Summary>& summaries, int runs) {
-  std::printf("\n%-28s %9s %9s %11s %11s %10s %9s %6s %7s\n", "(medians of the runs)",
-              "paint ms", "input ms", "worst echo", "worst ever", "echo ms", "PSS MiB",
-              "procs", "windows");
+void printSummaries(const std::vector<Candidate>& candidates, const std::vector<Summary>& summaries, int runs) {
+  std::printf("\n%-28s %9s %9s %11s %11s %10s %9s %6s %7s\n", "(medians of the runs)", "paint ms", "input ms",
+              "worst echo", "worst ever", "echo ms", "PSS MiB", "procs", "windows");
   for (std::size_t c = 0; c < candidates.size(); ++c) {
     const Summary& s = summaries[c];
     std::printf("%-28s %9.1f %9.1f %11.1f %11.1f %10.1f %9.1f %6.0f %7zu   (%d of %d complete)\n",
-                candidates[c].name.c_str(), s.firstPaintMs, s.firstInputMs, s.worstEchoMs,
-                s.worstestEchoMs, s.medianEchoMs, s.pssMiB, s.processes, s.mostWindows,
-                s.complete, runs);
+                candidates[c].name.c_str(), s.firstPaintMs, s.firstInputMs, s.worstEchoMs, s.worstestEchoMs,
+                s.medianEchoMs, s.pssMiB, s.processes, s.mostWindows, s.complete, runs);
   }
   const Summary& floor = summaries[0];
   std::printf("as a multiple of the floor:\n");
   for (std::size_t c = 1; c < candidates.size(); ++c) {
     const Summary& s = summaries[c];
-    std::printf("%-28s %8.2fx %8.2fx %10.2fx %10.2fx %9.2fx %8.2fx\n",
-                candidates[c].name.c_str(),
+    std::printf("%-28s %8.2fx %8.2fx %10.2fx %10.2fx %9.2fx %8.2fx\n", candidates[c].name.c_str(),
                 ratio(s.firstPaintMs, floor.firstPaintMs), ratio(s.firstInputMs, floor.firstInputMs),
-                ratio(s.worstEchoMs, floor.worstEchoMs),
-                ratio(s.worstestEchoMs, floor.worstestEchoMs),
+                ratio(s.worstEchoMs, floor.worstEchoMs), ratio(s.worstestEchoMs, floor.worstestEchoMs),
                 ratio(s.medianEchoMs, floor.medianEchoMs), ratio(s.pssMiB, floor.pssMiB));
   }
 }
@@ -352,10 +343,10 @@ int run(int runs, const std::vector<fs::path>& builds, bool withMemory) {
     std::printf("  %sprogram from %s\n", tag.c_str(), builds[b].c_str());
     candidates.push_back({tag + "orlenta, address offline", (copy / "orlenta").string(), {}, {}});
     if (fs::exists(copy / "orlenta_with_page")) {
-      candidates.push_back({tag + "orlenta, page 127.0.0.1", (copy / "orlenta_with_page").string(),
-                            {server.advertisementUrl()}, {}});
-      candidates.push_back({tag + "orlenta, not the ad page", (copy / "orlenta_with_page").string(),
-                            {server.otherPageUrl()}, {}});
+      candidates.push_back(
+          {tag + "orlenta, page 127.0.0.1", (copy / "orlenta_with_page").string(), {server.advertisementUrl()}, {}});
+      candidates.push_back(
+          {tag + "orlenta, not the ad page", (copy / "orlenta_with_page").string(), {server.otherPageUrl()}, {}});
     }
   }
 
@@ -369,12 +360,12 @@ int run(int runs, const std::vector<fs::path>& builds, bool withMemory) {
   for (int i = 0; i < runs; ++i) {
     for (std::size_t c = 0; c < candidates.size(); ++c) {
       const Sample sample = measure(candidates[c], xvfb.name(), probe, withMemory);
-      std::printf("  run %d %-28s paint %6.1f  input %6.1f  echo worst %6.1f median %5.1f"
-                  " (%zu keys, %zu lost)",
-                  i + 1, candidates[c].name.c_str(), sample.firstPaintMs, sample.firstInputMs,
-                  sample.worstEchoMs, sample.medianEchoMs, sample.letters, sample.unechoed);
-      if (sample.memory)
-        std::printf("  PSS %6.1f MiB in %zu", sample.memory->pssMiB, sample.memory->processes);
+      std::printf(
+          "  run %d %-28s paint %6.1f  input %6.1f  echo worst %6.1f median %5.1f"
+          " (%zu keys, %zu lost)",
+          i + 1, candidates[c].name.c_str(), sample.firstPaintMs, sample.firstInputMs, sample.worstEchoMs,
+          sample.medianEchoMs, sample.letters, sample.unechoed);
+      if (sample.memory) std::printf("  PSS %6.1f MiB in %zu", sample.memory->pssMiB, sample.memory->processes);
       std::printf("  windows %zu%s\n", sample.windows, sample.complete ? "" : "  (no input seen)");
       std::fflush(stdout);
       samples[c].push_back(sample);
@@ -401,12 +392,9 @@ int main(int argc, char** argv) {
   bool withMemory = true;
   bool runsGiven = false;
   for (int i = 1; i < argc; ++i) {
-    if (std::strcmp(argv[i], "--no-memory") == 0)
-      withMemory = false;
-    else if (!runsGiven && (runsGiven = true))
-      runs = std::max(1, std::atoi(argv[i]));
-    else
-      builds.emplace_back(argv[i]);
+    if (std::strcmp(argv[i], "--no-memory") == 0) withMemory = false;
+    else if (!runsGiven && (runsGiven = true)) runs = std::max(1, std::atoi(argv[i]));
+    else builds.emplace_back(argv[i]);
   }
   if (builds.empty()) builds.emplace_back(ORLENTA_RUNTIME_DIR);
   return orlenta::bench::run(runs, builds, withMemory);

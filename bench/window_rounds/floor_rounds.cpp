@@ -33,8 +33,7 @@ QWidget* closingWindow(const QString& title, QSize size) {
   window->setAttribute(Qt::WA_DeleteOnClose);
   window->setWindowTitle(title);
   window->setFixedSize(size);
-  QObject::connect(new QShortcut(QKeySequence(Qt::Key_Escape), window), &QShortcut::activated, window,
-                   &QWidget::close);
+  QObject::connect(new QShortcut(QKeySequence(Qt::Key_Escape), window), &QShortcut::activated, window, &QWidget::close);
   return window;
 }
 
@@ -48,8 +47,7 @@ QWidget* makeReader() {
   auto* script = new QComboBox(reader);
   script->addItems({QStringLiteral("简"), QStringLiteral("繁")});
   script->setGeometry(8, 8, 60, 24);
-  for (int i = 0; i < 3; ++i)
-    (new QPushButton(QStringLiteral("按钮"), reader))->setGeometry(80 + 60 * i, 8, 50, 24);
+  for (int i = 0; i < 3; ++i) (new QPushButton(QStringLiteral("按钮"), reader))->setGeometry(80 + 60 * i, 8, 50, 24);
   return reader;
 }
 
@@ -71,8 +69,8 @@ QWidget* makeHexagramWindow(QPointer<QWidget>& readerSlot) {
     text->setReadOnly(true);
     tabs->addTab(text, page == 0 ? QStringLiteral("卦辞") : QString());
   }
-  QObject::connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_J), window), &QShortcut::activated,
-                   window, [&readerSlot] {
+  QObject::connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_J), window), &QShortcut::activated, window,
+                   [&readerSlot] {
                      if (!readerSlot) readerSlot = makeReader();
                      readerSlot->show();
                    });

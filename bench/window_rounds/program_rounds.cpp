@@ -34,8 +34,7 @@ class NoSideServices final : public StartupServices {
 template <class Window>
 QWidget* shownWindow(bool (*wanted)(Window&)) {
   for (QWidget* widget : QApplication::topLevelWidgets())
-    if (auto* window = qobject_cast<Window*>(widget); window && window->isVisible() && wanted(*window))
-      return window;
+    if (auto* window = qobject_cast<Window*>(widget); window && window->isVisible() && wanted(*window)) return window;
   return nullptr;
 }
 

@@ -15,7 +15,7 @@
 namespace orlenta::bench {
 namespace {
 
-constexpr int kSettleMs = 10;      // lets the window system's expose and paint arrive
+constexpr int kSettleMs = 10;  // lets the window system's expose and paint arrive
 constexpr int kWindowWaitMs = 5000;
 
 long residentKiB() {
@@ -36,8 +36,7 @@ void activate(QWidget* window) {
 // Waits until `find` returns a shown, exposed window; nullptr after the wait.
 QWidget* awaitWindow(const std::function<QWidget*()>& find) {
   QWidget* window = nullptr;
-  if (!QTest::qWaitFor([&] { return (window = find()) && window->isVisible(); }, kWindowWaitMs))
-    return nullptr;
+  if (!QTest::qWaitFor([&] { return (window = find()) && window->isVisible(); }, kWindowWaitMs)) return nullptr;
   if (!QTest::qWaitForWindowExposed(window, kWindowWaitMs)) return nullptr;
   activate(window);
   QTest::qWait(kSettleMs);
@@ -76,8 +75,7 @@ bool runRounds(const RoundWindows& windows) {
     QWidget* hexagram = awaitWindow(windows.hexagramWindow);
     if (!hexagram) return fail(round, "no hexagram window after Enter");
 
-    QTest::keyClick(keyTarget(hexagram), Qt::Key_J,
-                    Qt::ControlModifier);
+    QTest::keyClick(keyTarget(hexagram), Qt::Key_J, Qt::ControlModifier);
     QWidget* reader = awaitWindow(windows.reader);
     if (!reader) return fail(round, "no reader after Ctrl+J");
 

@@ -26,8 +26,7 @@ struct Side {
 // Resident KiB by round, from the side's "round N rss KiB" lines; empty when
 // the side failed.
 std::map<int, long> runSide(const Side& side, const std::string& display) {
-  const std::string command =
-      "DISPLAY=" + display + " QT_QPA_PLATFORM=xcb '" + side.executable + "' 2>/dev/null";
+  const std::string command = "DISPLAY=" + display + " QT_QPA_PLATFORM=xcb '" + side.executable + "' 2>/dev/null";
   std::map<int, long> resident;
   FILE* output = popen(command.c_str(), "r");
   if (!output) return resident;
@@ -49,8 +48,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "Xvfb did not start (Debian package xvfb)\n");
     return 1;
   }
-  const std::vector<Side> sides = {{"plain Qt (floor)", FLOOR_EXECUTABLE},
-                                   {"orlenta", PROGRAM_EXECUTABLE}};
+  const std::vector<Side> sides = {{"plain Qt (floor)", FLOOR_EXECUTABLE}, {"orlenta", PROGRAM_EXECUTABLE}};
   std::printf("window rounds on Xvfb %s: resident memory (MB) after round\n", xvfb.name().c_str());
   std::printf("%-8s %-18s", "pass", "");
   for (int round : orlenta::bench::kReportedRounds) std::printf(" %8d", round);

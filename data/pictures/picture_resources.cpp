@@ -3,8 +3,7 @@
 namespace orlenta {
 
 QString linePictureResource(LinePicture picture) {
-  return picture == LinePicture::Yang ? QStringLiteral(":/pictures/yang.jpg")
-                                      : QStringLiteral(":/pictures/yin.jpg");
+  return picture == LinePicture::Yang ? QStringLiteral(":/pictures/yang.jpg") : QStringLiteral(":/pictures/yin.jpg");
 }
 
 QString taijiPictureResource() { return QStringLiteral(":/pictures/taiji.jpg"); }

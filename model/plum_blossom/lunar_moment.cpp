@@ -15,7 +15,7 @@ namespace {
 constexpr std::array<const char*, 10> kStems = {"甲", "乙", "丙", "丁", "戊", "己", "庚", "辛", "壬", "癸"};
 constexpr std::array<const char*, 12> kBranches = {"子", "丑", "寅", "卯", "辰", "巳",
                                                    "午", "未", "申", "酉", "戌", "亥"};
-constexpr std::array<const char*, 12> kMonths = {"正", "二", "三", "四", "五", "六",
+constexpr std::array<const char*, 12> kMonths = {"正", "二", "三", "四", "五",   "六",
                                                  "七", "八", "九", "十", "十一", "十二"};
 constexpr std::array<const char*, 10> kDigits = {"十", "一", "二", "三", "四", "五", "六", "七", "八", "九"};
 

@@ -21,12 +21,12 @@ struct LocalDateTime {
 };
 
 struct LunarMoment {
-  int yearStem = 0;     // 甲 1 … 癸 10
-  int yearBranch = 0;   // 子 1 … 亥 12: the 年数
-  int month = 0;        // 1..12: the 月数, a leap month counting as the month it repeats
+  int yearStem = 0;    // 甲 1 … 癸 10
+  int yearBranch = 0;  // 子 1 … 亥 12: the 年数
+  int month = 0;       // 1..12: the 月数, a leap month counting as the month it repeats
   bool leapMonth = false;
-  int day = 0;          // 1..30: the 日数
-  int hourBranch = 0;   // 子 1 (23:00–00:59) … 亥 12 (21:00–22:59): the 时数
+  int day = 0;         // 1..30: the 日数
+  int hourBranch = 0;  // 子 1 (23:00–00:59) … 亥 12 (21:00–22:59): the 时数
 };
 
 // 子 1 for 23:00–00:59, 丑 2 for 01:00–02:59, … 亥 12 for 21:00–22:59.

@@ -45,10 +45,8 @@ std::string castDigits(const PlumCast& cast) {
   std::string digits;
   for (int position = 1; position <= 6; ++position) {
     const bool yang = lines[static_cast<std::size_t>(position - 1)];
-    if (position == cast.movingLine)
-      digits += yang ? '9' : '6';
-    else
-      digits += yang ? '7' : '8';
+    if (position == cast.movingLine) digits += yang ? '9' : '6';
+    else digits += yang ? '7' : '8';
   }
   return digits;
 }
@@ -64,16 +62,11 @@ std::optional<PlumReading> plumReading(const PlumCast& cast) {
 
   const Phase body = reading.body.phase;
   const Phase use = reading.use.phase;
-  if (body == use)
-    reading.relation = TiYongRelation::Harmony;
-  else if (generates(use, body))
-    reading.relation = TiYongRelation::UseGeneratesBody;
-  else if (generates(body, use))
-    reading.relation = TiYongRelation::BodyGeneratesUse;
-  else if (overcomes(use, body))
-    reading.relation = TiYongRelation::UseOvercomesBody;
-  else
-    reading.relation = TiYongRelation::BodyOvercomesUse;
+  if (body == use) reading.relation = TiYongRelation::Harmony;
+  else if (generates(use, body)) reading.relation = TiYongRelation::UseGeneratesBody;
+  else if (generates(body, use)) reading.relation = TiYongRelation::BodyGeneratesUse;
+  else if (overcomes(use, body)) reading.relation = TiYongRelation::UseOvercomesBody;
+  else reading.relation = TiYongRelation::BodyOvercomesUse;
 
   std::array<bool, 6> lines = linesOf(cast);
   reading.nuclearLower = trigramAt(lines, 2);

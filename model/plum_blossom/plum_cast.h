@@ -14,9 +14,9 @@
 namespace orlenta {
 
 struct PlumCast {
-  int upper = 0;        // 先天 number 1..8
-  int lower = 0;        // 先天 number 1..8
-  int movingLine = 0;   // 1..6, counted from the bottom
+  int upper = 0;       // 先天 number 1..8
+  int lower = 0;       // 先天 number 1..8
+  int movingLine = 0;  // 1..6, counted from the bottom
 };
 
 // Upper from (年 + 月 + 日) mod 8, lower from (年 + 月 + 日 + 时) mod 8,

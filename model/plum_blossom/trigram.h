@@ -12,9 +12,9 @@ namespace orlenta {
 enum class Phase { Metal, Wood, Water, Fire, Earth };
 
 struct Trigram {
-  int number = 0;  // 先天 number 1..8
-  std::string name;  // "乾"
-  std::string nature;  // "天"
+  int number = 0;              // 先天 number 1..8
+  std::string name;            // "乾"
+  std::string nature;          // "天"
   std::array<bool, 3> yang{};  // bottom line first
   Phase phase = Phase::Metal;
 };

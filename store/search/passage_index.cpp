@@ -13,9 +13,9 @@ namespace {
 // Punctuation, symbols and blanks: what a reader may leave out or type otherwise.
 bool isIgnored(char32_t c) {
   if (c < 0x80) return !((c >= U'0' && c <= U'9') || (c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z'));
-  return c == 0x00A0 || c == 0x00B7 ||                  // no-break space, middle dot
-         (c >= 0x2000 && c <= 0x206F) ||                // general punctuation: … — ‘ ’ “ ”
-         (c >= 0x3000 && c <= 0x303F) ||                // CJK punctuation: 　、。〈〉《》「」『』【】
+  return c == 0x00A0 || c == 0x00B7 ||    // no-break space, middle dot
+         (c >= 0x2000 && c <= 0x206F) ||  // general punctuation: … — ‘ ’ “ ”
+         (c >= 0x3000 && c <= 0x303F) ||  // CJK punctuation: 　、。〈〉《》「」『』【】
          (c >= 0xFE10 && c <= 0xFE1F) || (c >= 0xFE30 && c <= 0xFE4F) ||  // vertical forms
          (c >= 0xFF01 && c <= 0xFF0F) || (c >= 0xFF1A && c <= 0xFF20) ||  // full-width ！，．：？
          (c >= 0xFF3B && c <= 0xFF40) || (c >= 0xFF5B && c <= 0xFF65);
@@ -93,8 +93,7 @@ PassageIndex::Folded PassageIndex::fold(std::string_view text) {
   return folded;
 }
 
-std::optional<std::pair<std::size_t, std::size_t>> PassageIndex::locate(const Folded& folded,
-                                                                        std::string_view needle) {
+std::optional<std::pair<std::size_t, std::size_t>> PassageIndex::locate(const Folded& folded, std::string_view needle) {
   const std::size_t found = folded.text.find(needle);
   if (found == std::string::npos) return std::nullopt;
   // From the first byte of the first character to past the last byte of the last one.

@@ -58,8 +58,7 @@ class PassageIndex {
     std::size_t originalSize = 0;
   };
   static Folded fold(std::string_view text);
-  static std::optional<std::pair<std::size_t, std::size_t>> locate(const Folded& folded,
-                                                                   std::string_view needle);
+  static std::optional<std::pair<std::size_t, std::size_t>> locate(const Folded& folded, std::string_view needle);
 
   std::vector<Passage> passages_;
   std::vector<Folded> simplified_;
@@ -73,8 +72,8 @@ PassageKind passageKindNamed(std::string_view name);
 int wholeNumberIn(std::string_view text);
 
 // The columns of a passages row, in the order passageFromRow takes them.
-inline constexpr std::array<std::string_view, 7> kPassageColumnNames = {
-    "seq", "hexagram", "kind", "book", "position", "traditional", "simplified"};
+inline constexpr std::array<std::string_view, 7> kPassageColumnNames = {"seq",      "hexagram",    "kind",      "book",
+                                                                        "position", "traditional", "simplified"};
 // The one reading of a passages row: its columns as texts (empty for NULL),
 // in the order of kPassageColumnNames.
 Passage passageFromRow(std::array<std::string, 7> columns);

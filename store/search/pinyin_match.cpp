@@ -83,8 +83,7 @@ std::optional<std::string> pinyinLettersOf(std::string_view text) {
       letters += static_cast<char>(ascii);
     } else if (ascii == U'ü' || ascii == U'Ü') {
       letters += 'v';
-    } else if (ascii != U' ' && ascii != U'\t' && ascii != 0x3000 && ascii != U'\'' &&
-               ascii != U'’' && ascii != U'‘') {
+    } else if (ascii != U' ' && ascii != U'\t' && ascii != 0x3000 && ascii != U'\'' && ascii != U'’' && ascii != U'‘') {
       return std::nullopt;
     }
   }

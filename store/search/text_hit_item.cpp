@@ -71,17 +71,16 @@ std::string excerpt(std::string_view text, std::size_t hitBegin) {
 
 }  // namespace
 
-std::string textHitItem(const Passage& passage, const PassageFind& find, std::string_view name,
-                        std::string_view code) {
+std::string textHitItem(const Passage& passage, const PassageFind& find, std::string_view name, std::string_view code) {
   const std::string& text = find.traditional ? passage.traditional : passage.simplified;
   return placeOf(passage, name, code) + "  " + excerpt(text, find.begin);
 }
 
-std::string noteHitItem(const Passage& passage, std::string_view source, const Passage& note,
-                        const PassageFind& find, std::string_view name, std::string_view code) {
+std::string noteHitItem(const Passage& passage, std::string_view source, const Passage& note, const PassageFind& find,
+                        std::string_view name, std::string_view code) {
   const std::string& text = find.traditional ? note.traditional : note.simplified;
-  const std::string sourceName = source == "chengzhuan" ? (find.traditional ? "程傳" : "程传")
-                                                        : (find.traditional ? "本義" : "本义");
+  const std::string sourceName =
+      source == "chengzhuan" ? (find.traditional ? "程傳" : "程传") : (find.traditional ? "本義" : "本义");
   return placeOf(passage, name, code) + std::string(kSeparator) + sourceName + "  " + excerpt(text, find.begin);
 }
 

@@ -15,12 +15,11 @@ namespace orlenta {
 inline constexpr std::size_t kExcerptCharacters = 12;
 
 // name and code: the hexagram's 名称 and 编码 (unused for a book's paragraph).
-std::string textHitItem(const Passage& passage, const PassageFind& find, std::string_view name,
-                        std::string_view code);
+std::string textHitItem(const Passage& passage, const PassageFind& find, std::string_view name, std::string_view code);
 
 // The item of a hit in a note on the passage: "乾为天 · 初九 · 本义  …潜藏也龙阳物也…".
 // source: "benyi" or "chengzhuan".
-std::string noteHitItem(const Passage& passage, std::string_view source, const Passage& note,
-                        const PassageFind& find, std::string_view name, std::string_view code);
+std::string noteHitItem(const Passage& passage, std::string_view source, const Passage& note, const PassageFind& find,
+                        std::string_view name, std::string_view code);
 
 }  // namespace orlenta

@@ -62,8 +62,9 @@ std::vector<PassageNote> NoteStore::find(std::string_view text, std::size_t limi
   if (text.empty() || limit == 0) return {};
   const sqlite::Connection db = sqlite::openReadOnly(databasePath_, kBusyTimeoutMs);
   // instr, not LIKE: the text is matched as it is, % and _ included.
-  Statement statement(db.get(), std::string(kColumns) +
-                                    "WHERE instr(simplified, ?1) > 0 OR instr(traditional, ?1) > 0 ORDER BY id LIMIT ?2");
+  Statement statement(
+      db.get(),
+      std::string(kColumns) + "WHERE instr(simplified, ?1) > 0 OR instr(traditional, ?1) > 0 ORDER BY id LIMIT ?2");
   if (!statement.ok()) return {};
   statement.bind(1, text);
   statement.bind(2, static_cast<std::int64_t>(limit));

@@ -100,10 +100,9 @@ std::vector<HexagramName> PassageStore::hexagramNames() const {
   const Connection db = openReadOnly(databasePath_);
   if (!db) return names;
   const bool withTraditional = hasTable(db.get(), "traditional_names").value_or(false);
-  const std::string sql = withTraditional
-                              ? "SELECT g.id, g.编码, g.名称, t.name FROM [卦象] g "
-                                "LEFT JOIN traditional_names t ON t.hexagram = g.id ORDER BY g.id"
-                              : "SELECT id, 编码, 名称, NULL FROM [卦象] ORDER BY id";
+  const std::string sql = withTraditional ? "SELECT g.id, g.编码, g.名称, t.name FROM [卦象] g "
+                                            "LEFT JOIN traditional_names t ON t.hexagram = g.id ORDER BY g.id"
+                                          : "SELECT id, 编码, 名称, NULL FROM [卦象] ORDER BY id";
   Statement statement(db.get(), sql);
   if (!statement.ok()) return names;
   while (statement.step() == SQLITE_ROW) {
@@ -117,8 +116,7 @@ std::vector<HexagramName> PassageStore::hexagramNames() const {
 std::optional<HexagramName> PassageStore::hexagramOfCode(const std::string& code) const {
   const Connection db = openReadOnly(databasePath_);
   if (!db) return std::nullopt;
-  return readName(db.get(), "编码 = ?",
-                  [&code](Statement& s) { s.bind(1, code); });
+  return readName(db.get(), "编码 = ?", [&code](Statement& s) { s.bind(1, code); });
 }
 
 HexagramPassages PassageStore::hexagram(int number) const {
@@ -134,8 +132,8 @@ HexagramPassages PassageStore::hexagram(int number) const {
     result.status = opened.status;
     return result;
   }
-  if (!readPassages(opened.db.get(), "WHERE hexagram = ?", [number](Statement& s) { s.bind(1, number); },
-                    result.passages)) {
+  if (!readPassages(
+          opened.db.get(), "WHERE hexagram = ?", [number](Statement& s) { s.bind(1, number); }, result.passages)) {
     result.status = PassageReadStatus::Unreadable;
     result.passages.clear();
     return result;
@@ -149,9 +147,9 @@ BookPassages PassageStore::book(const std::string& bookName) const {
   Opened opened = openWithPassages(databasePath_);
   result.status = opened.status;
   if (opened.status != PassageReadStatus::Found) return result;
-  if (!readPassages(opened.db.get(), "WHERE hexagram IS NULL AND book = ?",
-                    [&bookName](Statement& s) { s.bind(1, bookName); },
-                    result.paragraphs)) {
+  if (!readPassages(
+          opened.db.get(), "WHERE hexagram IS NULL AND book = ?", [&bookName](Statement& s) { s.bind(1, bookName); },
+          result.paragraphs)) {
     result.status = PassageReadStatus::Unreadable;
     result.paragraphs.clear();
     return result;
@@ -166,7 +164,8 @@ PassageLookup PassageStore::passage(int seq) const {
   result.status = opened.status;
   if (opened.status != PassageReadStatus::Found) return result;
   std::vector<Passage> found;
-  if (!readPassages(opened.db.get(), "WHERE seq = ?", [seq](Statement& s) { s.bind(1, seq); }, found)) {
+  if (!readPassages(
+          opened.db.get(), "WHERE seq = ?", [seq](Statement& s) { s.bind(1, seq); }, found)) {
     result.status = PassageReadStatus::Unreadable;
     return result;
   }

@@ -16,9 +16,9 @@ namespace orlenta {
 
 enum class PassageReadStatus {
   Found,
-  NotFound,      // the database has the tables but not what was asked for
-  NoPassages,    // the database has no table passages (an older or foreign file)
-  Unreadable,    // missing, not a regular file, damaged or locked
+  NotFound,    // the database has the tables but not what was asked for
+  NoPassages,  // the database has no table passages (an older or foreign file)
+  Unreadable,  // missing, not a regular file, damaged or locked
 };
 
 struct HexagramName {

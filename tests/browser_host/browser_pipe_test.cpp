@@ -10,9 +10,12 @@ namespace orlenta::browserpipe {
 namespace {
 
 TEST(BrowserPipe, AnyTextTravelsAsOneWord) {
-  const QString texts[] = {
-      QString(), QStringLiteral("广告"), QStringLiteral("广告 "), QStringLiteral("a b\nquit\n"),
-      QStringLiteral("-"), QStringLiteral("http://127.0.0.1:8080/gg?a=1&b=%20")};
+  const QString texts[] = {QString(),
+                           QStringLiteral("广告"),
+                           QStringLiteral("广告 "),
+                           QStringLiteral("a b\nquit\n"),
+                           QStringLiteral("-"),
+                           QStringLiteral("http://127.0.0.1:8080/gg?a=1&b=%20")};
   for (const QString& original : texts) {
     const QByteArray encoded = word(original);
     EXPECT_FALSE(encoded.isEmpty()) << original.toStdString();
@@ -21,9 +24,7 @@ TEST(BrowserPipe, AnyTextTravelsAsOneWord) {
   }
 }
 
-TEST(BrowserPipe, AWordThatIsNotBase64IsTheEmptyText) {
-  EXPECT_EQ(text("not*base64"), QString());
-}
+TEST(BrowserPipe, AWordThatIsNotBase64IsTheEmptyText) { EXPECT_EQ(text("not*base64"), QString()); }
 
 TEST(BrowserPipe, LinesComeOutWholeHoweverTheBytesArrive) {
   const QByteArray bytes = line("page", {word(QStringLiteral("http://x/gg")), word(QStringLiteral("广告"))}) +

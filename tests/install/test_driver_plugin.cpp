@@ -18,9 +18,9 @@
 #include <unistd.h>
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
-#include <QApplication>
 #include <QGenericPlugin>
 #include <QInputMethodEvent>
 #include <QLineEdit>
@@ -89,8 +89,7 @@ void checkDesktopIdentity(QWidget* window, const Expectations& expected) {
     }
   }
   if (QGuiApplication::desktopFileName() != expected.appId) {
-    fail(QStringLiteral("the desktop file name is %1, not %2")
-             .arg(QGuiApplication::desktopFileName(), expected.appId));
+    fail(QStringLiteral("the desktop file name is %1, not %2").arg(QGuiApplication::desktopFileName(), expected.appId));
   }
 }
 
@@ -136,8 +135,7 @@ void checkBrowserSandboxKept(bool panelHidden) {
     return;
   }
   if (helpers == 0) fail("no browser helper process found");
-  std::fprintf(stderr, "test driver: %d browser helper process(es), sandbox not turned off\n",
-               helpers);
+  std::fprintf(stderr, "test driver: %d browser helper process(es), sandbox not turned off\n", helpers);
 }
 
 QWidget* findMainWindow() {
@@ -161,8 +159,7 @@ class Driver : public QObject {
   explicit Driver(Expectations expected) : expected_(std::move(expected)) {
     QTimer::singleShot(kGiveUpMilliseconds, this, [] { fail("gave up waiting"); });
     // The event loop runs once the main window's created step is done.
-    QTimer::singleShot(0, this, [this] { waitFor([] { return findMainWindow() != nullptr; },
-                                                 [this] { search(); }); });
+    QTimer::singleShot(0, this, [this] { waitFor([] { return findMainWindow() != nullptr; }, [this] { search(); }); });
   }
 
  private:
@@ -172,10 +169,9 @@ class Driver : public QObject {
       then();
       return;
     }
-    QTimer::singleShot(kPollMilliseconds, this,
-                       [this, ready = std::move(ready), then = std::move(then)]() mutable {
-                         waitFor(std::move(ready), std::move(then));
-                       });
+    QTimer::singleShot(kPollMilliseconds, this, [this, ready = std::move(ready), then = std::move(then)]() mutable {
+      waitFor(std::move(ready), std::move(then));
+    });
   }
 
   void search() {
@@ -198,8 +194,7 @@ class Driver : public QObject {
     auto* ok = mainWindow_->findChild<QAbstractButton*>(QStringLiteral("按钮_确定"));
     if (!ok) fail("no button 按钮_确定");
     QTest::mouseClick(ok, Qt::LeftButton);
-    waitFor([] { return findWindowTitled(QStringLiteral("本卦：乾为天")) != nullptr; },
-            [this] { finish(); });
+    waitFor([] { return findWindowTitled(QStringLiteral("本卦：乾为天")) != nullptr; }, [this] { finish(); });
   }
 
   void finish() {
@@ -209,10 +204,11 @@ class Driver : public QObject {
     if (expected_.panelHidden) {
       panel_ = mainWindow_->findChild<QWidget*>(QStringLiteral("超文本浏览框1"));
       if (!panel_) fail("no advertisement panel 超文本浏览框1");
-      waitFor([this] { return panel_ && panel_->isHidden(); }, [this] {
-        std::fprintf(stderr, "test driver: advertisement panel hidden\n");
-        close();
-      });
+      waitFor([this] { return panel_ && panel_->isHidden(); },
+              [this] {
+                std::fprintf(stderr, "test driver: advertisement panel hidden\n");
+                close();
+              });
       return;
     }
     close();

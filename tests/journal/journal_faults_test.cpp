@@ -16,7 +16,9 @@
 namespace orlenta::test {
 namespace {
 
-Reading aReading(const char* question) { return {0, "2026-12-01 09:00:00", "789678", question, "水火既济", "泽雷随", ""}; }
+Reading aReading(const char* question) {
+  return {0, "2026-12-01 09:00:00", "789678", question, "水火既济", "泽雷随", ""};
+}
 
 void execOn(const std::string& path, const char* sql) {
   sqlite3* db = nullptr;
@@ -51,8 +53,9 @@ TEST(JournalFaults, FilesThatAreNotJournalsAreLeftAlone) {
        JournalProblem::Damaged},
       {"a later release's journal",
        [](const std::string& p) {
-         execOn(p, "CREATE TABLE readings (id INTEGER PRIMARY KEY, cast_at TEXT, extra BLOB);"
-                   "PRAGMA user_version = 3");
+         execOn(p,
+                "CREATE TABLE readings (id INTEGER PRIMARY KEY, cast_at TEXT, extra BLOB);"
+                "PRAGMA user_version = 3");
        },
        JournalProblem::NewerVersion},
   };

@@ -16,8 +16,7 @@
 namespace orlenta::test {
 namespace {
 
-Reading reading(const char* castAt, const char* digits, const char* question, const char* ben,
-                const char* bian) {
+Reading reading(const char* castAt, const char* digits, const char* question, const char* ben, const char* bian) {
   return {0, castAt, digits, question, ben, bian, ""};
 }
 
@@ -33,8 +32,7 @@ std::string pragmaOf(const std::string& path, const char* sql) {
   std::string value;
   if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
     sqlite3_stmt* statement = nullptr;
-    if (sqlite3_prepare_v2(db, sql, -1, &statement, nullptr) == SQLITE_OK &&
-        sqlite3_step(statement) == SQLITE_ROW) {
+    if (sqlite3_prepare_v2(db, sql, -1, &statement, nullptr) == SQLITE_OK && sqlite3_step(statement) == SQLITE_ROW) {
       value = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
     }
     sqlite3_finalize(statement);
@@ -79,17 +77,16 @@ TEST(Journal, RoundTripThroughReopening) {
   const std::vector<Reading> all = journal.list();
   ASSERT_EQ(all.size(), 3u);
   EXPECT_EQ(questionsOf(all), (std::vector<std::string>{"", "迁居", "明年如何"}));  // newest first
-  EXPECT_EQ(all[2], (Reading{sui, "2026-12-01 09:00:00", "789678", "明年如何", "水火既济", "泽雷随",
-                             "应在春天\n再看"}));
+  EXPECT_EQ(all[2],
+            (Reading{sui, "2026-12-01 09:00:00", "789678", "明年如何", "水火既济", "泽雷随", "应在春天\n再看"}));
 
   const struct {
     const char* filter;
     std::vector<std::string> questions;
   } filters[] = {
-      {"明年", {"明年如何"}},          {"泽雷", {"明年如何"}},  // question, 变卦
-      {"乾为天", {""}},                {"地", {"迁居"}},        // 本卦
-      {"789", {"明年如何"}},           {"没有", {}},
-      {"%", {}},                       {"", {"", "迁居", "明年如何"}},
+      {"明年", {"明年如何"}}, {"泽雷", {"明年如何"}},  // question, 变卦
+      {"乾为天", {""}},       {"地", {"迁居"}},        // 本卦
+      {"789", {"明年如何"}},  {"没有", {}},           {"%", {}}, {"", {"", "迁居", "明年如何"}},
   };
   for (const auto& f : filters) EXPECT_EQ(questionsOf(journal.list(f.filter)), f.questions) << f.filter;
 

@@ -89,8 +89,8 @@ TEST(JournalVersions, Version1IsBroughtUpToDateKeepingEveryReading) {
   EXPECT_EQ(journal.list(), before);
   EXPECT_EQ(journal.list(), (std::vector<Reading>{expected[1], expected[2], expected[0]}));
   // Ids go on from the first release's counter: a deleted one is never given again.
-  Reading meiHua{0, "2026-12-04 20:00:00", "787878", "何时", "火水未济", "火水未济", "", "梅花·时间",
-                 "癸卯年七月廿四 戌时"};
+  Reading meiHua{0,           "2026-12-04 20:00:00", "787878", "何时", "火水未济", "火水未济", "",
+                 "梅花·时间", "癸卯年七月廿四 戌时"};
   meiHua.id = journal.add(meiHua);
   EXPECT_EQ(meiHua.id, 5);
   EXPECT_EQ(Journal(path).list().front(), meiHua);
@@ -129,16 +129,18 @@ TEST(JournalVersions, LookalikesAreLeftUntouched) {
     const char* name;
     std::string sql;
   } cases[] = {
-      {"version 1, other columns", "CREATE TABLE readings (id INTEGER PRIMARY KEY, cast_at TEXT, meter REAL);"
-                                   "PRAGMA user_version = 1;"},
+      {"version 1, other columns",
+       "CREATE TABLE readings (id INTEGER PRIMARY KEY, cast_at TEXT, meter REAL);"
+       "PRAGMA user_version = 1;"},
       {"version 1, a column more", std::string(kVersion1Journal) + "ALTER TABLE readings ADD COLUMN extra TEXT;"},
       {"version 1, a table more", std::string(kVersion1Journal) + "CREATE TABLE accounts (name TEXT);"},
-      {"version 1, a trigger", std::string(kVersion1Journal) +
-                                   "CREATE TRIGGER t AFTER INSERT ON readings BEGIN SELECT 1; END;"},
+      {"version 1, a trigger",
+       std::string(kVersion1Journal) + "CREATE TRIGGER t AFTER INSERT ON readings BEGIN SELECT 1; END;"},
       {"version 2, version 1's columns", std::string(kVersion1Journal) + "PRAGMA user_version = 2;"},
       {"version 0 with a readings table", std::string(kVersion1Journal) + "PRAGMA user_version = 0;"},
-      {"a view named readings", "CREATE TABLE t (x); CREATE VIEW readings AS SELECT x FROM t;"
-                                "PRAGMA user_version = 1;"},
+      {"a view named readings",
+       "CREATE TABLE t (x); CREATE VIEW readings AS SELECT x FROM t;"
+       "PRAGMA user_version = 1;"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

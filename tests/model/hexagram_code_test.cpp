@@ -25,23 +25,21 @@ TEST_P(CodeFromNumber, GivesCodeLineNamesAndNatures) {
   const LineList lines = lineListFromCode(code);
   ASSERT_EQ(lines.size(), 6u);
   for (int position = 1; position <= 6; ++position)
-    EXPECT_EQ(linePositionName(position, isYangAt(lines, position)), c.names[position - 1])
-        << "position " << position;
+    EXPECT_EQ(linePositionName(position, isYangAt(lines, position)), c.names[position - 1]) << "position " << position;
   EXPECT_EQ(lowerNature(code), c.lower);
   EXPECT_EQ(upperNature(code), c.upper);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     EdgeCases, CodeFromNumber,
-    testing::Values(
-        CodeCase{0, "000000", {"初六", "六二", "六三", "六四", "六五", "上六"}, "地", "地"},
-        CodeCase{111111, "111111", {"初九", "九二", "九三", "九四", "九五", "上九"}, "天", "天"},
-        CodeCase{1, "000001", {"初六", "六二", "六三", "六四", "六五", "上九"}, "地", "山"},
-        CodeCase{100000, "100000", {"初九", "六二", "六三", "六四", "六五", "上六"}, "雷", "地"},
-        CodeCase{111, "000111", {"初六", "六二", "六三", "九四", "九五", "上九"}, "地", "天"},
-        // "-" is not "1": a yin line; "0-1" is no trigram.
-        CodeCase{-1, "0000-1", {"初六", "六二", "六三", "六四", "六五", "上九"}, "地", ""},
-        CodeCase{-12345, "-12345", {"初六", "九二", "六三", "六四", "六五", "上六"}, "", ""}),
+    testing::Values(CodeCase{0, "000000", {"初六", "六二", "六三", "六四", "六五", "上六"}, "地", "地"},
+                    CodeCase{111111, "111111", {"初九", "九二", "九三", "九四", "九五", "上九"}, "天", "天"},
+                    CodeCase{1, "000001", {"初六", "六二", "六三", "六四", "六五", "上九"}, "地", "山"},
+                    CodeCase{100000, "100000", {"初九", "六二", "六三", "六四", "六五", "上六"}, "雷", "地"},
+                    CodeCase{111, "000111", {"初六", "六二", "六三", "九四", "九五", "上九"}, "地", "天"},
+                    // "-" is not "1": a yin line; "0-1" is no trigram.
+                    CodeCase{-1, "0000-1", {"初六", "六二", "六三", "六四", "六五", "上九"}, "地", ""},
+                    CodeCase{-12345, "-12345", {"初六", "九二", "六三", "六四", "六五", "上六"}, "", ""}),
     [](const testing::TestParamInfo<CodeCase>& info) {
       const auto n = info.param.number;
       return (n < 0 ? "minus" + std::to_string(-n) : std::to_string(n));
@@ -54,10 +52,18 @@ TEST(CodeFromNumberLength, LongTextsStayUnchanged) {
 }
 
 TEST(TrigramNature, AllEightAndStrangers) {
-  const std::array<std::pair<const char*, const char*>, 12> cases{{
-      {"111", "天"}, {"011", "风"}, {"101", "火"}, {"001", "山"},
-      {"110", "泽"}, {"010", "水"}, {"100", "雷"}, {"000", "地"},
-      {"0-1", ""}, {"11", ""}, {"", ""}, {"1111", ""}}};
+  const std::array<std::pair<const char*, const char*>, 12> cases{{{"111", "天"},
+                                                                   {"011", "风"},
+                                                                   {"101", "火"},
+                                                                   {"001", "山"},
+                                                                   {"110", "泽"},
+                                                                   {"010", "水"},
+                                                                   {"100", "雷"},
+                                                                   {"000", "地"},
+                                                                   {"0-1", ""},
+                                                                   {"11", ""},
+                                                                   {"", ""},
+                                                                   {"1111", ""}}};
   for (const auto& [part, nature] : cases) EXPECT_EQ(trigramNature(part), nature) << part;
 }
 

@@ -18,10 +18,9 @@ TEST(HexagramNumber, AcceptedSpellings) {
     const char* text;
     int number;
   } cases[] = {
-      {"1", 1},        {"24", 24},          {"64", 64},       {"9", 9},
-      {"第24", 24},    {"第1", 1},          {"第64", 64},     {"２４", 24},
-      {"第２４", 24},  {"2４", 24},         {" 24", 24},      {"24 ", 24},
-      {"\t第7\t", 7},  {"　２４　", 24},    {"  第64  ", 64},
+      {"1", 1},    {"24", 24},   {"64", 64},     {"9", 9},         {"第24", 24},
+      {"第1", 1},  {"第64", 64}, {"２４", 24},   {"第２４", 24},   {"2４", 24},
+      {" 24", 24}, {"24 ", 24},  {"\t第7\t", 7}, {"　２４　", 24}, {"  第64  ", 64},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
@@ -33,10 +32,9 @@ TEST(HexagramNumber, AcceptedSpellings) {
 // Near misses: each stays a name search (neither a number nor a cast).
 TEST(HexagramNumber, NearMissesStayNameSearches) {
   for (const char* text : {
-           "",      "0",      "00",     "65",       "99",      "100",     "024",   "01",
-           "第",    "第0",    "第65",   "第 24",    "第第24",  "24第",    "2 4",   "+24",
-           "-1",    "24.0",   "2e1",    "二十四",   "第二十四", "24x",    "x24",   "２４５",
-           "０",    "1２3",   "24 地雷复", "第24 卦x", " ",      "　",      "乾",    "24\n",
+           "",      "0",      "00",   "65",   "99",        "100",      "024",  "01",  "第",     "第0",      "第65",
+           "第 24", "第第24", "24第", "2 4",  "+24",       "-1",       "24.0", "2e1", "二十四", "第二十四", "24x",
+           "x24",   "２４５", "０",   "1２3", "24 地雷复", "第24 卦x", " ",    "　",  "乾",     "24\n",
        }) {
     SCOPED_TRACE(text);
     EXPECT_EQ(hexagramNumberIn(text), std::nullopt);
@@ -85,15 +83,15 @@ TEST(CoinCast, AcceptedSpellings) {
 
 TEST(CoinCast, NearMissesStayNameSearches) {
   for (const char* text : {
-           "78967",          // five digits
-           "7896789",        // seven digits
-           "789670",         // a 0 among six digits
-           "789675",         // a 5
-           "189678",         // a 1
-           "789678x",        // text without a blank
+           "78967",           // five digits
+           "7896789",         // seven digits
+           "789670",          // a 0 among six digits
+           "789675",          // a 5
+           "189678",          // a 1
+           "789678x",         // text without a blank
            "789678水火既济",  // text without a blank
-           "第789678",       // 第 is for numbers only
-           "7896 78",        // a blank inside
+           "第789678",        // 第 is for numbers only
+           "7896 78",         // a blank inside
            "x789678",
            "789678\n",
            "789678.",
@@ -134,11 +132,9 @@ TEST(CoinCast, AllCastsAgreeWithTheChangedHexagramDerivation) {
 
 TEST(CoinCast, ItemTextNamesTheChangeOnlyWhenALineMoves) {
   EXPECT_EQ(castItemText(*coinCastIn("789678"), "水火既济", "泽雷随"), "789678 水火既济之泽雷随");
-  EXPECT_EQ(castItemText(*coinCastIn("７８９６７８ 问"), "水火既济", "泽雷随"),
-            "789678 水火既济之泽雷随");
+  EXPECT_EQ(castItemText(*coinCastIn("７８９６７８ 问"), "水火既济", "泽雷随"), "789678 水火既济之泽雷随");
   EXPECT_EQ(castItemText(*coinCastIn("777777"), "乾为天", "乾为天"), "777777 乾为天");
 }
-
 
 // The version the build gives the program (CMakeLists.txt's project version).
 TEST(ProgramVersion, IsTheProjectVersion) { EXPECT_STREQ(programVersion(), ORLENTA_BUILD_VERSION); }

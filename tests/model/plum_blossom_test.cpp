@@ -86,10 +86,8 @@ class TimeZoneScope {
     tzset();
   }
   ~TimeZoneScope() {
-    if (old_)
-      setenv("TZ", old_->c_str(), 1);
-    else
-      unsetenv("TZ");
+    if (old_) setenv("TZ", old_->c_str(), 1);
+    else unsetenv("TZ");
     tzset();
   }
 
@@ -150,7 +148,7 @@ TEST(PlumCast, ByTimeFromTheWorkedExamples) {
 }
 
 TEST(PlumCast, ByTimeCountsALeapMonthAsItsMonth) {
-  const std::optional<LunarMoment> leap = lunarMomentOf({2020, 6, 1, 8, 0});  // 子年闰四月初十 辰时
+  const std::optional<LunarMoment> leap = lunarMomentOf({2020, 6, 1, 8, 0});   // 子年闰四月初十 辰时
   const std::optional<LunarMoment> plain = lunarMomentOf({2020, 5, 2, 8, 0});  // 子年四月初十 辰时
   ASSERT_TRUE(leap && plain);
   EXPECT_EQ(lunarText(*plain), "庚子年四月初十 辰时");
@@ -166,10 +164,10 @@ TEST(PlumCast, ByTheUsersNumbersAndTheHour) {
     int hourBranch;
     Expected expected;
   } cases[] = {
-      {3, 5, 7, {"离", "巽", 3, "879787"}},       // 午时: 火风鼎, 3 + 5 + 7 = 15, third line
-      {8, 16, 12, {"坤", "坤", 6, "888886"}},     // remainders 0: 坤 and the sixth line
-      {9999, 1, 1, {"艮", "乾", 5, "777867"}},    // 9999 mod 8 = 7; 9999 + 1 + 1 = 10001, fifth line
-      {1, 2, 10, {"乾", "兑", 1, "978777"}},      // 天泽履, 1 + 2 + 10 = 13, first line
+      {3, 5, 7, {"离", "巽", 3, "879787"}},     // 午时: 火风鼎, 3 + 5 + 7 = 15, third line
+      {8, 16, 12, {"坤", "坤", 6, "888886"}},   // remainders 0: 坤 and the sixth line
+      {9999, 1, 1, {"艮", "乾", 5, "777867"}},  // 9999 mod 8 = 7; 9999 + 1 + 1 = 10001, fifth line
+      {1, 2, 10, {"乾", "兑", 1, "978777"}},    // 天泽履, 1 + 2 + 10 = 13, first line
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::to_string(c.first) + " " + std::to_string(c.second) + " " + std::to_string(c.hourBranch));

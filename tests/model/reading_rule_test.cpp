@@ -45,18 +45,15 @@ TEST(ReadingRule, PassagesForEveryCountOfMovingLines) {
       {"777777", 0, {judgement(Ben, true)}, "六爻皆不变，则占本卦彖辞。"},
       {"787898", 1, {line(Ben, 5, true)}, "一爻变，则以本卦变爻辞占。"},
       {"677777", 1, {line(Ben, 1, true)}, "一爻变，则以本卦变爻辞占。"},
-      {"789678", 2, {line(Ben, 3, false), line(Ben, 4, true)},
-       "二爻变，则以本卦二变爻辞占，仍以上爻为主。"},
-      {"977779", 2, {line(Ben, 1, false), line(Ben, 6, true)},
-       "二爻变，则以本卦二变爻辞占，仍以上爻为主。"},
-      {"969788", 3, {judgement(Ben, true), judgement(Bian, false)},
+      {"789678", 2, {line(Ben, 3, false), line(Ben, 4, true)}, "二爻变，则以本卦二变爻辞占，仍以上爻为主。"},
+      {"977779", 2, {line(Ben, 1, false), line(Ben, 6, true)}, "二爻变，则以本卦二变爻辞占，仍以上爻为主。"},
+      {"969788",
+       3,
+       {judgement(Ben, true), judgement(Bian, false)},
        "三爻变，则占本卦及之卦之彖辞，而以本卦为贞，之卦为悔。"},
-      {"979968", 4, {line(Bian, 2, true), line(Bian, 6, false)},
-       "四爻变，则以之卦二不变爻占，仍以下爻为主。"},
-      {"867966", 4, {line(Bian, 1, true), line(Bian, 3, false)},
-       "四爻变，则以之卦二不变爻占，仍以下爻为主。"},
-      {"976689", 4, {line(Bian, 2, true), line(Bian, 5, false)},
-       "四爻变，则以之卦二不变爻占，仍以下爻为主。"},
+      {"979968", 4, {line(Bian, 2, true), line(Bian, 6, false)}, "四爻变，则以之卦二不变爻占，仍以下爻为主。"},
+      {"867966", 4, {line(Bian, 1, true), line(Bian, 3, false)}, "四爻变，则以之卦二不变爻占，仍以下爻为主。"},
+      {"976689", 4, {line(Bian, 2, true), line(Bian, 5, false)}, "四爻变，则以之卦二不变爻占，仍以下爻为主。"},
       {"996766", 5, {line(Bian, 4, true)}, "五爻变，则以之卦不变爻占。"},
       {"799999", 5, {line(Bian, 1, true)}, "五爻变，则以之卦不变爻占。"},
       {"999999", 6, {yong()}, "六爻变，则乾坤占二用，余卦占之卦彖辞。"},  // 乾: 用九
@@ -73,9 +70,9 @@ TEST(ReadingRule, PassagesForEveryCountOfMovingLines) {
     EXPECT_EQ(describe(guide.passages), describe(c.passages));
     EXPECT_EQ(guide.sentence, c.sentence);
     // Exactly one passage leads.
-    EXPECT_EQ(std::count_if(guide.passages.begin(), guide.passages.end(),
-                            [](const PassageToRead& p) { return p.principal; }),
-              1);
+    EXPECT_EQ(
+        std::count_if(guide.passages.begin(), guide.passages.end(), [](const PassageToRead& p) { return p.principal; }),
+        1);
   }
 }
 

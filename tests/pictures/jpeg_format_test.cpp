@@ -35,8 +35,7 @@ std::optional<FrameHeader> frameHeader(const QByteArray& data) {
     if (byteAt(data, at) != 0xFF) return std::nullopt;
     const int marker = byteAt(data, at + 1);
     const int length = byteAt(data, at + 2) << 8 | byteAt(data, at + 3);
-    const bool startOfFrame = marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 &&
-                              marker != 0xC8 && marker != 0xCC;
+    const bool startOfFrame = marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
     if (startOfFrame) {
       if (at + 10 > data.size()) return std::nullopt;
       FrameHeader header;
@@ -112,15 +111,12 @@ TEST(PictureResourceTest, PicturesAtRatioOneAreUnchangedByteForByte) {
     QString resource;
     QByteArray sha256;
   } pictures[] = {
-      {linePictureResource(LinePicture::Yang),
-       "d804cd75d71f2851d3f4929774984942da1900cd3c3334d0a5d5eb4e5c3686b7"},
-      {linePictureResource(LinePicture::Yin),
-       "881da4e60f8a787b5b09d4524b1d32038dff5dfcb80ba4ab94dc68434133fe24"},
+      {linePictureResource(LinePicture::Yang), "d804cd75d71f2851d3f4929774984942da1900cd3c3334d0a5d5eb4e5c3686b7"},
+      {linePictureResource(LinePicture::Yin), "881da4e60f8a787b5b09d4524b1d32038dff5dfcb80ba4ab94dc68434133fe24"},
       {taijiPictureResource(), "b7745b0b58496f09dfd643b7d3c96b51bfb71bbbd0d01c2bf1b2d7f5ccc8ba91"},
   };
   for (const auto& picture : pictures) {
-    EXPECT_EQ(QCryptographicHash::hash(resourceBytes(picture.resource), QCryptographicHash::Sha256)
-                  .toHex(),
+    EXPECT_EQ(QCryptographicHash::hash(resourceBytes(picture.resource), QCryptographicHash::Sha256).toHex(),
               picture.sha256)
         << picture.resource.toStdString();
   }
@@ -133,9 +129,8 @@ struct RatioCase {
 
 TEST(PictureResourceTest, TheVariantFollowsTheDevicePixelRatio) {
   const RatioCase cases[] = {
-      {1.0, ":/pictures/yin.jpg"},     {0.5, ":/pictures/yin.jpg"},
-      {1.25, ":/pictures/yin@2x.jpg"}, {1.5, ":/pictures/yin@2x.jpg"},
-      {2.0, ":/pictures/yin@2x.jpg"},  {3.0, ":/pictures/yin@2x.jpg"},
+      {1.0, ":/pictures/yin.jpg"},    {0.5, ":/pictures/yin.jpg"},    {1.25, ":/pictures/yin@2x.jpg"},
+      {1.5, ":/pictures/yin@2x.jpg"}, {2.0, ":/pictures/yin@2x.jpg"}, {3.0, ":/pictures/yin@2x.jpg"},
   };
   for (const RatioCase& c : cases) {
     EXPECT_EQ(pictureResourceFor(linePictureResource(LinePicture::Yin), c.devicePixelRatio),

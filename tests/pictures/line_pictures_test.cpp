@@ -31,8 +31,7 @@ TEST_P(LinePictureTest, YangIsRedEverywhereIncludingTheEdges) {
   const QImage image = lineImage(LinePicture::Yang);
   ASSERT_EQ(image.size(), QSize(60, 10) * scale());
   for (int y = 0; y < image.height(); ++y)
-    for (int x = 0; x < image.width(); ++x)
-      EXPECT_TRUE(pixelNear(image, x, y, kYangRed, kTolerance));
+    for (int x = 0; x < image.width(); ++x) EXPECT_TRUE(pixelNear(image, x, y, kYangRed, kTolerance));
 }
 
 TEST_P(LinePictureTest, YinIsBlueWithAWhiteGapOverTheFullHeight) {

@@ -17,7 +17,6 @@ QByteArray resourceBytes(const QString& resource);
 QImage decodeJpegResource(const QString& resource);
 
 // Success when every channel of pixel (x, y) is within tolerance of expected.
-::testing::AssertionResult pixelNear(const QImage& image, int x, int y,
-                                     const QColor& expected, int tolerance);
+::testing::AssertionResult pixelNear(const QImage& image, int x, int y, const QColor& expected, int tolerance);
 
 }  // namespace orlenta

@@ -73,12 +73,9 @@ struct DiscSample {
 
 TEST_P(TaijiPictureTest, DiscHasWhiteLeftAndBlackRightWithTheirEyes) {
   const DiscSample samples[] = {
-      {"left side (yang)", 110, 180, Qt::white},
-      {"right side (yin)", 250, 180, Qt::black},
-      {"yang head above the centre", 180, 100, Qt::white},
-      {"yin head below the centre", 180, 260, Qt::black},
-      {"black eye in the yang head", 180, 134, Qt::black},
-      {"white eye in the yin head", 180, 226, Qt::white},
+      {"left side (yang)", 110, 180, Qt::white},           {"right side (yin)", 250, 180, Qt::black},
+      {"yang head above the centre", 180, 100, Qt::white}, {"yin head below the centre", 180, 260, Qt::black},
+      {"black eye in the yang head", 180, 134, Qt::black}, {"white eye in the yin head", 180, 226, Qt::white},
   };
   for (const auto& sample : samples) {
     SCOPED_TRACE(sample.where);
@@ -98,8 +95,7 @@ std::pair<double, double> difference(const QImage& a, const QImage& b) {
     for (int x = 0; x < a.width(); ++x) {
       const QColor p = a.pixelColor(x, y);
       const QColor q = b.pixelColor(x, y);
-      const int d = std::abs(p.red() - q.red()) + std::abs(p.green() - q.green()) +
-                    std::abs(p.blue() - q.blue());
+      const int d = std::abs(p.red() - q.red()) + std::abs(p.green() - q.green()) + std::abs(p.blue() - q.blue());
       total += d;
       if (d > 3 * 64) ++far;
     }
@@ -112,8 +108,7 @@ TEST(TaijiPictureVariant, ShrunkToTheSizeOfThePictureItIsTheSameDrawing) {
   const QImage picture = decodeJpegResource(taijiPictureResource());
   const QImage variant = decodeJpegResource(pictureResourceFor(taijiPictureResource(), 2));
   ASSERT_EQ(variant.size(), QSize(720, 720));
-  const QImage shrunk =
-      variant.scaled(picture.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+  const QImage shrunk = variant.scaled(picture.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
   const auto [mean, farShare] = difference(shrunk, picture);
   // Only anti-aliased edges differ; a shifted, clipped or wrongly scaled
   // drawing moves whole strokes and areas.

@@ -25,8 +25,8 @@ TEST(BackgroundLibrary, HandsTheFunctionToTheUserInterfaceThread) {
       {"library and function", kLibrary, "orlenta_test_answer", true},
       {"no such function", kLibrary, "orlenta_no_such_function", false},
       {"no such file", kLibrary + QStringLiteral(".missing"), "orlenta_test_answer", false},
-      {"not a library", QStringLiteral(ORLENTA_TEST_SUPPORT_DIR "/screen-1920x1080.json"),
-       "orlenta_test_answer", false},
+      {"not a library", QStringLiteral(ORLENTA_TEST_SUPPORT_DIR "/screen-1920x1080.json"), "orlenta_test_answer",
+       false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -50,8 +50,7 @@ TEST(BackgroundLibrary, HandsTheFunctionToTheUserInterfaceThread) {
 TEST(BackgroundLibrary, NothingArrivesWhenTheAskerIsGone) {
   bool delivered = false;
   auto context = std::make_unique<QObject>();
-  loadLibraryInBackground(kLibrary, "orlenta_test_answer", *context,
-                          [&](LibraryFunction) { delivered = true; });
+  loadLibraryInBackground(kLibrary, "orlenta_test_answer", *context, [&](LibraryFunction) { delivered = true; });
   context.reset();
   QTest::qWait(500);
   EXPECT_FALSE(delivered);

@@ -37,11 +37,11 @@ std::string strippedCopy(const test::TemporaryDirectory& dir, const std::string&
 // sections after it are never mapped).
 std::uintmax_t loadedEnd(const std::string& path) {
   const std::string bytes = test::readBytes(path);
-  ElfW(Ehdr) header {};
+  ElfW(Ehdr) header{};
   std::memcpy(&header, bytes.data(), sizeof header);
   std::uintmax_t end = 0;
   for (int i = 0; i < header.e_phnum; ++i) {
-    ElfW(Phdr) segment {};
+    ElfW(Phdr) segment{};
     std::memcpy(&segment, bytes.data() + header.e_phoff + i * sizeof segment, sizeof segment);
     if (segment.p_type == PT_LOAD) end = std::max<std::uintmax_t>(end, segment.p_offset + segment.p_filesz);
   }

@@ -17,8 +17,7 @@ class EditBoxEventsTest : public ::testing::Test {
     box.resize(200, 20);
     box.show();
     QObject::connect(&events, &EditBoxEvents::textChanged, [this] { seen.push_back(box.text()); });
-    QObject::connect(&events, &EditBoxEvents::leftButtonPressed,
-                     [this] { pressesSeenWithText.push_back(box.text()); });
+    QObject::connect(&events, &EditBoxEvents::leftButtonPressed, [this] { pressesSeenWithText.push_back(box.text()); });
     QObject::connect(&events, &EditBoxEvents::enterPressed, [this] { ++enterPresses; });
   }
 

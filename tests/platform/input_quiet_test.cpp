@@ -20,9 +20,9 @@ constexpr milliseconds kQuiet(300);
 
 struct Typing {
   const char* name;
-  int keys;              // typed before the quiet time has passed, one at each interval
+  int keys;  // typed before the quiet time has passed, one at each interval
   int intervalMs;
-  bool mouse;            // clicks instead of keys
+  bool mouse;  // clicks instead of keys
 };
 
 TEST(InputQuiet, RunsOnlyOnceInputHasBeenQuietForTheWholeTime) {
@@ -48,10 +48,8 @@ TEST(InputQuiet, RunsOnlyOnceInputHasBeenQuietForTheWholeTime) {
     for (int i = 0; i < typing.keys; ++i) {
       QTest::qWait(typing.intervalMs);
       EXPECT_EQ(runs, 0) << "ran while input was still coming, after input " << i;
-      if (typing.mouse)
-        QTest::mouseClick(&box, Qt::LeftButton);
-      else
-        QTest::keyClick(&box, Qt::Key_A);
+      if (typing.mouse) QTest::mouseClick(&box, Qt::LeftButton);
+      else QTest::keyClick(&box, Qt::Key_A);
       lastInputAt = clock.elapsed();
     }
     ASSERT_TRUE(QTest::qWaitFor([&] { return runs > 0; }, 5000));

@@ -19,15 +19,12 @@ class ListBoxEventsTest : public ::testing::Test {
     list.resize(340, 200);
     list.show();
     fill({"乾为天", "坤为地", "水雷屯", "山水蒙", "水天需"});
-    QObject::connect(&events, &ListBoxEvents::itemSelected, [this] {
-      log.push_back("selected " + events.itemText(events.selectedIndex()));
-    });
-    QObject::connect(&events, &ListBoxEvents::doubleClicked, [this] {
-      log.push_back("double " + events.itemText(events.selectedIndex()));
-    });
-    QObject::connect(&events, &ListBoxEvents::enterPressed, [this] {
-      log.push_back("enter " + events.itemText(events.selectedIndex()));
-    });
+    QObject::connect(&events, &ListBoxEvents::itemSelected,
+                     [this] { log.push_back("selected " + events.itemText(events.selectedIndex())); });
+    QObject::connect(&events, &ListBoxEvents::doubleClicked,
+                     [this] { log.push_back("double " + events.itemText(events.selectedIndex())); });
+    QObject::connect(&events, &ListBoxEvents::enterPressed,
+                     [this] { log.push_back("enter " + events.itemText(events.selectedIndex())); });
   }
 
   void fill(const QStringList& names) {
@@ -101,8 +98,7 @@ TEST_F(ListBoxEventsTest, EachArrowKeyThatMovesTheSelectionRaisesOneEvent) {
 TEST_F(ListBoxEventsTest, HandlerMayRefillTheListOnAUserSelection) {
   // The main window's copy handler: the list is emptied and refilled with
   // the matches of the picked name, item 0 selected by the program.
-  QObject::connect(&events, &ListBoxEvents::itemSelected,
-                   [this] { fill({events.itemText(events.selectedIndex())}); });
+  QObject::connect(&events, &ListBoxEvents::itemSelected, [this] { fill({events.itemText(events.selectedIndex())}); });
   QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, centreOf(3));
   settle();
   EXPECT_EQ(list.count(), 1);
@@ -120,8 +116,7 @@ TEST_F(ListBoxEventsTest, HandlerMayRefillTheListOnAUserSelection) {
 }
 
 TEST_F(ListBoxEventsTest, DoubleClickOnAnItemComesAfterItsSelection) {
-  QObject::connect(&events, &ListBoxEvents::itemSelected,
-                   [this] { fill({events.itemText(events.selectedIndex())}); });
+  QObject::connect(&events, &ListBoxEvents::itemSelected, [this] { fill({events.itemText(events.selectedIndex())}); });
   // Events delivered back to back, before the queued selection could run:
   // the selection is delivered first all the same.
   test::userDoubleClick(list.viewport(), centreOf(4));
@@ -131,13 +126,12 @@ TEST_F(ListBoxEventsTest, DoubleClickOnAnItemComesAfterItsSelection) {
 }
 
 TEST_F(ListBoxEventsTest, DoubleClickAfterTheListWasRefilledStillCounts) {
-  QObject::connect(&events, &ListBoxEvents::itemSelected,
-                   [this] { fill({events.itemText(events.selectedIndex())}); });
+  QObject::connect(&events, &ListBoxEvents::itemSelected, [this] { fill({events.itemText(events.selectedIndex())}); });
   const QPoint where = centreOf(4);  // after the refill no item lies here
   QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, where);
   settle();
-  QMouseEvent second(QEvent::MouseButtonDblClick, where, list.viewport()->mapToGlobal(where),
-                     Qt::LeftButton, Qt::LeftButton, {});
+  QMouseEvent second(QEvent::MouseButtonDblClick, where, list.viewport()->mapToGlobal(where), Qt::LeftButton,
+                     Qt::LeftButton, {});
   QApplication::sendEvent(list.viewport(), &second);
   settle();
   EXPECT_EQ(log, (QStringList{"selected 水天需", "double 水天需"}));
@@ -161,8 +155,7 @@ TEST_F(ListBoxEventsTest, ReturnAndKeypadEnterRaiseEnterPressedOncePerPress) {
 }
 
 TEST_F(ListBoxEventsTest, EnterRightAfterAnArrowKeyComesAfterItsSelection) {
-  QObject::connect(&events, &ListBoxEvents::itemSelected,
-                   [this] { fill({events.itemText(events.selectedIndex())}); });
+  QObject::connect(&events, &ListBoxEvents::itemSelected, [this] { fill({events.itemText(events.selectedIndex())}); });
   // Keys delivered back to back, before the queued selection could run: the
   // selection is delivered first all the same.
   QTest::keyClick(&list, Qt::Key_Down);

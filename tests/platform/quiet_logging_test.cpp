@@ -1,8 +1,8 @@
 // Routine notes of Qt WebEngine are switched off unless the user has set
 // logging rules; every other message is still written. Each case runs in a
 // child process, since the set-up is for the whole process.
-#include <gtest/gtest.h>
 #include <gmock/gmock.h>
+#include <gtest/gtest.h>
 #include <stdlib.h>
 
 #include <QLoggingCategory>
@@ -43,11 +43,9 @@ TEST(QuietLogging, RoutineNotesAreOffAndRealWarningsStay) {
         logEverythingAndExit();
       },
       ::testing::ExitedWithCode(0),
-      AllOf(Not(HasSubstr("context summary")), Not(HasSubstr("page console")),
-            Not(HasSubstr("Sandboxing disabled")),
+      AllOf(Not(HasSubstr("context summary")), Not(HasSubstr("page console")), Not(HasSubstr("Sandboxing disabled")),
             Not(ContainsRegex("(^|\n)No suitable graphics backend found")),
-            HasSubstr("qt.webenginecontext: engine warning"), HasSubstr("a real warning"),
-            HasSubstr("a real note"),
+            HasSubstr("qt.webenginecontext: engine warning"), HasSubstr("a real warning"), HasSubstr("a real note"),
             HasSubstr("orlenta.test: No suitable graphics backend found")));
 }
 
@@ -58,11 +56,9 @@ TEST(QuietLogging, TheUsersLoggingRulesSeeEverything) {
         logEverythingAndExit();
       },
       ::testing::ExitedWithCode(0),
-      AllOf(HasSubstr("qt.webenginecontext: context summary"),
-            HasSubstr("js: page console warning"), HasSubstr("Sandboxing disabled by user."),
-            ContainsRegex("(^|\n)No suitable graphics backend found"),
-            HasSubstr("a real warning"),
-            HasSubstr("orlenta.test: No suitable graphics backend found")));
+      AllOf(HasSubstr("qt.webenginecontext: context summary"), HasSubstr("js: page console warning"),
+            HasSubstr("Sandboxing disabled by user."), ContainsRegex("(^|\n)No suitable graphics backend found"),
+            HasSubstr("a real warning"), HasSubstr("orlenta.test: No suitable graphics backend found")));
 }
 
 }  // namespace

@@ -14,10 +14,8 @@ namespace {
 // Whether a selection would be drawn differently from plain text.
 bool selectionShows(const QLineEdit& box) {
   const QPalette& palette = box.palette();
-  return palette.color(QPalette::Active, QPalette::Highlight) !=
-             palette.color(QPalette::Active, QPalette::Base) ||
-         palette.color(QPalette::Active, QPalette::HighlightedText) !=
-             palette.color(QPalette::Active, QPalette::Text);
+  return palette.color(QPalette::Active, QPalette::Highlight) != palette.color(QPalette::Active, QPalette::Base) ||
+         palette.color(QPalette::Active, QPalette::HighlightedText) != palette.color(QPalette::Active, QPalette::Text);
 }
 
 void activate(QWidget& window) {

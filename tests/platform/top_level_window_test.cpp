@@ -15,9 +15,8 @@ class TopLevelWindowTest : public ::testing::Test {
   TopLevelWindow* make() {
     auto* window = new TopLevelWindow(gate);
     window->resize(360, 280);
-    QObject::connect(window, &TopLevelWindow::positionChanged, [this, window] {
-      moves.push_back(QPoint(window->left(), window->top()));
-    });
+    QObject::connect(window, &TopLevelWindow::positionChanged,
+                     [this, window] { moves.push_back(QPoint(window->left(), window->top())); });
     QObject::connect(window, &TopLevelWindow::created,
                      [this, window] { createdWhileVisible.push_back(window->isVisible()); });
     return window;
@@ -60,7 +59,10 @@ TEST_F(TopLevelWindowTest, OpenCentresRunsCreatedBeforeShowingThenShows) {
 
 TEST_F(TopLevelWindowTest, OpeningAnOpenWindowMakesNoSecondOneAndNoCreated) {
   int made = 0;
-  auto factory = [this, &made] { ++made; return make(); };
+  auto factory = [this, &made] {
+    ++made;
+    return make();
+  };
   TopLevelWindow* first = openWindow(slot, factory);
   first->showMinimized();
   TopLevelWindow* second = openWindow(slot, factory);

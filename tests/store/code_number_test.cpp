@@ -30,7 +30,7 @@ TEST(CodeNumber, ReadsLikeADecimalNumberTruncatedToInt32) {
       {"-0.9", 0},
       {".5e1", 5},
       {"5.", 5},
-      {"12e", 12},     // an exponent needs digits: reading stops before the "e"
+      {"12e", 12},  // an exponent needs digits: reading stops before the "e"
       {"12e+", 12},
       {"3.7.2", 3},
       {"abc", 0},
@@ -38,7 +38,7 @@ TEST(CodeNumber, ReadsLikeADecimalNumberTruncatedToInt32) {
       {".", 0},
       {"-", 0},
       {"e5", 0},
-      {"0x10", 0},     // hexadecimal is not read: "0" then a stop
+      {"0x10", 0},  // hexadecimal is not read: "0" then a stop
       {"inf", 0},
       {"-infinity", 0},
       {"nan", 0},
@@ -48,7 +48,7 @@ TEST(CodeNumber, ReadsLikeADecimalNumberTruncatedToInt32) {
       {"9223372036854775807", -1},  // 2^63 as a double: saturates at INT64_MAX
       {"1e19", -1},
       {"1e400", -1},
-      {"-1e19", 0},    // INT64_MIN has zero low bits
+      {"-1e19", 0},  // INT64_MIN has zero low bits
       {"-1e400", 0},
       {"1e-400", 0},
       {"0.000e999999999999", 0},
@@ -60,13 +60,10 @@ TEST(CodeNumber, ReadsLikeADecimalNumberTruncatedToInt32) {
 }
 
 TEST(CodeNumber, FullWidthFormsReadAsAscii) {
+  // The third: an ideographic space, a full-width minus and point.
   const NumberCase cases[] = {
-      {"０００００１", 1},
-      {"１１１１１１", 111111},
-      {"　－１２．５", -12},  // ideographic space, full-width minus and point
-      {"１ｅ３", 1000},
-      {"１Ｅ２", 100},
-      {"０ｘ１０", 0},
+      {"０００００１", 1}, {"１１１１１１", 111111}, {"　－１２．５", -12},
+      {"１ｅ３", 1000},    {"１Ｅ２", 100},          {"０ｘ１０", 0},
       {"一", 0},
   };
   for (const NumberCase& expected : cases) {

@@ -94,8 +94,7 @@ TEST_F(ExternalDatabase, NonRegularFilesFailAtOnceWithoutBeingRead) {
 }
 
 TEST_F(ExternalDatabase, FileThatIsNoDatabaseFailsToOpen) {
-  for (const std::string& content :
-       {std::string(), std::string("not a database"), std::string(4096, 'x')}) {
+  for (const std::string& content : {std::string(), std::string("not a database"), std::string(4096, 'x')}) {
     const std::string garbage = dir.file("garbage.mdb");
     std::ofstream(garbage, std::ios::binary | std::ios::trunc) << content;
     EXPECT_FALSE(db.OpenMdbDatabase(garbage, "", "", false, true)) << content.size();
@@ -200,10 +199,9 @@ TEST_F(ExternalDatabase, ColumnNamesMatchByteForByte) {
 
 TEST_F(ExternalDatabase, RejectedStatementsGiveNoRecordSet) {
   ASSERT_TRUE(db.OpenMdbDatabase(good));
-  for (const char* statement :
-       {"", "   ", "select word from", "select word from missing_table", "select nope from t",
-        "delete from t", "insert into t values (4, 'four')", "update t set word = 'x'",
-        "drop table t", "select word from t; delete from t"}) {
+  for (const char* statement : {"", "   ", "select word from", "select word from missing_table", "select nope from t",
+                                "delete from t", "insert into t values (4, 'four')", "update t set word = 'x'",
+                                "drop table t", "select word from t; delete from t"}) {
     EXPECT_EQ(db.OpenTable(statement), kNoRecordSet) << statement;
   }
   // A parameter for every "?", no more, no fewer.
@@ -218,14 +216,13 @@ TEST_F(ExternalDatabase, RejectedStatementsGiveNoRecordSet) {
 }
 
 TEST_F(ExternalDatabase, ParametersAreBoundAsText) {
-  ASSERT_TRUE(makeDatabase(dir.file("quotes.mdb"),
-                           "CREATE TABLE q (word TEXT); INSERT INTO q VALUES ('it''s'), ('its');"));
+  ASSERT_TRUE(
+      makeDatabase(dir.file("quotes.mdb"), "CREATE TABLE q (word TEXT); INSERT INTO q VALUES ('it''s'), ('its');"));
   ASSERT_TRUE(db.OpenMdbDatabase(dir.file("quotes.mdb")));
   const RecordSetHandle rows = db.OpenTable("select word from q where word = ?", {"it's"});
   ASSERT_FALSE(db.IsEOF(rows));
   EXPECT_EQ(db.ReadColByName(rows, "word").text, "it's");
-  const RecordSetHandle injected =
-      db.OpenTable("select word from q where word = ?", {"x' or '1'='1"});
+  const RecordSetHandle injected = db.OpenTable("select word from q where word = ?", {"x' or '1'='1"});
   EXPECT_TRUE(db.IsEOF(injected));
 }
 
@@ -279,14 +276,14 @@ TEST_F(ExternalDatabase, ValueKindsFollowTheDeclaredType) {
       db.OpenTable("select k.*, 'a' || 'b' as joined, 1 + 1 as sum, NULL as empty_value from k");
   ASSERT_NE(row, kNoRecordSet);
   const KindCase cases[] = {
-      {"t", true, "文本"},    {"v", true, "abc"},     {"m", true, "memo"},   {"c", true, "clob"},
-      {"nc", true, "nc"},     {"lt", true, "lt"},     {"n", true, "12"},     {"d", true, "1.5"},
-      {"b", true, "7"},       {"i", false, ""},       {"s", false, ""},      {"r", false, ""},
-      {"f", false, ""},       {"dbl", false, ""},     {"bit", false, ""},    {"bo", false, ""},
-      {"dt", false, ""},      {"ts", false, ""},      {"bl", false, ""},     {"vb", false, ""},
-      {"u_text", true, "plain"}, {"u_int", false, ""}, {"u_real", false, ""}, {"u_blob", false, ""},
-      {"u_null", true, ""},   {"t_null", true, ""},   {"t_empty", true, ""}, {"i_null", false, ""},
-      {"joined", true, "ab"}, {"sum", false, ""},     {"empty_value", true, ""},
+      {"t", true, "文本"},       {"v", true, "abc"},   {"m", true, "memo"},       {"c", true, "clob"},
+      {"nc", true, "nc"},        {"lt", true, "lt"},   {"n", true, "12"},         {"d", true, "1.5"},
+      {"b", true, "7"},          {"i", false, ""},     {"s", false, ""},          {"r", false, ""},
+      {"f", false, ""},          {"dbl", false, ""},   {"bit", false, ""},        {"bo", false, ""},
+      {"dt", false, ""},         {"ts", false, ""},    {"bl", false, ""},         {"vb", false, ""},
+      {"u_text", true, "plain"}, {"u_int", false, ""}, {"u_real", false, ""},     {"u_blob", false, ""},
+      {"u_null", true, ""},      {"t_null", true, ""}, {"t_empty", true, ""},     {"i_null", false, ""},
+      {"joined", true, "ab"},    {"sum", false, ""},   {"empty_value", true, ""},
   };
   for (const KindCase& expected : cases) {
     const DatabaseValue value = db.ReadColByName(row, expected.column);

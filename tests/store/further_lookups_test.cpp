@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "store/text_store.h"
-#include "tests/support/listed_choices.h"
 #include "tests/support/fixture_database.h"
+#include "tests/support/listed_choices.h"
 #include "tests/support/text_tables_fixture.h"
 
 namespace orlenta {
@@ -88,9 +88,8 @@ TEST_F(FurtherLookUpTest, FullTextListsEveryPassageHoldingTheTextInReadingOrder)
       // One character that no name holds: every passage with it, in reading order;
       // a passage of a hexagram the names table lacks is left out.
       {"龙",
-       {"乾为天 · 初九  潜龙勿用。", "乾为天 · 初九 小象  潜龙勿用，阳在下也。",
-        "乾为天 · 九五  飞龙在天，利见大人。", "乾为天 · 用九  见群龙无首，吉。",
-        "乾为天 · 文言  初九曰：“潜龙勿用。”何…"}},
+       {"乾为天 · 初九  潜龙勿用。", "乾为天 · 初九 小象  潜龙勿用，阳在下也。", "乾为天 · 九五  飞龙在天，利见大人。",
+        "乾为天 · 用九  见群龙无首，吉。", "乾为天 · 文言  初九曰：“潜龙勿用。”何…"}},
       // Near misses.
       {"潜龙在渊", {}},
       {"，。", {}},
@@ -172,16 +171,15 @@ TEST(FurtherLookUpWithForeignTables, ValuesThatAreNotTextsFindNothingWithoutTheT
   test::TemporaryDirectory dir;
   const std::string path = dir.file("六十四.mdb");
   ASSERT_TRUE(test::makeDatabase(
-      path, kHexagrams +
-                "CREATE TABLE traditional_names (hexagram, name, short_name);\n"
-                "INSERT INTO traditional_names VALUES (63, 42, '既濟');\n"
-                "CREATE TABLE passages (seq, hexagram, kind, book, position, traditional, simplified);\n"
-                "INSERT INTO passages VALUES (1, 1, 'line', NULL, 1, X'E6BD9BE9BE8D', 7);\n"));
+      path, kHexagrams + "CREATE TABLE traditional_names (hexagram, name, short_name);\n"
+                         "INSERT INTO traditional_names VALUES (63, 42, '既濟');\n"
+                         "CREATE TABLE passages (seq, hexagram, kind, book, position, traditional, simplified);\n"
+                         "INSERT INTO passages VALUES (1, 1, 'line', NULL, 1, X'E6BD9BE9BE8D', 7);\n"));
   StoreState state;
   test::RecordingTypeErrorSink sink;
   TextStore store(state, path, sink);
   EXPECT_EQ(store.search("既濟").matches.size(), 1u);  // by its short name
-  EXPECT_TRUE(store.search("潛龍").matches.empty());    // a blob is no text
+  EXPECT_TRUE(store.search("潛龍").matches.empty());   // a blob is no text
   EXPECT_EQ(sink.reports, 0);
 }
 
@@ -271,9 +269,7 @@ const std::string kNotes = test::notesSql();
 
 class NoteLookUpTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    ASSERT_TRUE(test::makeDatabase(path, kHexagrams + kTraditionalNames + kPassages + kNotes));
-  }
+  void SetUp() override { ASSERT_TRUE(test::makeDatabase(path, kHexagrams + kTraditionalNames + kPassages + kNotes)); }
 
   test::TemporaryDirectory dir;
   std::string path = dir.file("六十四.mdb");

@@ -17,9 +17,8 @@ namespace {
 
 const std::string kDatabase = test::builtDatabasePath();
 
-constexpr const char* kTextColumns[] = {"名称",     "编码",     "卦辞",     "卦象",
-                                        "初爻爻辞", "二爻爻辞", "三爻爻辞", "四爻爻辞",
-                                        "五爻爻辞", "上爻爻辞"};
+constexpr const char* kTextColumns[] = {"名称",     "编码",     "卦辞",     "卦象",     "初爻爻辞",
+                                        "二爻爻辞", "三爻爻辞", "四爻爻辞", "五爻爻辞", "上爻爻辞"};
 
 // The first UTF-8 character of a text, and the text from its second one on.
 std::string firstCharacter(const std::string& text) { return text.substr(0, 3); }
@@ -27,9 +26,8 @@ std::string secondCharacter(const std::string& text) { return text.substr(3, 3);
 
 TEST(HexagramDatabase, HoldsEveryHexagramOnceWithNamesAgreeingWithCodes) {
   // Doubled hexagrams are named X为Y after their trigram.
-  const std::map<std::string, std::string> doubledImage = {
-      {"乾", "天"}, {"坤", "地"}, {"震", "雷"}, {"巽", "风"},
-      {"坎", "水"}, {"离", "火"}, {"艮", "山"}, {"兑", "泽"}};
+  const std::map<std::string, std::string> doubledImage = {{"乾", "天"}, {"坤", "地"}, {"震", "雷"}, {"巽", "风"},
+                                                           {"坎", "水"}, {"离", "火"}, {"艮", "山"}, {"兑", "泽"}};
 
   外部数据库 db;
   ASSERT_TRUE(db.OpenMdbDatabase(kDatabase, "", "", false, true)) << kDatabase;
@@ -85,9 +83,7 @@ TEST(HexagramDatabase, WellKnownTextsThroughTheStore) {
   EXPECT_EQ(qianTexts->上爻爻辞, "亢龙有悔。");
   EXPECT_EQ(store.ReadJudgement("111111"), "元亨，利贞。\r\n\r\n天行健，君子以自强不息。");
   EXPECT_EQ(store.ReadJudgement("000000").value_or("").substr(0, 27), "元亨，利牝马之贞。");
-  EXPECT_EQ(store.ReadJudgement("000000").value_or("").find("地势坤，君子以厚德载物。") !=
-                std::string::npos,
-            true);
+  EXPECT_EQ(store.ReadJudgement("000000").value_or("").find("地势坤，君子以厚德载物。") != std::string::npos, true);
 
   const auto kunTexts = store.ReadLineTexts("000000");
   ASSERT_TRUE(kunTexts);

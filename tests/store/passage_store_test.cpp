@@ -26,8 +26,7 @@ TEST(PassageStore, ReadsAHexagramInReadingOrderWithBothNames) {
   EXPECT_EQ(qian.passages.front().kind, PassageKind::Judgement);
   EXPECT_EQ(qian.passages.front().simplified, "元亨，利贞。");
   EXPECT_EQ(qian.passages.back().kind, PassageKind::Zagua);
-  for (std::size_t i = 1; i < qian.passages.size(); ++i)
-    EXPECT_LT(qian.passages[i - 1].seq, qian.passages[i].seq);
+  for (std::size_t i = 1; i < qian.passages.size(); ++i) EXPECT_LT(qian.passages[i - 1].seq, qian.passages[i].seq);
 
   const HexagramPassages weiji = store.hexagram(64);
   ASSERT_EQ(weiji.status, PassageReadStatus::Found);

@@ -101,8 +101,7 @@ TEST(PinyinLookUp, ANameMatchHidesIt) {
   // never runs and never adds the hexagram its letters would spell.
   test::TemporaryDirectory dir;
   const std::string path = dir.file("六十四.mdb");
-  ASSERT_TRUE(test::makeDatabase(path, test::hexagramTableSql() +
-                                           test::hexagramRowSql(1, "乾为天", "111111") +
+  ASSERT_TRUE(test::makeDatabase(path, test::hexagramTableSql() + test::hexagramRowSql(1, "乾为天", "111111") +
                                            test::hexagramRowSql(2, "qwt", "000000")));
   StoreState state;
   test::RecordingTypeErrorSink sink;

@@ -34,12 +34,9 @@ class TextStoreLookupsTest : public test::TemporaryStoreTest {};
 // lookups by code); 101000 (地火明夷)
 // missing; one name made of digits, which a number look-up passes by.
 const std::string kFixture = hexagramTableSql() + hexagramRowSql(2, "坤为地", "000000") +
-                             hexagramRowSql(1, "乾为天", "111111") +
-                             hexagramRowSql(70, "复又", "100000") +
-                             hexagramRowSql(24, "地雷复", "100000") +
-                             hexagramRowSql(63, "水火既济", "101010") +
-                             hexagramRowSql(17, "泽雷随", "100110") +
-                             hexagramRowSql(40, "24", "010100");
+                             hexagramRowSql(1, "乾为天", "111111") + hexagramRowSql(70, "复又", "100000") +
+                             hexagramRowSql(24, "地雷复", "100000") + hexagramRowSql(63, "水火既济", "101010") +
+                             hexagramRowSql(17, "泽雷随", "100110") + hexagramRowSql(40, "24", "010100");
 
 // A listed item: its text and the hexagram it opens.
 struct ExpectedMatch {
@@ -70,8 +67,8 @@ TEST_F(TextStoreLookupsTest, NumbersAndCastsListTheirOneItemSelected) {
       {"999999", {{"999999 乾为天之坤为地", 111111}}, movingAt({1, 2, 3, 4, 5, 6})},
       {"666666 问", {{"666666 坤为地之乾为天", 0}}, movingAt({1, 2, 3, 4, 5, 6})},
       {"788888", {{"788888 复又", 100000}}, movingAt({})},  // first row of 100000
-      {"789888", {}, std::nullopt},  // 本卦 101000 has no row
-      {"789698", {}, std::nullopt},  // 变卦 101000 has no row
+      {"789888", {}, std::nullopt},                         // 本卦 101000 has no row
+      {"789698", {}, std::nullopt},                         // 变卦 101000 has no row
       // Near misses stay name searches.
       {"65", {}, std::nullopt},
       {"7896789", {}, std::nullopt},
@@ -150,9 +147,8 @@ TEST_F(TextStoreLookupsTest, AValueThatIsNotATextStopsTheLookUp) {
     SCOPED_TRACE(column);
     std::filesystem::remove(path);
     // Stored as a number; the code keeps its value so that the cast finds its row.
-    storeWith(hexagramTableSql(column, "INTEGER") + hexagramRowSql(1, "乾为天", "111111") +
-              "UPDATE [卦象] SET " + column + " = " + (column == std::string("编码") ? "111111" : "7") +
-              ";");
+    storeWith(hexagramTableSql(column, "INTEGER") + hexagramRowSql(1, "乾为天", "111111") + "UPDATE [卦象] SET " +
+              column + " = " + (column == std::string("编码") ? "111111" : "7") + ";");
     const int before = sink.reports;
     for (const std::string text : {"1", "777777"}) {
       const NameSearchResult result = store.search(text);
@@ -177,13 +173,12 @@ class HexagramDatabaseLookups : public ::testing::Test {
 TEST_F(HexagramDatabaseLookups, NumbersGiveTheSixtyFourInKingWenOrder) {
   // The short names of the received order; a full name ends with it, or, for
   // the eight doubled hexagrams, starts with it and 为.
-  const char* const kKingWen[64] = {
-      "乾",   "坤",   "屯",   "蒙",   "需",   "讼",   "师",   "比",   "小畜", "履",   "泰",
-      "否",   "同人", "大有", "谦",   "豫",   "随",   "蛊",   "临",   "观",   "噬嗑", "贲",
-      "剥",   "复",   "无妄", "大畜", "颐",   "大过", "坎",   "离",   "咸",   "恒",   "遁",
-      "大壮", "晋",   "明夷", "家人", "睽",   "蹇",   "解",   "损",   "益",   "夬",   "姤",
-      "萃",   "升",   "困",   "井",   "革",   "鼎",   "震",   "艮",   "渐",   "归妹", "丰",
-      "旅",   "巽",   "兑",   "涣",   "节",   "中孚", "小过", "既济", "未济"};
+  const char* const kKingWen[64] = {"乾",   "坤",   "屯",   "蒙",   "需", "讼",   "师",   "比",   "小畜", "履",   "泰",
+                                    "否",   "同人", "大有", "谦",   "豫", "随",   "蛊",   "临",   "观",   "噬嗑", "贲",
+                                    "剥",   "复",   "无妄", "大畜", "颐", "大过", "坎",   "离",   "咸",   "恒",   "遁",
+                                    "大壮", "晋",   "明夷", "家人", "睽", "蹇",   "解",   "损",   "益",   "夬",   "姤",
+                                    "萃",   "升",   "困",   "井",   "革", "鼎",   "震",   "艮",   "渐",   "归妹", "丰",
+                                    "旅",   "巽",   "兑",   "涣",   "节", "中孚", "小过", "既济", "未济"};
   std::set<std::string> names;
   std::set<std::int32_t> codeNumbers;
   for (int number = 1; number <= 64; ++number) {
@@ -234,8 +229,8 @@ TEST_F(HexagramDatabaseLookups, EveryCastNamesItsHexagramAndItsChangedHexagram) 
     EXPECT_EQ(codeFromNumber(item.codeNumber), benCode);
     const std::string bianCode = changedCode(lineListFromCode(codeFromNumber(item.codeNumber)), moving);
     const bool anyMoving = benCode != bianCode;
-    EXPECT_EQ(item.name, digits + " " + nameOfCode.at(benCode) +
-                             (anyMoving ? "之" + nameOfCode.at(bianCode) : std::string()));
+    EXPECT_EQ(item.name,
+              digits + " " + nameOfCode.at(benCode) + (anyMoving ? "之" + nameOfCode.at(bianCode) : std::string()));
     benSeen.insert(item.codeNumber);
     // The item's text searches to the same item again.
     if (n % 97 == 0) {

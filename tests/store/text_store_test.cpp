@@ -28,8 +28,7 @@ class TextStoreTest : public test::TemporaryStoreTest {
 };
 
 LineTexts rowTexts(const std::string& name, const std::string& suffix) {
-  return {name, "L6" + suffix, "L5" + suffix, "L4" + suffix, "L3" + suffix, "L2" + suffix,
-          "L1" + suffix};
+  return {name, "L6" + suffix, "L5" + suffix, "L4" + suffix, "L3" + suffix, "L2" + suffix, "L1" + suffix};
 }
 
 void expectLookedUp(const LineTexts& actual, const LineTexts& expected) {
@@ -42,8 +41,8 @@ void expectLookedUp(const LineTexts& actual, const LineTexts& expected) {
   EXPECT_EQ(actual.初爻爻辞, expected.初爻爻辞);
 }
 
-const std::string kTwoHexagrams = hexagramTableSql() + hexagramRowSql(1, "乾为天", "111111", "a") +
-                                  hexagramRowSql(2, "坤为地", "000000", "b");
+const std::string kTwoHexagrams =
+    hexagramTableSql() + hexagramRowSql(1, "乾为天", "111111", "a") + hexagramRowSql(2, "坤为地", "000000", "b");
 
 TEST_F(TextStoreTest, LookupsReadTheRowOfTheCode) {
   connectedStoreWith(kTwoHexagrams);
@@ -78,9 +77,8 @@ TEST_F(TextStoreTest, WithoutAnyConnectionLookupsGiveEmptyTexts) {
 }
 
 TEST_F(TextStoreTest, NullAndEmptyTextsReadEmptyAndTheRestStillReads) {
-  connectedStoreWith(
-      hexagramTableSql() +
-      "INSERT INTO [卦象] VALUES (1, '乾为天', '111111', NULL, '', 'L1', NULL, 'L3', '', 'L5', 'L6');");
+  connectedStoreWith(hexagramTableSql() +
+                     "INSERT INTO [卦象] VALUES (1, '乾为天', '111111', NULL, '', 'L1', NULL, 'L3', '', 'L5', 'L6');");
   const auto texts = store.ReadLineTexts("111111");
   ASSERT_TRUE(texts);
   expectLookedUp(*texts, {"乾为天", "L6", "L5", "", "L3", "", "L1"});
@@ -89,9 +87,8 @@ TEST_F(TextStoreTest, NullAndEmptyTextsReadEmptyAndTheRestStillReads) {
 }
 
 TEST_F(TextStoreTest, TwoRowsWithOneCodeUseTheFirstRow) {
-  connectedStoreWith(hexagramTableSql() +
-                                         hexagramRowSql(7, "第一", "101010", "first") +
-                                         hexagramRowSql(3, "第二", "101010", "second"));
+  connectedStoreWith(hexagramTableSql() + hexagramRowSql(7, "第一", "101010", "first") +
+                     hexagramRowSql(3, "第二", "101010", "second"));
   const auto texts = store.ReadLineTexts("101010");
   ASSERT_TRUE(texts);
   expectLookedUp(*texts, rowTexts("第一", "first"));
@@ -99,9 +96,8 @@ TEST_F(TextStoreTest, TwoRowsWithOneCodeUseTheFirstRow) {
 }
 
 TEST_F(TextStoreTest, NumberInAJudgementColumnIsATypeError) {
-  connectedStoreWith(hexagramTableSql("卦辞", "INTEGER") +
-                                         hexagramRowSql(1, "乾为天", "111111") +
-                                         "UPDATE [卦象] SET 卦辞 = 42;");
+  connectedStoreWith(hexagramTableSql("卦辞", "INTEGER") + hexagramRowSql(1, "乾为天", "111111") +
+                     "UPDATE [卦象] SET 卦辞 = 42;");
   EXPECT_EQ(store.ReadJudgement("111111"), std::nullopt);
   EXPECT_EQ(sink.reports, 1);
   EXPECT_EQ(store.database().openRecordSetCount(), 0u);
@@ -116,8 +112,7 @@ TEST_F(TextStoreTest, NumberInALineColumnStopsReadLineTextsThere) {
 
   // Make 三爻爻辞 a number column in a fresh file and reconnect.
   std::filesystem::remove(path);
-  ASSERT_TRUE(makeDatabase(path, hexagramTableSql("三爻爻辞", "DOUBLE") +
-                                     hexagramRowSql(1, "乾为天", "111111", "a")));
+  ASSERT_TRUE(makeDatabase(path, hexagramTableSql("三爻爻辞", "DOUBLE") + hexagramRowSql(1, "乾为天", "111111", "a")));
   ASSERT_FALSE(store.search("").connectionFailed);
   const auto stopped = store.ReadLineTexts("111111");
   EXPECT_FALSE(stopped);
@@ -132,9 +127,8 @@ TEST_F(TextStoreTest, ANumberInAnyColumnStopsOnlyTheLookupThatReadsIt) {
   const struct {
     const char* column;
     bool readByLineTexts;
-  } cases[] = {{"名称", true},     {"上爻爻辞", true}, {"五爻爻辞", true}, {"四爻爻辞", true},
-               {"三爻爻辞", true}, {"二爻爻辞", true}, {"初爻爻辞", true}, {"卦辞", false},
-               {"卦象", false}};
+  } cases[] = {{"名称", true},     {"上爻爻辞", true}, {"五爻爻辞", true}, {"四爻爻辞", true}, {"三爻爻辞", true},
+               {"二爻爻辞", true}, {"初爻爻辞", true}, {"卦辞", false},    {"卦象", false}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.column);
     std::filesystem::remove(path);
@@ -170,13 +164,12 @@ TEST_F(TextStoreTest, FailedSecondOpenKeepsServingLookupsFromTheFirst) {
 
 // Rows inserted out of id order; one NULL name, one empty name, one apostrophe,
 // one name holding 卦 and one full-width code.
-const std::string kSearchFixture =
-    hexagramTableSql() + hexagramRowSql(2, "坤为地", "000000") +
-    hexagramRowSql(1, "乾为天", "111111") + hexagramRowSql(3, "卦外卦", "010010") +
-    hexagramRowSql(4, "全角", "０００００１") +
-    "INSERT INTO [卦象] (id, 名称, 编码) VALUES (5, NULL, '110110');"
-    "INSERT INTO [卦象] (id, 名称, 编码) VALUES (6, '', '011011');"
-    "INSERT INTO [卦象] (id, 名称, 编码) VALUES (7, '风''雷', '100100');";
+const std::string kSearchFixture = hexagramTableSql() + hexagramRowSql(2, "坤为地", "000000") +
+                                   hexagramRowSql(1, "乾为天", "111111") + hexagramRowSql(3, "卦外卦", "010010") +
+                                   hexagramRowSql(4, "全角", "０００００１") +
+                                   "INSERT INTO [卦象] (id, 名称, 编码) VALUES (5, NULL, '110110');"
+                                   "INSERT INTO [卦象] (id, 名称, 编码) VALUES (6, '', '011011');"
+                                   "INSERT INTO [卦象] (id, 名称, 编码) VALUES (7, '风''雷', '100100');";
 
 // A listed item: its text and the hexagram it opens.
 struct ExpectedMatch {
@@ -190,8 +183,8 @@ struct SearchCase {
   std::vector<ExpectedMatch> matches;
 };
 
-const std::vector<ExpectedMatch> kEveryNamed = {{"乾为天", 111111}, {"坤为地", 0},  {"卦外卦", 10010},
-                                        {"全角", 1},        {"", 11011},    {"风'雷", 100100}};
+const std::vector<ExpectedMatch> kEveryNamed = {{"乾为天", 111111}, {"坤为地", 0}, {"卦外卦", 10010},
+                                                {"全角", 1},        {"", 11011},   {"风'雷", 100100}};
 const std::vector<ExpectedMatch> kEveryNonEmpty = {
     {"乾为天", 111111}, {"坤为地", 0}, {"卦外卦", 10010}, {"全角", 1}, {"风'雷", 100100}};
 
@@ -239,8 +232,8 @@ TEST_F(TextStoreTest, SearchConnectsAnewEveryRun) {
   EXPECT_EQ(store.search("乾").matches.size(), 1u);
   // A new file under the same name is seen by the very next run.
   std::filesystem::remove(path);
-  ASSERT_TRUE(makeDatabase(path, hexagramTableSql() + hexagramRowSql(1, "乾为天", "111111") +
-                                     hexagramRowSql(2, "乾乾", "111110")));
+  ASSERT_TRUE(makeDatabase(
+      path, hexagramTableSql() + hexagramRowSql(1, "乾为天", "111111") + hexagramRowSql(2, "乾乾", "111110")));
   EXPECT_EQ(store.search("乾").matches.size(), 2u);
 }
 
@@ -255,8 +248,7 @@ TEST_F(TextStoreTest, SearchWithMissingFileReportsTheFailedConnection) {
 }
 
 TEST_F(TextStoreTest, SearchStopsAtACodeThatIsNotAText) {
-  storeWith(hexagramTableSql("编码", "INTEGER") +
-                                "INSERT INTO [卦象] (id, 名称, 编码) VALUES (1, '乾为天', 111111);");
+  storeWith(hexagramTableSql("编码", "INTEGER") + "INSERT INTO [卦象] (id, 名称, 编码) VALUES (1, '乾为天', 111111);");
   const NameSearchResult result = store.search("乾");
   EXPECT_TRUE(result.typeError);
   EXPECT_EQ(sink.reports, 1);

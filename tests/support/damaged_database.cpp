@@ -60,8 +60,7 @@ void writeWithoutHexagramTable(const std::string& target) {
 void writeWithoutColumn(const std::string& target, const std::string& column) {
   const std::string next = target + ".made";
   makeDatabase(next, hexagramTableSql() + hexagramRowSql(1, "乾为天", "111111") +
-                         hexagramRowSql(2, "坤为地", "000000") + "ALTER TABLE [卦象] DROP COLUMN " +
-                         column + ";");
+                         hexagramRowSql(2, "坤为地", "000000") + "ALTER TABLE [卦象] DROP COLUMN " + column + ";");
   fs::rename(next, target);
 }
 

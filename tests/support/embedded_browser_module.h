@@ -19,8 +19,7 @@ inline std::string embeddedBrowserModulePath() {
 inline MakeEmbeddedBrowser embeddedBrowserMaker() {
   static const MakeEmbeddedBrowser make = [] {
     void* module = ::dlopen(embeddedBrowserModulePath().c_str(), RTLD_NOW | RTLD_LOCAL);
-    return module ? reinterpret_cast<MakeEmbeddedBrowser>(::dlsym(module, kMakeEmbeddedBrowserSymbol))
-                  : nullptr;
+    return module ? reinterpret_cast<MakeEmbeddedBrowser>(::dlsym(module, kMakeEmbeddedBrowserSymbol)) : nullptr;
   }();
   return make;
 }

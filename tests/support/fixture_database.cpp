@@ -10,8 +10,7 @@ namespace orlenta::test {
 
 bool makeDatabase(const std::string& path, std::string_view sql) {
   sqlite3* db = nullptr;
-  if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) !=
-      SQLITE_OK) {
+  if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
     ADD_FAILURE() << "cannot create " << path;
     sqlite3_close(db);
     return false;
@@ -48,12 +47,11 @@ std::string hexagramTableSql(std::string_view column, std::string_view type) {
   return sql;
 }
 
-std::string hexagramRowSql(int id, std::string_view name, std::string_view code,
-                           std::string_view suffix) {
+std::string hexagramRowSql(int id, std::string_view name, std::string_view code, std::string_view suffix) {
   const std::string s(suffix);
-  return "INSERT INTO [卦象] VALUES (" + std::to_string(id) + ", '" + std::string(name) + "', '" +
-         std::string(code) + "', 'J" + s + "', 'I" + s + "', 'L1" + s + "', 'L2" + s + "', 'L3" +
-         s + "', 'L4" + s + "', 'L5" + s + "', 'L6" + s + "');\n";
+  return "INSERT INTO [卦象] VALUES (" + std::to_string(id) + ", '" + std::string(name) + "', '" + std::string(code) +
+         "', 'J" + s + "', 'I" + s + "', 'L1" + s + "', 'L2" + s + "', 'L3" + s + "', 'L4" + s + "', 'L5" + s +
+         "', 'L6" + s + "');\n";
 }
 
 }  // namespace orlenta::test

@@ -20,8 +20,7 @@ bool makeDatabase(const std::string& path, std::string_view sql);
 std::string hexagramTableSql(std::string_view column = "", std::string_view type = "");
 
 // One row of that table; the line texts are named by position: "L1" for 初爻.
-std::string hexagramRowSql(int id, std::string_view name, std::string_view code,
-                           std::string_view suffix = "");
+std::string hexagramRowSql(int id, std::string_view name, std::string_view code, std::string_view suffix = "");
 
 class RecordingTypeErrorSink : public TypeErrorSink {
  public:

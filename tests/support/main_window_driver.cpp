@@ -7,8 +7,7 @@
 
 namespace orlenta::test {
 
-MainWindowDriver::MainWindowDriver(HandlerGate& gate, NameSearch search, MessageBoxes& boxes,
-                                   HexagramChoice& choice) {
+MainWindowDriver::MainWindowDriver(HandlerGate& gate, NameSearch search, MessageBoxes& boxes, HexagramChoice& choice) {
   openWindow(window_, [&] {
     auto* window = new MainWindow(gate, std::move(search), boxes, choice);
     QObject::connect(window, &MainWindow::created, window, [window] { window->setUpSearchControls(); });

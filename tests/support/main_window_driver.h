@@ -11,8 +11,8 @@
 
 #include <gtest/gtest.h>
 
-#include <QListWidget>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
 #include <QStringList>

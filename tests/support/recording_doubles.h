@@ -34,8 +34,8 @@ class RecordingChoice final : public HexagramChoice {
     if (const std::optional<std::int32_t> code = hexagramCodeOf(choice)) chosen.push_back(*code);
     if (const auto* cast = std::get_if<ChosenCast>(&choice)) movingLines.push_back(cast->cast.moving);
   }
-  std::vector<Choice> choices;        // every choice, in order
-  std::vector<std::int32_t> chosen;   // the hexagrams they open
+  std::vector<Choice> choices;           // every choice, in order
+  std::vector<std::int32_t> chosen;      // the hexagrams they open
   std::vector<MovingLines> movingLines;  // the casts' moving lines
 };
 

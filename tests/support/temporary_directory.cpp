@@ -12,8 +12,7 @@
 namespace orlenta::test {
 
 TemporaryDirectory::TemporaryDirectory() {
-  std::string pattern =
-      (std::filesystem::temp_directory_path() / "orlenta test dir XXXXXX").string();
+  std::string pattern = (std::filesystem::temp_directory_path() / "orlenta test dir XXXXXX").string();
   if (mkdtemp(pattern.data()) == nullptr) {
     ADD_FAILURE() << "mkdtemp failed";
     return;
@@ -45,8 +44,7 @@ bool fileExists(const std::string& path) {
 std::vector<std::string> directoryEntries(const std::filesystem::path& directory) {
   std::vector<std::string> names;
   std::error_code error;
-  for (std::filesystem::directory_iterator entry(directory, error), end; !error && entry != end;
-       entry.increment(error))
+  for (std::filesystem::directory_iterator entry(directory, error), end; !error && entry != end; entry.increment(error))
     names.push_back(entry->path().filename().string());
   std::sort(names.begin(), names.end());
   return names;

@@ -36,7 +36,6 @@ bool fileExists(const std::string& path);
 std::vector<std::string> directoryEntries(const std::filesystem::path& directory);
 
 // Polls `condition` (without an event loop) until it holds or `limit` passes.
-bool waitUntil(const std::function<bool()>& condition,
-               std::chrono::milliseconds limit = std::chrono::seconds(30));
+bool waitUntil(const std::function<bool()>& condition, std::chrono::milliseconds limit = std::chrono::seconds(30));
 
 }  // namespace orlenta::test

@@ -3,8 +3,8 @@
 // re-creation, focus, real key events): started on a free display that the
 // server picks itself (-displayfd), stopped when the object goes.
 
-#include <string>
 #include <sys/types.h>
+#include <string>
 
 struct _XDisplay;  // Xlib's Display
 

@@ -24,7 +24,10 @@ TEST(Utf8, CharactersAndCodePoints) {
       {"𠀀x", {"𠀀", "x"}, U"𠀀x"},  // four bytes, outside the basic plane
       {"\x80乾", {"\x80", "乾"}, U"\uFFFD乾"},
       {"乾\xE4\xB9", {"乾", "\xE4\xB9"}, U"乾\uFFFD"},
-      {"\xFF" "a", {"\xFF", "a"}, U"\uFFFDa"},
+      {"\xFF"
+       "a",
+       {"\xFF", "a"},
+       U"\uFFFDa"},
   };
   for (const Case& c : cases) {
     std::vector<std::string> characters;

@@ -53,8 +53,8 @@ TEST_F(BuiltNotes, KnownNotesStandAfterTheTextTheyExplain) {
   struct Known {
     const char* passage;  // SQL condition on passages p
     const char* source;
-    const char* phrase;   // in the simplified note (LIKE pattern)
-    const char* before;   // the traditional passage's text just before the note ("" = at its end)
+    const char* phrase;  // in the simplified note (LIKE pattern)
+    const char* before;  // the traditional passage's text just before the note ("" = at its end)
   };
   const Known known[] = {
       {"p.hexagram = 1 AND p.kind = 'judgement'", "benyi", "六画者伏羲所画之卦也%", ""},
@@ -78,17 +78,16 @@ TEST_F(BuiltNotes, KnownNotesStandAfterTheTextTheyExplain) {
   for (const Known& k : known) {
     const auto rows = query(
         "SELECT p.traditional, n.anchor_traditional FROM notes n JOIN passages p ON p.seq = n.passage "
-        "WHERE " + std::string(k.passage) + " AND n.source = ?1 AND n.simplified LIKE ?2",
+        "WHERE " +
+            std::string(k.passage) + " AND n.source = ?1 AND n.simplified LIKE ?2",
         {k.source, k.phrase});
     ASSERT_EQ(rows.size(), 1u) << k.passage << " " << k.phrase;
     const std::u32string text = codePointsOf(*rows[0][0]);
     const std::size_t anchor = std::stoul(*rows[0][1]);
     ASSERT_LE(anchor, text.size()) << k.phrase;
     const std::u32string before = codePointsOf(k.before);
-    if (before.empty())
-      EXPECT_EQ(anchor, text.size()) << k.phrase;
-    else
-      EXPECT_TRUE(text.substr(0, anchor).ends_with(before)) << k.phrase << " after: " << *rows[0][0];
+    if (before.empty()) EXPECT_EQ(anchor, text.size()) << k.phrase;
+    else EXPECT_TRUE(text.substr(0, anchor).ends_with(before)) << k.phrase << " after: " << *rows[0][0];
   }
 }
 

@@ -7,8 +7,8 @@
 
 #include <fstream>
 #include <map>
-#include <sstream>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -61,11 +61,10 @@ TEST_F(BuiltDatabase, PassageCountsPerKind) {
     int passages;
   };
   const Count expected[] = {
-      {"judgement", nullptr, 64}, {"tuan", nullptr, 64},       {"image", nullptr, 64},
-      {"line", nullptr, 384},     {"line_image", nullptr, 384}, {"yong", nullptr, 2},
-      {"yong_image", nullptr, 2}, {"wenyan", nullptr, 14},      {"xugua", nullptr, 62},
-      {"zagua", nullptr, 64},     {"paragraph", "系辞上", 12},  {"paragraph", "系辞下", 12},
-      {"paragraph", "说卦", 11},  {"paragraph", "序卦", 2},     {"paragraph", "杂卦", 1},
+      {"judgement", nullptr, 64},   {"tuan", nullptr, 64},    {"image", nullptr, 64},      {"line", nullptr, 384},
+      {"line_image", nullptr, 384}, {"yong", nullptr, 2},     {"yong_image", nullptr, 2},  {"wenyan", nullptr, 14},
+      {"xugua", nullptr, 62},       {"zagua", nullptr, 64},   {"paragraph", "系辞上", 12}, {"paragraph", "系辞下", 12},
+      {"paragraph", "说卦", 11},    {"paragraph", "序卦", 2}, {"paragraph", "杂卦", 1},
   };
   int total = 0;
   for (const Count& c : expected) {
@@ -91,8 +90,7 @@ TEST_F(BuiltDatabase, EveryHexagramHasItsPassages) {
     const Row& row = rows[static_cast<std::size_t>(h - 1)];
     SCOPED_TRACE(h);
     EXPECT_EQ(row[0], std::to_string(h));
-    for (int column = 1; column <= 4; ++column)
-      EXPECT_EQ(row[column], "1") << column;
+    for (int column = 1; column <= 4; ++column) EXPECT_EQ(row[column], "1") << column;
     EXPECT_EQ(row[5], "123456");
     EXPECT_EQ(row[6], "123456");
     EXPECT_EQ(row[7], h <= 2 ? "0" : "1");
@@ -103,9 +101,9 @@ TEST_F(BuiltDatabase, EveryHexagramHasItsPassages) {
 }
 
 TEST_F(BuiltDatabase, SeqFollowsTheReadingOrder) {
-  const std::map<std::string, int> kindRank = {
-      {"judgement", 0}, {"tuan", 1},  {"image", 2},       {"line", 3},  {"line_image", 3},
-      {"yong", 4},      {"yong_image", 4}, {"wenyan", 5}, {"xugua", 6}, {"zagua", 7}};
+  const std::map<std::string, int> kindRank = {{"judgement", 0},  {"tuan", 1}, {"image", 2},      {"line", 3},
+                                               {"line_image", 3}, {"yong", 4}, {"yong_image", 4}, {"wenyan", 5},
+                                               {"xugua", 6},      {"zagua", 7}};
   const std::map<std::string, int> bookRank = {{"系辞上", 0}, {"系辞下", 1}, {"说卦", 2}, {"序卦", 3}, {"杂卦", 4}};
   const auto rows = query("SELECT seq, hexagram, kind, book, position FROM passages ORDER BY seq");
   std::tuple<int, int, int, int> previous{0, 0, 0, 0};
@@ -136,7 +134,8 @@ TEST_F(BuiltDatabase, KnownPassagesInBothScripts) {
   };
   const Known known[] = {
       {"hexagram = 1 AND kind = 'line_image' AND position = 1", "潛龍勿用，陽在下也。", "潜龙勿用，阳在下也。"},
-      {"hexagram = 1 AND kind = 'line' AND position = 3", "君子終日乾乾，夕惕若厲，无咎。", "君子终日乾乾，夕惕若厉，无咎。"},
+      {"hexagram = 1 AND kind = 'line' AND position = 3", "君子終日乾乾，夕惕若厲，无咎。",
+       "君子终日乾乾，夕惕若厉，无咎。"},
       {"hexagram = 1 AND kind = 'yong'", "見群龍无首，吉。", "见群龙无首，吉。"},
       {"hexagram = 2 AND kind = 'yong'", "利永貞。", "利永贞。"},
       {"hexagram = 2 AND kind = 'yong_image'", "用六永貞，以大終也。", "用六永贞，以大终也。"},
@@ -148,18 +147,21 @@ TEST_F(BuiltDatabase, KnownPassagesInBothScripts) {
       {"hexagram = 4 AND kind = 'xugua'", "物生必蒙，故受之以《蒙》。《蒙》者、蒙也，物之稺也。",
        "物生必蒙，故受之以《蒙》。《蒙》者、蒙也，物之稚也。"},
       {"hexagram = 1 AND kind = 'wenyan' AND position = 1",
-       "「元」者、善之長也，「亨」者、嘉之會也，「利」者、義之和也，「貞」者、事之幹也。君子體仁足以長人，嘉會足以合禮，"
+       "「元」者、善之長也，「亨」者、嘉之會也，「利」者、義之和也，「貞」者、事之幹也。君子體仁足以長人，嘉會足以合禮"
+       "，"
        "利物足以和義，貞固足以幹事。君子行此四德者，故曰「乾、元、亨、利、貞」。",
        "“元”者、善之长也，“亨”者、嘉之会也，“利”者、义之和也，“贞”者、事之干也。君子体仁足以长人，嘉会足以合礼，"
        "利物足以和义，贞固足以干事。君子行此四德者，故曰“乾、元、亨、利、贞”。"},
       {"book = '系辞上' AND position = 1",
        "天尊地卑，乾坤定矣。卑高以陳，貴賤位矣。動靜有常，剛柔斷矣。方以類聚，物以群分，吉凶生矣。在天成象，在地成形，"
        "變化見矣。是故剛柔相摩，八卦相盪，鼓之以雷霆，潤之以風雨。日月運行，一寒一暑。乾道成男，坤道成女，乾知大始，"
-       "坤作成物。乾以易知，坤以簡能。易則易知，簡則易從。易知則有親，易從則有功。有親則可久，有功則可大。可久則賢人之德，"
+       "坤作成物。乾以易知，坤以簡能。易則易知，簡則易從。易知則有親，易從則有功。有親則可久，有功則可大。可久則賢人之"
+       "德，"
        "可大則賢人之業。易簡而天下之理得矣。天下之理得，而成位乎其中矣。",
        "天尊地卑，乾坤定矣。卑高以陈，贵贱位矣。动静有常，刚柔断矣。方以类聚，物以群分，吉凶生矣。在天成象，在地成形，"
        "变化见矣。是故刚柔相摩，八卦相荡，鼓之以雷霆，润之以风雨。日月运行，一寒一暑。乾道成男，坤道成女，乾知大始，"
-       "坤作成物。乾以易知，坤以简能。易则易知，简则易从。易知则有亲，易从则有功。有亲则可久，有功则可大。可久则贤人之德，"
+       "坤作成物。乾以易知，坤以简能。易则易知，简则易从。易知则有亲，易从则有功。有亲则可久，有功则可大。可久则贤人之"
+       "德，"
        "可大则贤人之业。易简而天下之理得矣。天下之理得，而成位乎其中矣。"},
   };
   for (const Known& k : known) {
@@ -179,9 +181,9 @@ TEST_F(BuiltDatabase, ClassicTextsAreTheTableTextsAndAgreeInBothScripts) {
   for (int i = 0; i < 8; ++i) {
     const std::string kind = i == 0 ? "judgement" : i == 1 ? "image" : "line";
     const std::string position = i < 2 ? "p.position IS NULL" : "p.position = " + std::to_string(i - 1);
-    const auto rows = query(std::string("SELECT g.id, g.") + columns[i] + ", p.simplified, p.traditional FROM [卦象] g " +
-                            "JOIN passages p ON p.hexagram = g.id AND p.kind = '" + kind + "' AND " + position +
-                            " ORDER BY g.id");
+    const auto rows =
+        query(std::string("SELECT g.id, g.") + columns[i] + ", p.simplified, p.traditional FROM [卦象] g " +
+              "JOIN passages p ON p.hexagram = g.id AND p.kind = '" + kind + "' AND " + position + " ORDER BY g.id");
     ASSERT_EQ(rows.size(), 64u) << columns[i];
     for (const Row& row : rows) {
       SCOPED_TRACE(*row[0] + " " + columns[i]);
@@ -202,14 +204,14 @@ TEST_F(BuiltDatabase, CommentariesAreConvertedWithoutMarksOrLabels) {
   markdown << editorial.rdbuf();
   std::vector<texts::SimplifiedReading> readings = texts::readSimplifiedReadings(markdown.str(), converter);
   ASSERT_FALSE(readings.empty());
-  const auto rows = query(
-      "SELECT seq, traditional, simplified FROM passages WHERE kind NOT IN ('judgement', 'image', 'line')");
+  const auto rows =
+      query("SELECT seq, traditional, simplified FROM passages WHERE kind NOT IN ('judgement', 'image', 'line')");
   ASSERT_EQ(rows.size(), 630u);  // every passage but the 512 texts of the classic
   for (const Row& row : rows) {
     SCOPED_TRACE(*row[0]);
     ASSERT_FALSE(row[1]->empty());
-    EXPECT_EQ(*row[2], texts::withSimplifiedQuotes(
-                           texts::withSimplifiedReadings(converter.toSimplified(*row[1]), readings)));
+    EXPECT_EQ(*row[2],
+              texts::withSimplifiedQuotes(texts::withSimplifiedReadings(converter.toSimplified(*row[1]), readings)));
     for (const char* mark : {"（", "）", "〔", "〕", "《象》曰", "《彖》曰", "《文言》曰"})
       EXPECT_EQ(row[1]->find(mark), std::string::npos) << mark << " in " << *row[1];
     for (const char* quote : {"「", "」", "『", "』"})
@@ -226,7 +228,8 @@ TEST_F(BuiltDatabase, CommentariesReadTheReceivedText) {
     const char* notRead;
   };
   const Reading readings[] = {
-      {"hexagram = 8 AND kind = 'tuan'", "《比》、「吉」也，《比》、輔也，下順從也，「原筮元、永貞无咎」，以剛中也。", "，，"},
+      {"hexagram = 8 AND kind = 'tuan'", "《比》、「吉」也，《比》、輔也，下順從也，「原筮元、永貞无咎」，以剛中也。",
+       "，，"},
       {"hexagram = 4 AND kind = 'tuan'", "童蒙求我", "童蒙來求我"},
       {"hexagram = 4 AND kind = 'judgement'", "童蒙求我", "來"},
       {"hexagram = 5 AND kind = 'line_image' AND position = 2", "需于沙，衍在中也。雖小有言，以「終吉」也。", "行在中"},
@@ -282,7 +285,8 @@ TEST_F(BuiltDatabase, WenyanParagraphsFollowTheSections) {
       {"hexagram = 2 AND position = 2", "「直」其正也，", "天玄而地黃。"},
   };
   for (const auto& p : paragraphs) {
-    const std::string text = single(std::string("SELECT traditional FROM passages WHERE kind = 'wenyan' AND ") + p.where);
+    const std::string text =
+        single(std::string("SELECT traditional FROM passages WHERE kind = 'wenyan' AND ") + p.where);
     EXPECT_TRUE(text.starts_with(p.begins)) << p.where << ": " << text;
     EXPECT_TRUE(text.ends_with(p.ends)) << p.where << ": " << text;
   }
@@ -314,7 +318,8 @@ TEST_F(BuiltDatabase, BooksAreCutIntoTheChaptersReadersNumber) {
       EXPECT_TRUE(rows[i][1]->starts_with(expected[i])) << book << " " << i + 1 << ": " << rows[i][1]->substr(0, 60);
     }
   }
-  EXPECT_TRUE(single("SELECT simplified FROM passages WHERE book = '系辞上' AND position = 10").ends_with("天九，地十。"));
+  EXPECT_TRUE(
+      single("SELECT simplified FROM passages WHERE book = '系辞上' AND position = 10").ends_with("天九，地十。"));
   EXPECT_TRUE(single("SELECT simplified FROM passages WHERE book = '说卦' AND position = 11").ends_with("为羊。"));
 }
 
@@ -389,9 +394,9 @@ TEST_F(BuiltDatabase, TraditionalNamesMatchTheSimplifiedNames) {
     EXPECT_EQ(simplified, *row[3]);
     EXPECT_TRUE(row[1]->ends_with(*row[2]) || row[1]->starts_with(*row[2] + "為"));
   }
-  const std::map<int, std::pair<std::string, std::string>> known = {
-      {1, {"乾為天", "乾"}}, {25, {"天雷无妄", "无妄"}}, {32, {"雷風恆", "恆"}},
-      {33, {"天山遯", "遯"}}, {58, {"兌為澤", "兌"}},   {63, {"水火既濟", "既濟"}}};
+  const std::map<int, std::pair<std::string, std::string>> known = {{1, {"乾為天", "乾"}},  {25, {"天雷无妄", "无妄"}},
+                                                                    {32, {"雷風恆", "恆"}}, {33, {"天山遯", "遯"}},
+                                                                    {58, {"兌為澤", "兌"}}, {63, {"水火既濟", "既濟"}}};
   for (const auto& [hexagram, names] : known) {
     const auto& row = rows[static_cast<std::size_t>(hexagram - 1)];
     EXPECT_EQ(row[1], names.first);

@@ -64,8 +64,8 @@ class CastLookupTest : public testing::Test {
   ViewWindow& bian() { return h.open(ViewRole::Bian); }
 
   ViewWindowsHarness h;
-  MainWindowDriver main{h.state.handlers, [this](const std::string& text) { return h.store.search(text); },
-                        h.boxes, h.views};
+  MainWindowDriver main{h.state.handlers, [this](const std::string& text) { return h.store.search(text); }, h.boxes,
+                        h.views};
 };
 
 TEST_F(CastLookupTest, CastListsOneItemAndOkOpensItsHexagramWithTheChangedOne) {
@@ -128,8 +128,7 @@ TEST_F(CastLookupTest, NamesAndOtherDigitsSearchAsBefore) {
   // line plus one pixel high.
   type("天");
   EXPECT_TRUE(matchList()->uniformItemSizes());
-  EXPECT_EQ(matchList()->visualItemRect(matchList()->item(3)).height(),
-            QFontMetrics(matchList()->font()).height() + 1);
+  EXPECT_EQ(matchList()->visualItemRect(matchList()->item(3)).height(), QFontMetrics(matchList()->font()).height() + 1);
   // A longer name than the first still takes a click on its last character.
   ASSERT_EQ(listed().at(0), "乾为天");
   ASSERT_EQ(listed().at(3), "风天小畜");

@@ -10,9 +10,9 @@
 #include <chrono>
 #include <filesystem>
 #include <functional>
-#include <ostream>
 #include <memory>
 #include <optional>
+#include <ostream>
 
 #include "tests/support/damaged_database.h"
 #include "tests/support/main_window_driver.h"
@@ -26,8 +26,8 @@ using namespace std::chrono_literals;
 // The program's wiring: the main window searches through the store and hands
 // its choice to the view windows; both show their boxes through one interface.
 MainWindowDriver programWindows(ViewWindowsHarness& h) {
-  return MainWindowDriver(h.state.handlers, [&h](const std::string& text) { return h.store.search(text); },
-                          h.boxes, h.views);
+  return MainWindowDriver(
+      h.state.handlers, [&h](const std::string& text) { return h.store.search(text); }, h.boxes, h.views);
 }
 
 template <class Control>
@@ -65,11 +65,36 @@ std::unique_ptr<ExclusiveLock> noLock() { return nullptr; }
 void PrintTo(const Damage& damage, std::ostream* out) { *out << damage.name; }
 
 const Damage kDamages[] = {
-    {"TruncatedToHalf", [](const std::string& p) { writeTruncatedToHalf(builtDatabasePath(), p); return noLock(); }, true},
-    {"BareHeader", [](const std::string& p) { writeBareHeader(builtDatabasePath(), p); return noLock(); }, true},
-    {"WithoutHexagramTable", [](const std::string& p) { writeWithoutHexagramTable(p); return noLock(); }, true},
-    {"WithoutJudgementColumn", [](const std::string& p) { writeWithoutColumn(p, "卦辞"); return noLock(); }, true},
-    {"WithHotJournal", [](const std::string& p) { writeWithHotJournal(builtDatabasePath(), p); return noLock(); }, false},
+    {"TruncatedToHalf",
+     [](const std::string& p) {
+       writeTruncatedToHalf(builtDatabasePath(), p);
+       return noLock();
+     },
+     true},
+    {"BareHeader",
+     [](const std::string& p) {
+       writeBareHeader(builtDatabasePath(), p);
+       return noLock();
+     },
+     true},
+    {"WithoutHexagramTable",
+     [](const std::string& p) {
+       writeWithoutHexagramTable(p);
+       return noLock();
+     },
+     true},
+    {"WithoutJudgementColumn",
+     [](const std::string& p) {
+       writeWithoutColumn(p, "卦辞");
+       return noLock();
+     },
+     true},
+    {"WithHotJournal",
+     [](const std::string& p) {
+       writeWithHotJournal(builtDatabasePath(), p);
+       return noLock();
+     },
+     false},
     {"HeldByAnExclusiveLock", [](const std::string& p) { return std::make_unique<ExclusiveLock>(p); }, false},
 };
 
@@ -158,7 +183,7 @@ TEST_F(LockedDatabaseWhileRunning, AFailedFillKeepsTheChainAndTheDerivationsOnWh
 
   {
     ExclusiveLock writer(path);
-    chooseInMainWindow(h.views, 10);  // 000010: its 综卦 is not 乾
+    chooseInMainWindow(h.views, 10);      // 000010: its 综卦 is not 乾
     ASSERT_EQ(h.boxes.shown.size(), 1u);  // once: the refresh chain stops at the first fill
   }
   EXPECT_EQ(h.open(ViewRole::Ben).windowTitle(), "本卦：乾为天");

@@ -71,7 +71,8 @@ TEST(HighDpiScreen, TaijiPictureIsItsVariantForTheScreen) {
   } choice;
   QPointer<MainWindow> slot;
   openWindow(slot, [&] {
-    return new MainWindow(gate, [](const std::string&) { return NameSearchResult{}; }, boxes, choice);
+    return new MainWindow(
+        gate, [](const std::string&) { return NameSearchResult{}; }, boxes, choice);
   });
   const QLabel* picture = slot->findChild<QLabel*>(QStringLiteral("图片框1"));
   ASSERT_NE(picture, nullptr);

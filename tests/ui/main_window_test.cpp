@@ -4,8 +4,8 @@
 #include <sys/stat.h>
 
 #include <QFontMetrics>
-#include <QLabel>
 #include <QImage>
+#include <QLabel>
 #include <QTest>
 #include <functional>
 #include <limits>
@@ -35,7 +35,9 @@ class MainWindowTest : public ::testing::Test {
   }
 
   template <class Widget>
-  Widget* control(const char* name) { return main->control<Widget>(name); }
+  Widget* control(const char* name) {
+    return main->control<Widget>(name);
+  }
   QLineEdit* searchBox() { return main->searchBox(); }
   QListWidget* matchList() { return main->matchList(); }
   void type(const QString& text) { main->type(text); }
@@ -58,9 +60,8 @@ TEST_F(MainWindowTest, LayoutHasItsControlsWhereTheDesignPutsThem) {
     const char* name;
     QRect geometry;
   } controls[] = {
-      {"编辑框1", {37, 111, 341, 20}}, {"列表框1", {37, 131, 341, 90}},
-      {"按钮_确定", {395, 108, 50, 24}}, {"图片框1", {55, 16, 90, 90}},
-      {"透明标签1", {160, 32, 264, 40}}, {"外形框1", {7, 244, 460, 80}},
+      {"编辑框1", {37, 111, 341, 20}},      {"列表框1", {37, 131, 341, 90}},   {"按钮_确定", {395, 108, 50, 24}},
+      {"图片框1", {55, 16, 90, 90}},        {"透明标签1", {160, 32, 264, 40}}, {"外形框1", {7, 244, 460, 80}},
       {"超文本浏览框1", {-2, -2, 500, 95}},
   };
   for (const auto& c : controls) {
@@ -144,8 +145,7 @@ TEST_F(MainWindowTest, TypingAHexagramNameListsItsMatchesFirstSelected) {
   EXPECT_EQ(selectedRow(), 0);
   EXPECT_TRUE(matchList()->isVisible());
   // Each item is one line of the list's font high, plus one pixel.
-  EXPECT_EQ(matchList()->visualItemRect(matchList()->item(1)).height(),
-            QFontMetrics(matchList()->font()).height() + 1);
+  EXPECT_EQ(matchList()->visualItemRect(matchList()->item(1)).height(), QFontMetrics(matchList()->font()).height() + 1);
 
   replaceSearchText("天地卦");  // its first 卦 is dropped
   EXPECT_EQ(listed(), QStringList{"天地否"});
@@ -365,7 +365,7 @@ TEST_F(MainWindowTest, BannerIsRedRaisedOverWhiteWithoutABackground) {
     }
   }
   EXPECT_GT(red, 0);
-  EXPECT_GT(white, 0);  // the white copy shows at the top-left edges
+  EXPECT_GT(white, 0);                           // the white copy shows at the top-left edges
   EXPECT_EQ(image.pixelColor(0, 0).alpha(), 0);  // no background of its own
 }
 

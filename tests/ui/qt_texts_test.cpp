@@ -58,8 +58,7 @@ TEST_F(QtTextsTest, AboutBoxAndWarningBoxHaveAChineseOkButton) {
       << "About box";
 
   searchResult.connectionFailed = true;  // the next search cannot connect
-  EXPECT_EQ(buttonsOfBoxShownBy([&] { main.type(QStringLiteral("乾")); }),
-            QStringList{QStringLiteral("确定")})
+  EXPECT_EQ(buttonsOfBoxShownBy([&] { main.type(QStringLiteral("乾")); }), QStringList{QStringLiteral("确定")})
       << "warning box";
 }
 

@@ -26,8 +26,8 @@ TEST(ReaderOnAFramedScreen, TheWholeFrameStaysOnTheScreen) {
   ASSERT_NE(reader, nullptr);
   const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
   EXPECT_TRUE(available.contains(reader->frameGeometry()))
-      << reader->frameGeometry().x() << "," << reader->frameGeometry().y() << " "
-      << reader->frameGeometry().width() << "x" << reader->frameGeometry().height();
+      << reader->frameGeometry().x() << "," << reader->frameGeometry().y() << " " << reader->frameGeometry().width()
+      << "x" << reader->frameGeometry().height();
   // Beside the 本卦 window, not over it.
   EXPECT_FALSE(reader->frameGeometry().intersects(ben.frameGeometry()));
 }

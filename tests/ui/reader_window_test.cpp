@@ -51,8 +51,8 @@ TEST_F(ReaderWindowTest, TheButtonOfEveryRoleSitsInFreeSpaceAndOpensTheOneReader
   click(button(h.open(ViewRole::Bian), "按钮_变综"));
   click(button(h.open(ViewRole::Bian), "按钮_变错"));
 
-  for (ViewRole role : {ViewRole::Ben, ViewRole::Zong, ViewRole::Cuo, ViewRole::Bian, ViewRole::BianZong,
-                        ViewRole::BianCuo}) {
+  for (ViewRole role :
+       {ViewRole::Ben, ViewRole::Zong, ViewRole::Cuo, ViewRole::Bian, ViewRole::BianZong, ViewRole::BianCuo}) {
     ViewWindow& window = h.open(role);
     SCOPED_TRACE(window.windowTitle().toStdString());
     QPushButton* readerButton = button(window, "按钮_经传");
@@ -80,7 +80,8 @@ TEST_F(ReaderWindowTest, CtrlJOpensTheReaderForTheWindowsHexagram) {
   QCoreApplication::processEvents();
   QTest::keyClick(editBox(ben(), "编辑框1"), Qt::Key_J, Qt::ControlModifier);
   QCoreApplication::processEvents();
-  EXPECT_EQ(editBox(ben(), "编辑框1")->toPlainText(), "爻辞：发蒙，利用刑人，用说桎梏，以往吝。") << "the key types nothing";
+  EXPECT_EQ(editBox(ben(), "编辑框1")->toPlainText(), "爻辞：发蒙，利用刑人，用说桎梏，以往吝。")
+      << "the key types nothing";
   ASSERT_NE(sharedReader().window(), nullptr);
   EXPECT_EQ(reader().windowTitle(), "经传：山水蒙");
   EXPECT_TRUE(reader().isVisible());
@@ -171,11 +172,12 @@ TEST_F(ReaderWindowTest, ZoomKeysChangeTheSizeAndAreRemembered) {
     int key;
     int expected;
   };
-  for (const Step& step : {Step{Qt::Key_Equal, 1}, Step{Qt::Key_Equal, 2}, Step{Qt::Key_Minus, 1},
-                           Step{Qt::Key_0, 0}, Step{Qt::Key_Minus, -1}}) {
+  for (const Step& step : {Step{Qt::Key_Equal, 1}, Step{Qt::Key_Equal, 2}, Step{Qt::Key_Minus, 1}, Step{Qt::Key_0, 0},
+                           Step{Qt::Key_Minus, -1}}) {
     pressInReader(reader(), step.key, Qt::ControlModifier);
     EXPECT_EQ(reader().zoomStep(), step.expected);
-    EXPECT_TRUE(reader().textView()->toHtml().contains(QStringLiteral("font-size:%1px").arg(readerFontPixelSize(step.expected))));
+    EXPECT_TRUE(reader().textView()->toHtml().contains(
+        QStringLiteral("font-size:%1px").arg(readerFontPixelSize(step.expected))));
   }
   for (int i = 0; i < 20; ++i) pressInReader(reader(), Qt::Key_Equal, Qt::ControlModifier);
   EXPECT_EQ(reader().zoomStep(), ReaderSettings::kMaxZoomStep);
@@ -384,7 +386,6 @@ TEST_F(ReaderWithoutPassages, SaysTheDatabaseHasNoCommentaries) {
   EXPECT_FALSE(reader->showsPassages());
 }
 
-
 // A cast shown in the 本卦 and 变卦 windows: the reader opened from either
 // marks what 朱熹's rule asks to read there, with the rule's sentence; any
 // hexagram's heading names its 互卦.
@@ -411,7 +412,8 @@ TEST_P(ReaderCastMarksTest, MarksThePassagesTheCastAsksToRead) {
   std::set<int> expected;
   for (const auto& [kind, position] : c.marked) expected.insert(seqOf(sharedReader(), shown, kind, position));
   EXPECT_EQ(std::set<int>(request.marked.begin(), request.marked.end()), expected);
-  const int principal = c.principal.second < 0 ? 0 : seqOf(sharedReader(), shown, c.principal.first, c.principal.second);
+  const int principal =
+      c.principal.second < 0 ? 0 : seqOf(sharedReader(), shown, c.principal.first, c.principal.second);
   if (principal != 0) {
     EXPECT_EQ(request.principal, principal);
     EXPECT_EQ(passageBackground(reader(), principal), QColor("#ffd966"));
@@ -419,29 +421,73 @@ TEST_P(ReaderCastMarksTest, MarksThePassagesTheCastAsksToRead) {
   EXPECT_TRUE(pageText(reader()).contains(QString::fromUtf8(c.sentence))) << c.sentence;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Casts, ReaderCastMarksTest,
-    testing::Values(
-        CastMarksCase{"OneLineOfTheBen", 111111, {false, false, false, false, false, true}, ViewRole::Ben,
-                      {{PassageKind::Line, 6}}, {PassageKind::Line, 6}, "一爻变，则以本卦变爻辞占。"},
-        CastMarksCase{"OneLineNothingInTheBian", 111111, {false, false, false, false, false, true}, ViewRole::Bian,
-                      {}, {PassageKind::Line, -1}, "（本卦《乾为天》）"},
-        CastMarksCase{"TwoLinesTheUpperPrincipal", 111111, {false, true, false, false, true, false}, ViewRole::Ben,
-                      {{PassageKind::Line, 2}, {PassageKind::Line, 5}}, {PassageKind::Line, 5}, "仍以上爻为主"},
-        CastMarksCase{"ThreeLinesBothJudgementsTheBenPrincipal", 111111, {true, true, true, false, false, false},
-                      ViewRole::Ben, {{PassageKind::Judgement, 0}}, {PassageKind::Judgement, 0}, "三爻变"},
-        CastMarksCase{"ThreeLinesTheBianJudgement", 111111, {true, true, true, false, false, false}, ViewRole::Bian,
-                      {{PassageKind::Judgement, 0}}, {PassageKind::Judgement, -1}, "之卦为悔"},
-        CastMarksCase{"FourLinesTheUnmovedOfTheBianTheLowerPrincipal", 111111, {true, true, true, true, false, false},
-                      ViewRole::Bian, {{PassageKind::Line, 5}, {PassageKind::Line, 6}}, {PassageKind::Line, 5},
-                      "仍以下爻为主"},
-        CastMarksCase{"FiveLinesTheUnmovedOfTheBian", 10001, {true, true, false, true, true, true}, ViewRole::Bian,
-                      {{PassageKind::Line, 3}}, {PassageKind::Line, 3}, "五爻变"},
-        CastMarksCase{"SixLinesOfQianUseNine", 111111, {true, true, true, true, true, true}, ViewRole::Ben,
-                      {{PassageKind::Yong, 7}}, {PassageKind::Yong, 7}, "乾坤占二用"},
-        CastMarksCase{"SixLinesOfAnotherTheBianJudgement", 10001, {true, true, true, true, true, true}, ViewRole::Bian,
-                      {{PassageKind::Judgement, 0}}, {PassageKind::Judgement, 0}, "余卦占之卦彖辞"}),
-    [](const testing::TestParamInfo<CastMarksCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Casts, ReaderCastMarksTest,
+                         testing::Values(CastMarksCase{"OneLineOfTheBen",
+                                                       111111,
+                                                       {false, false, false, false, false, true},
+                                                       ViewRole::Ben,
+                                                       {{PassageKind::Line, 6}},
+                                                       {PassageKind::Line, 6},
+                                                       "一爻变，则以本卦变爻辞占。"},
+                                         CastMarksCase{"OneLineNothingInTheBian",
+                                                       111111,
+                                                       {false, false, false, false, false, true},
+                                                       ViewRole::Bian,
+                                                       {},
+                                                       {PassageKind::Line, -1},
+                                                       "（本卦《乾为天》）"},
+                                         CastMarksCase{"TwoLinesTheUpperPrincipal",
+                                                       111111,
+                                                       {false, true, false, false, true, false},
+                                                       ViewRole::Ben,
+                                                       {{PassageKind::Line, 2}, {PassageKind::Line, 5}},
+                                                       {PassageKind::Line, 5},
+                                                       "仍以上爻为主"},
+                                         CastMarksCase{"ThreeLinesBothJudgementsTheBenPrincipal",
+                                                       111111,
+                                                       {true, true, true, false, false, false},
+                                                       ViewRole::Ben,
+                                                       {{PassageKind::Judgement, 0}},
+                                                       {PassageKind::Judgement, 0},
+                                                       "三爻变"},
+                                         CastMarksCase{"ThreeLinesTheBianJudgement",
+                                                       111111,
+                                                       {true, true, true, false, false, false},
+                                                       ViewRole::Bian,
+                                                       {{PassageKind::Judgement, 0}},
+                                                       {PassageKind::Judgement, -1},
+                                                       "之卦为悔"},
+                                         CastMarksCase{"FourLinesTheUnmovedOfTheBianTheLowerPrincipal",
+                                                       111111,
+                                                       {true, true, true, true, false, false},
+                                                       ViewRole::Bian,
+                                                       {{PassageKind::Line, 5}, {PassageKind::Line, 6}},
+                                                       {PassageKind::Line, 5},
+                                                       "仍以下爻为主"},
+                                         CastMarksCase{"FiveLinesTheUnmovedOfTheBian",
+                                                       10001,
+                                                       {true, true, false, true, true, true},
+                                                       ViewRole::Bian,
+                                                       {{PassageKind::Line, 3}},
+                                                       {PassageKind::Line, 3},
+                                                       "五爻变"},
+                                         CastMarksCase{"SixLinesOfQianUseNine",
+                                                       111111,
+                                                       {true, true, true, true, true, true},
+                                                       ViewRole::Ben,
+                                                       {{PassageKind::Yong, 7}},
+                                                       {PassageKind::Yong, 7},
+                                                       "乾坤占二用"},
+                                         CastMarksCase{"SixLinesOfAnotherTheBianJudgement",
+                                                       10001,
+                                                       {true, true, true, true, true, true},
+                                                       ViewRole::Bian,
+                                                       {{PassageKind::Judgement, 0}},
+                                                       {PassageKind::Judgement, 0},
+                                                       "余卦占之卦彖辞"}),
+                         [](const testing::TestParamInfo<CastMarksCase>& info) {
+                           return std::string(info.param.name);
+                         });
 
 TEST_F(ReaderWindowTest, ALookedUpHexagramHasNoCastMarksAndItsHeadingNamesTheNuclearHexagram) {
   chooseInMainWindow(h.views, 10001);  // 山水蒙: lines 2-4 and 3-5 make 地雷复

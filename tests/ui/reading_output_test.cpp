@@ -29,13 +29,13 @@
 #include "tests/support/temporary_directory.h"
 #include "tests/ui/reader_test_support.h"
 #include "tests/ui/view_windows_harness.h"
-#include "ui/readings/journal_window.h"
 #include "ui/output/hexagram_figure_object.h"
 #include "ui/output/journal_output.h"
 #include "ui/output/pdf_text_mapping.h"
 #include "ui/output/reading_output.h"
 #include "ui/output/reading_pages.h"
 #include "ui/reader/shared_reader.h"
+#include "ui/readings/journal_window.h"
 
 namespace orlenta::test {
 namespace {
@@ -66,8 +66,8 @@ QString runTool(const QString& tool, const QStringList& arguments) {
 
 // The PDF's text without blanks and line breaks, its pages split at form feeds.
 QStringList pdfPages(const QString& path) {
-  QString text = runTool(QStringLiteral("pdftotext"), {QStringLiteral("-enc"), QStringLiteral("UTF-8"), path,
-                                                       QStringLiteral("-")});
+  QString text = runTool(QStringLiteral("pdftotext"),
+                         {QStringLiteral("-enc"), QStringLiteral("UTF-8"), path, QStringLiteral("-")});
   QStringList pages = text.split(QChar('\f'));
   if (!pages.isEmpty() && pages.back().trimmed().isEmpty()) pages.removeLast();
   for (QString& page : pages) page.remove(QRegularExpression(QStringLiteral("\\s")));
@@ -164,14 +164,13 @@ TEST_P(PdfTextTest, TheTextsComeBackInReadingOrder) {
   EXPECT_FALSE(text.contains(folded(passageOf(store, 17, PassageKind::Judgement, 0, c.script))));
 }
 
-INSTANTIATE_TEST_SUITE_P(Scripts, PdfTextTest,
-                         testing::Values(ScriptCase{ReaderScript::Simplified, "问：出行", "水火既济", "泽雷随",
-                                                    "互卦：火水未济"},
-                                         ScriptCase{ReaderScript::Traditional, "問：出行", "水火既濟", "澤雷隨",
-                                                    "互卦：火水未濟"}),
-                         [](const testing::TestParamInfo<ScriptCase>& info) {
-                           return info.param.script == ReaderScript::Traditional ? "Traditional" : "Simplified";
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Scripts, PdfTextTest,
+    testing::Values(ScriptCase{ReaderScript::Simplified, "问：出行", "水火既济", "泽雷随", "互卦：火水未济"},
+                    ScriptCase{ReaderScript::Traditional, "問：出行", "水火既濟", "澤雷隨", "互卦：火水未濟"}),
+    [](const testing::TestParamInfo<ScriptCase>& info) {
+      return info.param.script == ReaderScript::Traditional ? "Traditional" : "Simplified";
+    });
 
 TEST_F(ReadingOutputTest, ALongReadingTakesSeveralNumberedPagesWithItsFontsEmbedded) {
   // 地天泰 → 坤为地: three moving lines read both judgements, so both hexagrams' texts are printed.
@@ -180,8 +179,8 @@ TEST_F(ReadingOutputTest, ALongReadingTakesSeveralNumberedPagesWithItsFontsEmbed
   ASSERT_GT(pages.size(), 1);
   for (int page = 0; page < pages.size(); ++page)
     EXPECT_TRUE(pages[page].contains(QStringLiteral("%1/%2").arg(page + 1).arg(pages.size()))) << page;
-  EXPECT_TRUE(pages.join(QString()).contains(folded(passageOf(store, 2, PassageKind::Judgement, 0,
-                                                              ReaderScript::Simplified))));
+  EXPECT_TRUE(
+      pages.join(QString()).contains(folded(passageOf(store, 2, PassageKind::Judgement, 0, ReaderScript::Simplified))));
   EXPECT_TRUE(pages.back().contains(QStringLiteral("一条很长的笔记")));
 
   const QStringList fonts = runTool(QStringLiteral("pdffonts"), {path}).split('\n', Qt::SkipEmptyParts).mid(2);
@@ -299,8 +298,7 @@ class ReaderOutputTest : public ReadingOutputTest {
     h.views.chooseMovingLines({false, false, true, true, false, false});
     click(button(h.open(ViewRole::Ben), "按钮_经传"));
     reader().output().setMessageBoxes(boxes);
-    reader().output().setFileChooser([this](QWidget*, const QString& title, const QString& suggested,
-                                            const QString&) {
+    reader().output().setFileChooser([this](QWidget*, const QString& title, const QString& suggested, const QString&) {
       suggestions << suggested;
       titles << title;
       return answer;
@@ -328,8 +326,8 @@ TEST_F(ReaderOutputTest, TheKeysSuggestADatedNameInDocumentsAndSaveTheCastTheRea
   press(Qt::Key_E, Qt::ControlModifier);
   ASSERT_EQ(suggestions.size(), 1);
   const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-  EXPECT_EQ(suggestions[0], QDir(documents).filePath(QDate::currentDate().toString(Qt::ISODate) +
-                                                     QStringLiteral(" 水火既济.pdf")));
+  EXPECT_EQ(suggestions[0],
+            QDir(documents).filePath(QDate::currentDate().toString(Qt::ISODate) + QStringLiteral(" 水火既济.pdf")));
   ASSERT_TRUE(fileExists(dir.file("既济.pdf")));
   const QString text = pdfPages(QString::fromStdString(dir.file("既济.pdf"))).join(QString());
   EXPECT_TRUE(text.contains(QStringLiteral("泽雷随")));
@@ -381,8 +379,8 @@ struct TargetCase {
   const char* chosen;    // the dialog's answer; "" cancels
   bool replace;          // the answer to the question
   bool asked;
-  bool written;          // reading.pdf holds a PDF afterwards
-  const char* message;   // a message containing this, or null for none
+  bool written;         // reading.pdf holds a PDF afterwards
+  const char* message;  // a message containing this, or null for none
 };
 
 class ReaderTargetTest : public ReaderOutputTest, public testing::WithParamInterface<TargetCase> {};
@@ -460,8 +458,8 @@ TEST_F(ReadingOutputTest, TheJournalsSelectedReadingsMakeOnePdfInTheirOrder) {
   }
   AnsweringBoxes boxes;
   auto* window = new JournalWindow(journal, boxes);
-  ReadingOutput& output =
-      attachReadingOutput(*window, builtDatabasePath(), ReaderSettingsFile(QString::fromStdString(dir.file("reader.ini"))), boxes);
+  ReadingOutput& output = attachReadingOutput(
+      *window, builtDatabasePath(), ReaderSettingsFile(QString::fromStdString(dir.file("reader.ini"))), boxes);
   QString chosen = QString::fromStdString(dir.file("three.pdf"));
   output.setFileChooser([&](QWidget*, const QString&, const QString&, const QString&) { return chosen; });
   window->show();
@@ -478,7 +476,8 @@ TEST_F(ReadingOutputTest, TheJournalsSelectedReadingsMakeOnePdfInTheirOrder) {
   EXPECT_FALSE(text.contains(QStringLiteral("不选")));
   // Shown order: 第三问, 第二问, 第一问; each begins a page.
   qsizetype from = 0;
-  for (const QString& heading : {QStringLiteral("问：第三问"), QStringLiteral("问：第二问"), QStringLiteral("问：第一问")}) {
+  for (const QString& heading :
+       {QStringLiteral("问：第三问"), QStringLiteral("问：第二问"), QStringLiteral("问：第一问")}) {
     const qsizetype at = text.indexOf(heading, from);
     EXPECT_GE(at, from) << heading.toStdString();
     from = at < 0 ? from : at;

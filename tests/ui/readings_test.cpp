@@ -11,11 +11,11 @@
 #include <QComboBox>
 #include <QDateTimeEdit>
 #include <QFileDialog>
-#include <QPlainTextEdit>
 #include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
@@ -32,8 +32,8 @@
 #include "tests/support/temporary_directory.h"
 #include "tests/support/user_input.h"
 #include "tests/ui/view_windows_harness.h"
-#include "ui/readings/cast_figure.h"
 #include "ui/main/main_window.h"
+#include "ui/readings/cast_figure.h"
 #include "ui/readings/readings.h"
 
 namespace orlenta::test {
@@ -193,7 +193,8 @@ TEST_F(ReadingsTest, HeadsEnteredAndYarrowMakeTheirLines) {
   ASSERT_TRUE(readings->castingWindow());
   clickCaption(childOf<QRadioButton>(casting(), "headsMethod"));
   EXPECT_FALSE(childOf<QPushButton>(casting(), "tossButton")->isVisible());
-  for (const int heads : {1, 2, 3, 0}) click(childOf<QPushButton>(casting(), QStringLiteral("headsButton%1").arg(heads)));
+  for (const int heads : {1, 2, 3, 0})
+    click(childOf<QPushButton>(casting(), QStringLiteral("headsButton%1").arg(heads)));
   // The digit keys count heads too.
   QTest::keyClick(&casting(), Qt::Key_1);
   QTest::keyClick(&casting(), Qt::Key_3);
@@ -230,8 +231,9 @@ TEST_F(ReadingsTest, PlumBlossomByTimeCastsAtOnceShowsBodyAndUseAndEnterViews) {
   EXPECT_EQ(childOf<CastFigure>(casting(), "castFigure")->lines(), (std::vector<int>{8, 7, 8, 9, 8, 7}));
   auto* reading = childOf<QLabel>(casting(), "plumReadingLabel");
   EXPECT_TRUE(reading->isVisible());
-  for (const char* part : {"癸卯年七月廿四 戌时", "年4 月7 日24 时11", "上离下坎，四爻动", "体：坎（水）", "用：离（火）",
-                           "体克用", "互卦：上坎（水）下离（火）", "变卦：上艮（土）下坎（水）", "子时自 23:00 起，算作次日"})
+  for (const char* part :
+       {"癸卯年七月廿四 戌时", "年4 月7 日24 时11", "上离下坎，四爻动", "体：坎（水）", "用：离（火）", "体克用",
+        "互卦：上坎（水）下离（火）", "变卦：上艮（土）下坎（水）", "子时自 23:00 起，算作次日"})
     EXPECT_TRUE(reading->text().contains(QString::fromUtf8(part))) << part << "\n" << reading->text().toStdString();
   const CastOrigin origin = casting().castOrigin();
   EXPECT_EQ(origin.way, "梅花·时间");
@@ -309,8 +311,10 @@ TEST_F(ReadingsTest, AltDigitsChooseTheWaysInTheirOrderWhileAWayMayBeChosen) {
   const struct {
     Qt::Key key;
     CastingMethod method;
-  } ways[] = {{Qt::Key_4, CastingMethod::PlumTime},   {Qt::Key_2, CastingMethod::HeadsEntered},
-              {Qt::Key_5, CastingMethod::PlumNumbers}, {Qt::Key_3, CastingMethod::Yarrow},
+  } ways[] = {{Qt::Key_4, CastingMethod::PlumTime},
+              {Qt::Key_2, CastingMethod::HeadsEntered},
+              {Qt::Key_5, CastingMethod::PlumNumbers},
+              {Qt::Key_3, CastingMethod::Yarrow},
               {Qt::Key_1, CastingMethod::ThreeCoins}};
   for (const auto& way : ways) {
     QTest::keyClick(&casting(), way.key, Qt::AltModifier);
@@ -359,7 +363,8 @@ TEST_F(ReadingsTest, TheTypedQuestionIsKeptWhicheverWayTheCastIsChosen) {
       {"Enter", [](MainWindowDriver& d) { d.pressEnter(); }},
       {"确定", [](MainWindowDriver& d) { d.clickOk(); }},
       {"a double-click", [](MainWindowDriver& d) { d.doubleClickMatch(0); }},
-      {"a click, then 确定", [](MainWindowDriver& d) {
+      {"a click, then 确定",
+       [](MainWindowDriver& d) {
          d.clickMatch(0);
          d.clickOk();
        }},
@@ -454,7 +459,8 @@ TEST_F(ReadingsTest, JournalListsFiltersReopensEditsNotesDeletesAndExports) {
     const std::vector<Reading> all = readings->journal().list();
     EXPECT_EQ(readBytes(dir.file(e.written)), e.csv ? readingsAsCsv(all) : readingsAsMarkdown(all)) << e.written;
   }
-  journalWindow().setExportFileChooser([&](QWidget*, QString*) { return QString::fromStdString(dir.file("no/such/dir/x.md")); });
+  journalWindow().setExportFileChooser(
+      [&](QWidget*, QString*) { return QString::fromStdString(dir.file("no/such/dir/x.md")); });
   click(childOf<QPushButton>(journalWindow(), "exportButton"));
   ASSERT_EQ(boxes.shown.size(), 1);
   EXPECT_TRUE(boxes.shown[0].startsWith("无法写入文件"));
@@ -576,8 +582,11 @@ TEST_F(ReadingsTest, LaterReleasesJournalIsShownReadOnly) {
   Journal(journalPath).add({0, "2026-12-01 09:00:00", "777777", "旧的", "乾为天", "乾为天", ""});
   sqlite3* db = nullptr;
   ASSERT_EQ(sqlite3_open(journalPath.c_str(), &db), SQLITE_OK);
-  ASSERT_EQ(sqlite3_exec(db, "PRAGMA journal_mode = DELETE; ALTER TABLE readings ADD COLUMN place TEXT;"
-                             "PRAGMA user_version = 3", nullptr, nullptr, nullptr), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(db,
+                         "PRAGMA journal_mode = DELETE; ALTER TABLE readings ADD COLUMN place TEXT;"
+                         "PRAGMA user_version = 3",
+                         nullptr, nullptr, nullptr),
+            SQLITE_OK);
   sqlite3_close(db);
   const std::string before = readBytes(journalPath);
   choose("789678");

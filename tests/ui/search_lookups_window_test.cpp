@@ -34,13 +34,11 @@ struct FixtureFile {
 
 class SearchLookupsWindowTest : public testing::Test {
  protected:
-  explicit SearchLookupsWindowTest(const std::string& sql = fiveHexagramsSql() + traditionalNamesSql() +
-                                                            passagesSql())
+  explicit SearchLookupsWindowTest(const std::string& sql = fiveHexagramsSql() + traditionalNamesSql() + passagesSql())
       : file(sql),
         h(file.path),
-        main(h.state.handlers, [this](const std::string& text) { return h.store.search(text); }, boxes,
-             h.views) {
-  }
+        main(
+            h.state.handlers, [this](const std::string& text) { return h.store.search(text); }, boxes, h.views) {}
 
   QLineEdit* searchBox() { return main.searchBox(); }
   QListWidget* matchList() { return main.matchList(); }

@@ -16,9 +16,8 @@
 namespace orlenta::test {
 namespace {
 
-constexpr std::array kWhiteGround = {
-    std::pair{QPalette::Window, Qt::white}, std::pair{QPalette::WindowText, Qt::black},
-    std::pair{QPalette::Base, Qt::white}, std::pair{QPalette::Text, Qt::black}};
+constexpr std::array kWhiteGround = {std::pair{QPalette::Window, Qt::white}, std::pair{QPalette::WindowText, Qt::black},
+                                     std::pair{QPalette::Base, Qt::white}, std::pair{QPalette::Text, Qt::black}};
 
 // Every role of every group: the white ground's four, the desktop's others.
 void expectWhiteGroundOn(const QPalette& desktop, const QWidget& control) {
@@ -51,8 +50,7 @@ class SharedWindowLookTest : public testing::Test {
     ben.grab();
     reader->grab();
     for (QPushButton* control : ben.findChildren<QPushButton*>()) benKeys.insert(control->palette().cacheKey());
-    for (QPushButton* control : reader->findChildren<QPushButton*>())
-      readerKeys.insert(control->palette().cacheKey());
+    for (QPushButton* control : reader->findChildren<QPushButton*>()) readerKeys.insert(control->palette().cacheKey());
     pressInReader(*reader, Qt::Key_Escape);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     ASSERT_EQ(h.views.sharedReader()->window(), nullptr) << "Esc closes the reader";
@@ -77,8 +75,8 @@ TEST_F(SharedWindowLookTest, RepeatedWindowsShareOnePaletteWithTheWhiteGround) {
 
   chooseInMainWindow(h.views, 111111);
   ViewWindow& ben = h.open(ViewRole::Ben);
-  for (const QWidget* control : std::initializer_list<const QWidget*>{
-           &ben, button(ben, "按钮_经传"), tabControl(ben), editBox(ben, "编辑框7"), label(ben, "透明标签1")})
+  for (const QWidget* control : std::initializer_list<const QWidget*>{&ben, button(ben, "按钮_经传"), tabControl(ben),
+                                                                      editBox(ben, "编辑框7"), label(ben, "透明标签1")})
     expectWhiteGroundOn(desktop, *control);
 }
 

@@ -3,12 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QClipboard>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QImage>
 #include <QKeyEvent>
-#include <QMouseEvent>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -160,8 +160,8 @@ TEST_P(BianWindowPlacement, OpensAboveTheBenWindowOrAtTheTopEdge) {
 }
 
 INSTANTIATE_TEST_SUITE_P(DraggedBenWindow, BianWindowPlacement,
-                         testing::Values(AboveCase{200, 0}, AboveCase{500, 140}, AboveCase{360, 0},
-                                         AboveCase{361, 1}, AboveCase{-20, 0}),
+                         testing::Values(AboveCase{200, 0}, AboveCase{500, 140}, AboveCase{360, 0}, AboveCase{361, 1},
+                                         AboveCase{-20, 0}),
                          [](const testing::TestParamInfo<AboveCase>& info) {
                            const int top = info.param.benTop;
                            return (top < 0 ? "minus" + std::to_string(-top) : std::to_string(top));
@@ -422,25 +422,24 @@ TEST_P(ViewWindowContents, ShowLinesNaturesAndTexts) {
 
 INSTANTIATE_TEST_SUITE_P(
     BuiltDatabase, ViewWindowContents,
-    testing::Values(
-        ContentCase{111111,
-                    "本卦：乾为天",
-                    {"上九", "九五", "九四", "九三", "九二", "初九"},
-                    {true, true, true, true, true, true},
-                    "天",
-                    "天",
-                    {"亢龙有悔。", "飞龙在天，利见大人。", "或跃在渊，无咎。", "君子终日乾乾，夕惕若厉，无咎。",
-                     "见龙在田，利见大人。", "潜龙勿用。"},
-                    "元亨，利贞。\n\n天行健，君子以自强不息。"},
-        ContentCase{1,
-                    "本卦：山地剥",
-                    {"上九", "六五", "六四", "六三", "六二", "初六"},
-                    {true, false, false, false, false, false},
-                    "山",
-                    "地",
-                    {"硕果不食，君子得舆，小人剥庐。", "贯鱼，以宫人宠，无不利。", "剥床以肤，凶。", "剥之，无咎。",
-                     "剥床以辨，蔑贞凶。", "剥床以足，蔑贞凶。"},
-                    "不利有攸往。\n\n山附于地，剥。上以厚下安宅。"}),
+    testing::Values(ContentCase{111111,
+                                "本卦：乾为天",
+                                {"上九", "九五", "九四", "九三", "九二", "初九"},
+                                {true, true, true, true, true, true},
+                                "天",
+                                "天",
+                                {"亢龙有悔。", "飞龙在天，利见大人。", "或跃在渊，无咎。",
+                                 "君子终日乾乾，夕惕若厉，无咎。", "见龙在田，利见大人。", "潜龙勿用。"},
+                                "元亨，利贞。\n\n天行健，君子以自强不息。"},
+                    ContentCase{1,
+                                "本卦：山地剥",
+                                {"上九", "六五", "六四", "六三", "六二", "初六"},
+                                {true, false, false, false, false, false},
+                                "山",
+                                "地",
+                                {"硕果不食，君子得舆，小人剥庐。", "贯鱼，以宫人宠，无不利。", "剥床以肤，凶。",
+                                 "剥之，无咎。", "剥床以辨，蔑贞凶。", "剥床以足，蔑贞凶。"},
+                                "不利有攸往。\n\n山附于地，剥。上以厚下安宅。"}),
     [](const testing::TestParamInfo<ContentCase>& info) { return "code" + std::to_string(info.param.codeNumber); });
 
 // The texts of a filled window take no typing, pasting or deleting, yet the
@@ -548,8 +547,9 @@ TEST(ViewWindowFill, ATypeErrorInTheBenFillStopsTheRefreshChain) {
   TemporaryDirectory directory;
   const std::string path = directory.file("六十四.mdb");
   // No declared type for the fourth line: 坤's number there is not a text, 乾's text is.
-  ASSERT_TRUE(makeDatabase(path, fixtureSql("四爻爻辞", "") +
-                         "INSERT INTO [卦象] VALUES (2, '坤', '000000', 'J', 'I', 'L1', 'L2', 'L3', 4, 'L5', 'L6');\n"));
+  ASSERT_TRUE(makeDatabase(
+      path, fixtureSql("四爻爻辞", "") +
+                "INSERT INTO [卦象] VALUES (2, '坤', '000000', 'J', 'I', 'L1', 'L2', 'L3', 4, 'L5', 'L6');\n"));
   ViewWindowsHarness h(path);
   chooseInMainWindow(h.views, 111111);
   click(button(h.open(ViewRole::Ben), "按钮_综卦"));
@@ -609,8 +609,8 @@ TEST(ViewWindowLayout, EveryRoleStartsFromTheSharedLayout) {
     EXPECT_EQ(tabs->tabText(0), "卦辞");
     for (int page = 1; page < 7; ++page) EXPECT_EQ(tabs->tabText(page), "");
     EXPECT_EQ(tabs->font().pixelSize(), 12);
-    const std::array<QPlainTextEdit*, 7> edits = controls<QPlainTextEdit>(
-        window, {"编辑框7", "编辑框6", "编辑框5", "编辑框4", "编辑框3", "编辑框2", "编辑框1"});
+    const std::array<QPlainTextEdit*, 7> edits =
+        controls<QPlainTextEdit>(window, {"编辑框7", "编辑框6", "编辑框5", "编辑框4", "编辑框3", "编辑框2", "编辑框1"});
     for (int page = 0; page < 7; ++page) {
       EXPECT_EQ(edits[page]->parentWidget(), tabs->widget(page));
       EXPECT_EQ(edits[page]->size(), QSize(332, 160));

@@ -1,7 +1,7 @@
 // Starting "update.exe": exactly that file, no arguments, in the program
 // directory, not waited for, no zombie, nothing when it is missing.
-#include <gtest/gtest.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <pthread.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -14,8 +14,8 @@
 #include <map>
 #include <sstream>
 
-#include "update/update_launcher.h"
 #include "tests/support/temporary_directory.h"
+#include "update/update_launcher.h"
 
 namespace orlenta {
 namespace {
@@ -80,9 +80,7 @@ int zombieChildren() {
 // Every fork() of this process, counted in the parent before it happens.
 std::atomic<int> forksMade{0};
 int forkCount() {
-  static const bool counting = [] {
-    return ::pthread_atfork([] { ++forksMade; }, nullptr, nullptr) == 0;
-  }();
+  static const bool counting = [] { return ::pthread_atfork([] { ++forksMade; }, nullptr, nullptr) == 0; }();
   EXPECT_TRUE(counting);
   return forksMade.load();
 }
@@ -169,13 +167,10 @@ TEST_F(UpdateLauncher, NothingStartableMakesNoProcess) {
   } cases[] = {
       {"missing", [] {}},
       {"not executable", [this] { writeProgram(0644); }},
-      {"a directory", [this] {
-         ASSERT_EQ(::mkdir(program().c_str(), 0755), 0);
-       }},
-      {"a link to nothing", [this] {
-         fs::create_symlink(directory.file("gone"), program());
-       }},
-      {"a link to a non-executable file", [this] {
+      {"a directory", [this] { ASSERT_EQ(::mkdir(program().c_str(), 0755), 0); }},
+      {"a link to nothing", [this] { fs::create_symlink(directory.file("gone"), program()); }},
+      {"a link to a non-executable file",
+       [this] {
          writeBytes(directory.file("target"), kUpdateScript);
          fs::create_symlink(directory.file("target"), program());
        }},

@@ -13,10 +13,10 @@
 #include <vector>
 
 #include "model/program_version.h"
+#include "tests/support/temporary_directory.h"
 #include "update/in_place_rewrite.h"
 #include "update/ini_file_writer.h"
 #include "update/update_settings.h"
-#include "tests/support/temporary_directory.h"
 
 namespace orlenta {
 namespace {
@@ -27,10 +27,10 @@ using test::writeBytes;
 
 // GBK bytes of the names, spelt out so that the test does not depend on the
 // converter it checks.
-const std::string kSection = "\xB8\xFC\xD0\xC2";               // 更新
-const std::string kAddress = "\xB5\xD8\xD6\xB7";               // 地址
-const std::string kVersion = "\xB0\xE6\xB1\xBE\xBA\xC5";       // 版本号
-const std::string kOtherKey = "\xC6\xE4\xCB\xFC";              // 其它
+const std::string kSection = "\xB8\xFC\xD0\xC2";          // 更新
+const std::string kAddress = "\xB5\xD8\xD6\xB7";          // 地址
+const std::string kVersion = "\xB0\xE6\xB1\xBE\xBA\xC5";  // 版本号
+const std::string kOtherKey = "\xC6\xE4\xCB\xFC";         // 其它
 
 class UpdateSettingsFile : public ::testing::Test {
  protected:
@@ -42,25 +42,25 @@ class UpdateSettingsFile : public ::testing::Test {
 
 TEST_F(UpdateSettingsFile, NewFileHoldsTheSectionWithAddressThenVersion) {
   EXPECT_TRUE(writeUpdateSettingsFile(directory.path(), "http://u.example/update/"));
-  EXPECT_EQ(readBytes(iniPath()), "[" + kSection + "]\r\n" + kAddress +
-                                      "=http://u.example/update/\r\n" + kVersion + "=" + std::string(programVersion()) + "\r\n");
+  EXPECT_EQ(readBytes(iniPath()), "[" + kSection + "]\r\n" + kAddress + "=http://u.example/update/\r\n" + kVersion +
+                                      "=" + std::string(programVersion()) + "\r\n");
 }
 
 TEST_F(UpdateSettingsFile, ExistingFileKeepsOtherSectionsAndKeys) {
-  const std::string before = "[other]\r\nA=1\r\n\r\n[" + kSection + "]\r\n" + kVersion +
-                             "=0.9\r\n" + kOtherKey + "=x\r\n\r\n[last]\r\nz=9";
+  const std::string before =
+      "[other]\r\nA=1\r\n\r\n[" + kSection + "]\r\n" + kVersion + "=0.9\r\n" + kOtherKey + "=x\r\n\r\n[last]\r\nz=9";
   writeBytes(iniPath(), before);
   EXPECT_TRUE(writeUpdateSettingsFile(directory.path(), "http://u.example/update/"));
-  EXPECT_EQ(readBytes(iniPath()), "[other]\r\nA=1\r\n\r\n[" + kSection + "]\r\n" + kVersion +
-                                      "=" + std::string(programVersion()) + "\r\n" + kOtherKey + "=x\r\n" + kAddress +
+  EXPECT_EQ(readBytes(iniPath()), "[other]\r\nA=1\r\n\r\n[" + kSection + "]\r\n" + kVersion + "=" +
+                                      std::string(programVersion()) + "\r\n" + kOtherKey + "=x\r\n" + kAddress +
                                       "=http://u.example/update/\r\n\r\n[last]\r\nz=9");
 }
 
 TEST_F(UpdateSettingsFile, SecondStartReplacesTheValues) {
   ASSERT_TRUE(writeUpdateSettingsFile(directory.path(), "http://old.example/update/"));
   EXPECT_TRUE(writeUpdateSettingsFile(directory.path(), "http://new.example/update/"));
-  EXPECT_EQ(readBytes(iniPath()), "[" + kSection + "]\r\n" + kAddress +
-                                      "=http://new.example/update/\r\n" + kVersion + "=" + std::string(programVersion()) + "\r\n");
+  EXPECT_EQ(readBytes(iniPath()), "[" + kSection + "]\r\n" + kAddress + "=http://new.example/update/\r\n" + kVersion +
+                                      "=" + std::string(programVersion()) + "\r\n");
 }
 
 TEST_F(UpdateSettingsFile, ReplacementKeepsTheFileModeAndLeavesNoTemporaryFile) {
@@ -74,8 +74,7 @@ TEST_F(UpdateSettingsFile, ReplacementKeepsTheFileModeAndLeavesNoTemporaryFile) 
 }
 
 // How often a file named `name` was renamed into `directory` while `write` ran.
-int replacementsDuring(const std::string& directory, const std::string& name,
-                       const std::function<void()>& write) {
+int replacementsDuring(const std::string& directory, const std::string& name, const std::function<void()>& write) {
   const int watcher = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
   EXPECT_GE(watcher, 0);
   EXPECT_GE(::inotify_add_watch(watcher, directory.c_str(), IN_MOVED_TO), 0);
@@ -101,14 +100,12 @@ TEST_F(UpdateSettingsFile, BothKeysChangeInOneReplacement) {
   old.replace(old.find(oldVersion), oldVersion.size(), kVersion + "=0.9");
   writeBytes(iniPath(), old);
 
-  EXPECT_EQ(replacementsDuring(directory.path(), "update.ini",
-                               [&] {
-                                 EXPECT_TRUE(writeUpdateSettingsFile(directory.path(),
-                                                                     "http://new.example/update/"));
-                               }),
-            1);
-  EXPECT_EQ(readBytes(iniPath()), "[" + kSection + "]\r\n" + kAddress +
-                                      "=http://new.example/update/\r\n" + kVersion + "=" + std::string(programVersion()) + "\r\n");
+  EXPECT_EQ(
+      replacementsDuring(directory.path(), "update.ini",
+                         [&] { EXPECT_TRUE(writeUpdateSettingsFile(directory.path(), "http://new.example/update/")); }),
+      1);
+  EXPECT_EQ(readBytes(iniPath()), "[" + kSection + "]\r\n" + kAddress + "=http://new.example/update/\r\n" + kVersion +
+                                      "=" + std::string(programVersion()) + "\r\n");
 }
 
 // The id of a process that has ended.
@@ -126,10 +123,10 @@ TEST_F(UpdateSettingsFile, StaleTemporaryFilesOfKilledRunsAreRemovedAtStart) {
   const std::vector<std::string> stale = {".update.ini.tmp" + dead + "-0", ".update.ini.tmp" + dead + "-17",
                                           ".update.ini.tmp" + own + "-2"};
   // Not ours, or not stale: another name, another pattern, a running writer.
-  const std::vector<std::string> kept = {
-      ".update.ini.tmp" + alive + "-0", ".other.ini.tmp" + dead + "-0", "update.ini.tmp" + dead + "-0",
-      ".update.ini.tmp" + dead + "-", ".update.ini.tmp" + dead + "-1x", ".update.ini.tmpx-1",
-      ".update.ini.tmp" + dead, "update.ini.bak"};
+  const std::vector<std::string> kept = {".update.ini.tmp" + alive + "-0", ".other.ini.tmp" + dead + "-0",
+                                         "update.ini.tmp" + dead + "-0",   ".update.ini.tmp" + dead + "-",
+                                         ".update.ini.tmp" + dead + "-1x", ".update.ini.tmpx-1",
+                                         ".update.ini.tmp" + dead,         "update.ini.bak"};
   for (const std::string& name : stale) writeBytes(directory.file(name), "[half");
   for (const std::string& name : kept) writeBytes(directory.file(name), "keep");
   // Only plain files in the program directory itself.
@@ -173,9 +170,10 @@ TEST_F(UpdateSettingsFile, UnchangedContentIsNotWrittenAtAll) {
   struct stat before {};
   ASSERT_EQ(::stat(iniPath().c_str(), &before), 0);
   const std::string bytes = readBytes(iniPath());
-  EXPECT_EQ(replacementsDuring(directory.path(), "update.ini",
-                               [&] { EXPECT_TRUE(writeUpdateSettingsFile(directory.path(), "http://u.example/update/")); }),
-            0);
+  EXPECT_EQ(
+      replacementsDuring(directory.path(), "update.ini",
+                         [&] { EXPECT_TRUE(writeUpdateSettingsFile(directory.path(), "http://u.example/update/")); }),
+      0);
   struct stat after {};
   ASSERT_EQ(::stat(iniPath().c_str(), &after), 0);
   EXPECT_EQ(after.st_ino, before.st_ino);

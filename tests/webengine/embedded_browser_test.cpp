@@ -75,8 +75,7 @@ TEST_F(EmbeddedBrowserModule, LoadsAPageReportsItAndRunsScripts) {
   EXPECT_EQ(view->parentWidget(), &window);
   auto* browser = qobject_cast<EmbeddedBrowser*>(view.data());
   ASSERT_NE(browser, nullptr) << "the view is the browser";
-  EXPECT_EQ(QQuickWindow::sceneGraphBackend(), QStringLiteral("software"))
-      << "pages are composed in software";
+  EXPECT_EQ(QQuickWindow::sceneGraphBackend(), QStringLiteral("software")) << "pages are composed in software";
 
   QList<bool> navigations;
   browser->setNavigationHandler([&](bool ok) { navigations.append(ok); });

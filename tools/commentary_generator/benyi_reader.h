@@ -13,15 +13,15 @@ namespace orlenta::commentary {
 
 // One note and the running text printed between the previous note and it.
 struct PrintedNote {
-    std::u32string textBefore;  // normalised; may be empty (a note on a heading)
-    std::u32string note;        // normalised, 白文
-    std::string place;          // "卷 007, page KR1a0031_WYG_007-2b"
+  std::u32string textBefore;  // normalised; may be empty (a note on a heading)
+  std::u32string note;        // normalised, 白文
+  std::string place;          // "卷 007, page KR1a0031_WYG_007-2b"
 };
 
 struct BenyiVolume {
-    std::string volume;  // "001" … "012"
-    std::vector<PrintedNote> notes;
-    std::u32string textAfter;  // the running text after the last note
+  std::string volume;  // "001" … "012"
+  std::vector<PrintedNote> notes;
+  std::u32string textAfter;  // the running text after the last note
 };
 
 // Throws std::runtime_error naming the place when a note is not closed, a

@@ -13,14 +13,14 @@
 namespace orlenta::commentary {
 
 struct CommentedUnit {
-    std::u32string classic;  // normalised; empty for the 序卦 commentary
-    std::u32string note;     // normalised, 白文
-    std::string place;
+  std::u32string classic;  // normalised; empty for the 序卦 commentary
+  std::u32string note;     // normalised, 白文
+  std::string place;
 };
 
 struct ChengzhuanHexagram {
-    std::vector<CommentedUnit> units;
-    std::string place;
+  std::vector<CommentedUnit> units;
+  std::string place;
 };
 
 // Throws std::runtime_error naming the place on a text without commentary or

@@ -13,19 +13,19 @@
 namespace orlenta::commentary {
 
 struct CharacterReading {
-    std::u32string form;
-    std::u32string standard;
+  std::u32string form;
+  std::u32string standard;
 };
 
 struct ColumnRepair {
-    std::string volume;  // "007"
-    std::u32string digitised;
-    std::u32string repaired;
+  std::string volume;  // "007"
+  std::u32string digitised;
+  std::u32string repaired;
 };
 
 struct EditorialTables {
-    std::vector<CharacterReading> characters;
-    std::vector<ColumnRepair> repairs;
+  std::vector<CharacterReading> characters;
+  std::vector<ColumnRepair> repairs;
 };
 
 // Throws std::runtime_error on a missing table or a malformed row.

@@ -9,10 +9,10 @@
 namespace orlenta::commentary {
 
 struct Alignment {
-    int score = 0;
-    std::size_t matches = 0;      // query characters aligned to equal target characters
-    std::size_t targetBegin = 0;  // first aligned target character
-    std::size_t targetEnd = 0;    // one past the last aligned target character
+  int score = 0;
+  std::size_t matches = 0;      // query characters aligned to equal target characters
+  std::size_t targetBegin = 0;  // first aligned target character
+  std::size_t targetEnd = 0;    // one past the last aligned target character
 };
 
 // The highest-scoring alignment; among equal ones, the one that ends first.

@@ -24,12 +24,12 @@ namespace orlenta::commentary {
 enum class NoteSource { Benyi, Chengzhuan };
 
 struct PlacedNote {
-    NoteSource source = NoteSource::Benyi;
-    int passage = 0;  // seq
-    std::size_t anchorTraditional = 0;  // code points of the passage's text before the note
-    std::size_t anchorSimplified = 0;
-    std::u32string traditional;
-    std::string place;
+  NoteSource source = NoteSource::Benyi;
+  int passage = 0;                    // seq
+  std::size_t anchorTraditional = 0;  // code points of the passage's text before the note
+  std::size_t anchorSimplified = 0;
+  std::u32string traditional;
+  std::string place;
 };
 
 std::vector<PlacedNote> placeBenyi(const std::vector<BenyiVolume>& volumes, const std::vector<PassageText>& passages,

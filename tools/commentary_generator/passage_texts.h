@@ -12,31 +12,31 @@ namespace orlenta::commentary {
 
 // One character's simplified form, for matching only.
 class CharacterFold {
-public:
-    explicit CharacterFold(const texts::SimplifiedConverter& converter) : converter_(converter) {}
-    // The text's characters without punctuation and blanks, folded.
-    std::u32string key(std::u32string_view text);
+ public:
+  explicit CharacterFold(const texts::SimplifiedConverter& converter) : converter_(converter) {}
+  // The text's characters without punctuation and blanks, folded.
+  std::u32string key(std::u32string_view text);
 
-private:
-    char32_t folded(char32_t c);
-    const texts::SimplifiedConverter& converter_;
-    std::map<char32_t, char32_t> cache_;
+ private:
+  char32_t folded(char32_t c);
+  const texts::SimplifiedConverter& converter_;
+  std::map<char32_t, char32_t> cache_;
 };
 
 struct PassageText {
-    int seq = 0;
-    int hexagram = 0;
-    std::string kind;
-    std::string book;
-    std::u32string traditional;
-    std::u32string simplified;
-    std::u32string key;
-    // For each key character, where it stands in each script's text.
-    std::vector<std::size_t> traditionalIndex, simplifiedIndex;
+  int seq = 0;
+  int hexagram = 0;
+  std::string kind;
+  std::string book;
+  std::u32string traditional;
+  std::u32string simplified;
+  std::u32string key;
+  // For each key character, where it stands in each script's text.
+  std::vector<std::size_t> traditionalIndex, simplifiedIndex;
 
-    // The place just after key character k, past the punctuation that closes it.
-    std::size_t traditionalAfter(std::size_t k) const;
-    std::size_t simplifiedAfter(std::size_t k) const;
+  // The place just after key character k, past the punctuation that closes it.
+  std::size_t traditionalAfter(std::size_t k) const;
+  std::size_t simplifiedAfter(std::size_t k) const;
 };
 
 // Runs passages.sql into a database in memory and reads the passages in

@@ -9,8 +9,8 @@
 namespace orlenta::commentary {
 
 struct PrintedLine {
-    std::u32string text;
-    std::string page;  // "KR1a0031_WYG_001-1b"
+  std::u32string text;
+  std::string page;  // "KR1a0031_WYG_001-1b"
 };
 
 std::vector<PrintedLine> readPrintedLines(std::string_view utf8);

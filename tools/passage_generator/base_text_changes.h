@@ -13,8 +13,8 @@
 namespace orlenta::texts {
 
 struct BaseTextChange {
-    std::u32string baseText;
-    std::u32string received;
+  std::u32string baseText;
+  std::u32string received;
 };
 
 std::vector<BaseTextChange> readBaseTextChanges(std::string_view markdown);

@@ -15,9 +15,9 @@
 namespace orlenta::texts {
 
 struct ChapterOpening {
-    std::string book;
-    int chapter = 0;
-    std::u32string opening;
+  std::string book;
+  int chapter = 0;
+  std::u32string opening;
 };
 
 std::vector<ChapterOpening> readChapterOpenings(std::string_view markdown);

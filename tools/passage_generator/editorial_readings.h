@@ -13,11 +13,11 @@
 namespace orlenta::texts {
 
 struct EditorialReading {
-    int hexagram = 0;
-    std::string kind;   // judgement | image | line | line_image
-    int position = 0;   // 1..6 for line and line_image, else 0
-    std::u32string baseText;
-    std::u32string reading;
+  int hexagram = 0;
+  std::string kind;  // judgement | image | line | line_image
+  int position = 0;  // 1..6 for line and line_image, else 0
+  std::u32string baseText;
+  std::u32string reading;
 };
 
 // Throws std::runtime_error on a malformed row or a missing table.

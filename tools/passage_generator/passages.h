@@ -26,23 +26,23 @@ namespace orlenta::texts {
 
 // One hexagram's texts in the table 卦象: 卦辞, 卦象 (大象), then the six line texts.
 struct SimplifiedClassic {
-    std::string name;
-    std::array<std::string, 8> texts;
+  std::string name;
+  std::array<std::string, 8> texts;
 };
 
 struct Passage {
-    int hexagram = 0;   // 0 for a book's paragraph
-    std::string kind;
-    std::string book;   // simplified book name for kind paragraph, else empty
-    int position = 0;   // 0 when the passage has no position
-    std::string traditional;
-    std::string simplified;
+  int hexagram = 0;  // 0 for a book's paragraph
+  std::string kind;
+  std::string book;  // simplified book name for kind paragraph, else empty
+  int position = 0;  // 0 when the passage has no position
+  std::string traditional;
+  std::string simplified;
 };
 
 struct TraditionalName {
-    int hexagram = 0;
-    std::string name;
-    std::string shortName;
+  int hexagram = 0;
+  std::string name;
+  std::string shortName;
 };
 
 // The quoted-citation rule above, applied to one passage.

@@ -8,16 +8,16 @@
 namespace orlenta::texts {
 
 class SimplifiedConverter {
-public:
-    SimplifiedConverter();  // throws std::runtime_error when OpenCC's t2s cannot be loaded
-    ~SimplifiedConverter();
-    SimplifiedConverter(const SimplifiedConverter&) = delete;
-    SimplifiedConverter& operator=(const SimplifiedConverter&) = delete;
+ public:
+  SimplifiedConverter();  // throws std::runtime_error when OpenCC's t2s cannot be loaded
+  ~SimplifiedConverter();
+  SimplifiedConverter(const SimplifiedConverter&) = delete;
+  SimplifiedConverter& operator=(const SimplifiedConverter&) = delete;
 
-    std::string toSimplified(std::string_view traditional) const;
+  std::string toSimplified(std::string_view traditional) const;
 
-private:
-    void* converter_;
+ private:
+  void* converter_;
 };
 
 // The quotation marks of the simplified texts: 「」 become “” and 『』 become ‘’.

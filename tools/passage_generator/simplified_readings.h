@@ -16,9 +16,9 @@
 namespace orlenta::texts {
 
 struct SimplifiedReading {
-    std::string converted;   // t2s of the traditional cell
-    std::string simplified;
-    int uses = 0;
+  std::string converted;  // t2s of the traditional cell
+  std::string simplified;
+  int uses = 0;
 };
 
 std::vector<SimplifiedReading> readSimplifiedReadings(std::string_view markdown, const SimplifiedConverter& converter);

@@ -8,8 +8,8 @@ namespace {
 
 constexpr int kWidth = 60;
 constexpr int kHeight = 10;
-constexpr int kGapLeft = 26;   // first white column of the yin picture
-constexpr int kGapWidth = 8;   // columns 26..33
+constexpr int kGapLeft = 26;  // first white column of the yin picture
+constexpr int kGapWidth = 8;  // columns 26..33
 
 const QColor kYangRed(176, 2, 1);
 const QColor kYinBlue(0, 0, 176);

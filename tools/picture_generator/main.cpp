@@ -30,12 +30,9 @@ int main(int argc, char* argv[]) {
   }
 
   const std::pair<const char*, QImage> pictures[] = {
-      {"yang.jpg", orlenta::drawYangPicture()},
-      {"yin.jpg", orlenta::drawYinPicture()},
-      {"taiji.jpg", orlenta::drawTaijiPicture()},
-      {"yang@2x.jpg", orlenta::drawYangPicture(2)},
-      {"yin@2x.jpg", orlenta::drawYinPicture(2)},
-      {"taiji@2x.jpg", orlenta::drawTaijiPicture(2)},
+      {"yang.jpg", orlenta::drawYangPicture()},   {"yin.jpg", orlenta::drawYinPicture()},
+      {"taiji.jpg", orlenta::drawTaijiPicture()}, {"yang@2x.jpg", orlenta::drawYangPicture(2)},
+      {"yin@2x.jpg", orlenta::drawYinPicture(2)}, {"taiji@2x.jpg", orlenta::drawTaijiPicture(2)},
   };
   for (const auto& [name, image] : pictures) {
     const QString path = outDir.filePath(QString::fromLatin1(name));

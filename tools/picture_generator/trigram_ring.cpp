@@ -31,8 +31,7 @@ constexpr std::array<Trigram, 8> kFuXiOrder{{
     {"兑", "110", "东南", "泽"},
 }};
 
-void paintBars(QPainter& painter, const TrigramRing& ring, const Trigram& trigram,
-               double angle) {
+void paintBars(QPainter& painter, const TrigramRing& ring, const Trigram& trigram, double angle) {
   painter.save();
   painter.translate(ring.centre);
   painter.rotate(angle);  // local -y points outwards
@@ -82,8 +81,7 @@ std::array<LabelLine, 3> labelLines(const TrigramRing& ring, const Trigram& trig
 
 // Centred lines stacked into a block whose edge nearest the centre touches
 // labelRadius along the trigram's direction, upright whatever the angle.
-void paintLabel(QPainter& painter, const TrigramRing& ring, const Trigram& trigram,
-                double angle) {
+void paintLabel(QPainter& painter, const TrigramRing& ring, const Trigram& trigram, double angle) {
   const auto lines = labelLines(ring, trigram);
   double width = 0;
   double height = ring.lineGap * (lines.size() - 1);
@@ -94,8 +92,7 @@ void paintLabel(QPainter& painter, const TrigramRing& ring, const Trigram& trigr
 
   const double radians = qDegreesToRadians(angle);
   const QPointF outward(std::sin(radians), -std::cos(radians));
-  const double reach =
-      std::abs(outward.x()) * width / 2 + std::abs(outward.y()) * height / 2;
+  const double reach = std::abs(outward.x()) * width / 2 + std::abs(outward.y()) * height / 2;
   const QPointF blockCentre = ring.centre + outward * (ring.labelRadius + reach);
 
   painter.save();

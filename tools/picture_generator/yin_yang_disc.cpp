@@ -35,8 +35,7 @@ void paintYinYangDisc(QPainter& painter, const YinYangDisc& disc) {
   leftHalf.moveTo(disc.centre + QPointF(0, -r));
   leftHalf.arcTo(QRectF(disc.centre.x() - r, disc.centre.y() - r, 2 * r, 2 * r), 90, 180);
   leftHalf.closeSubpath();
-  const QPainterPath white =
-      leftHalf.united(circle(upperHead, r / 2)).subtracted(circle(lowerHead, r / 2));
+  const QPainterPath white = leftHalf.united(circle(upperHead, r / 2)).subtracted(circle(lowerHead, r / 2));
   painter.setBrush(Qt::white);
   painter.drawPath(white);
 

@@ -10,7 +10,7 @@ namespace orlenta {
 
 struct YinYangDisc {
   QPointF centre;
-  double radius = 0;      // outer edge of the rim
+  double radius = 0;  // outer edge of the rim
   double rimWidth = 0;
   QColor rimColour;
 };

@@ -17,8 +17,7 @@ namespace orlenta::tools {
 namespace {
 
 // The fields that give Mandarin readings, the usual one first.
-constexpr std::array<std::string_view, 4> kReadingFields = {"kMandarin", "kHanyuPinyin",
-                                                            "kXHC1983", "kTGHZ2013"};
+constexpr std::array<std::string_view, 4> kReadingFields = {"kMandarin", "kHanyuPinyin", "kXHC1983", "kTGHZ2013"};
 
 bool readBzip2File(const std::string& path, std::string& text) {
   FILE* file = std::fopen(path.c_str(), "rb");
@@ -70,13 +69,10 @@ bool readUnihanFile(const std::string& path, std::string& text) {
 
 std::string withoutTone(const std::u32string& reading) {
   static const std::map<char32_t, char> kToneless = {
-      {U'ā', 'a'}, {U'á', 'a'}, {U'ǎ', 'a'}, {U'à', 'a'},
-      {U'ē', 'e'}, {U'é', 'e'}, {U'ě', 'e'}, {U'è', 'e'}, {U'ê', 'e'}, {U'ế', 'e'}, {U'ề', 'e'},
-      {U'ī', 'i'}, {U'í', 'i'}, {U'ǐ', 'i'}, {U'ì', 'i'},
-      {U'ō', 'o'}, {U'ó', 'o'}, {U'ǒ', 'o'}, {U'ò', 'o'},
-      {U'ū', 'u'}, {U'ú', 'u'}, {U'ǔ', 'u'}, {U'ù', 'u'},
-      {U'ü', 'v'}, {U'ǖ', 'v'}, {U'ǘ', 'v'}, {U'ǚ', 'v'}, {U'ǜ', 'v'},
-      {U'ń', 'n'}, {U'ň', 'n'}, {U'ǹ', 'n'}, {U'ḿ', 'm'},
+      {U'ā', 'a'}, {U'á', 'a'}, {U'ǎ', 'a'}, {U'à', 'a'}, {U'ē', 'e'}, {U'é', 'e'}, {U'ě', 'e'}, {U'è', 'e'},
+      {U'ê', 'e'}, {U'ế', 'e'}, {U'ề', 'e'}, {U'ī', 'i'}, {U'í', 'i'}, {U'ǐ', 'i'}, {U'ì', 'i'}, {U'ō', 'o'},
+      {U'ó', 'o'}, {U'ǒ', 'o'}, {U'ò', 'o'}, {U'ū', 'u'}, {U'ú', 'u'}, {U'ǔ', 'u'}, {U'ù', 'u'}, {U'ü', 'v'},
+      {U'ǖ', 'v'}, {U'ǘ', 'v'}, {U'ǚ', 'v'}, {U'ǜ', 'v'}, {U'ń', 'n'}, {U'ň', 'n'}, {U'ǹ', 'n'}, {U'ḿ', 'm'},
   };
   std::string plain;
   for (const char32_t c : reading) {

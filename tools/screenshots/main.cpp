@@ -20,6 +20,7 @@
 //                   reading (688886 问：迁居), at its logical width of 1080 pixels
 // The advertisement panel is shown hidden, as when its page cannot be had.
 
+#include <unistd.h>
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
@@ -38,15 +39,14 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
-#include <unistd.h>
 #include <vector>
 
 #include "app/program_state.h"
 #include "app/start_routine.h"
 #include "app/startup_services.h"
 #include "platform/message_boxes.h"
-#include "ui/main/main_window.h"
 #include "ui/main/advertisement_view.h"
+#include "ui/main/main_window.h"
 #include "ui/output/reading_output.h"
 
 namespace orlenta {
@@ -161,9 +161,12 @@ void takeScreenshots(MainWindow& main, const QString& directory, bool doubleDens
   const struct {
     const char* prefix;
     const char* file;
-  } roles[] = {{"本卦：", "example-ben.png"},       {"综卦：", "example-zong.png"},
-               {"错卦：", "example-cuo.png"},       {"变卦：", "example-bian.png"},
-               {"变卦的综卦：", "example-bian-zong.png"}, {"变卦的错卦：", "example-bian-cuo.png"}};
+  } roles[] = {{"本卦：", "example-ben.png"},
+               {"综卦：", "example-zong.png"},
+               {"错卦：", "example-cuo.png"},
+               {"变卦：", "example-bian.png"},
+               {"变卦的综卦：", "example-bian-zong.png"},
+               {"变卦的错卦：", "example-bian-cuo.png"}};
   std::vector<QWidget*> six;
   for (const auto& role : roles) {
     for (QWidget* window : QApplication::topLevelWidgets()) {
@@ -195,7 +198,6 @@ void takeScreenshots(MainWindow& main, const QString& directory, bool doubleDens
   click(reader, QStringLiteral("traditionalButton"));
   save(windowTitled(QStringLiteral("經傳：地天泰")), directory, QStringLiteral("reader-traditional.png"));
   reader->close();
-
 
   for (QWidget* window : six) window->close();
 
@@ -243,8 +245,7 @@ int main(int argc, char** argv) {
   // screenshots [directory] [--double-density]: the second run's options.
   const bool doubleDensity = argc > 2 && std::strcmp(argv[2], kDoubleDensityOption) == 0;
   const QString directory =
-      QDir(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(ORLENTA_SCREENSHOT_DIR))
-          .absolutePath();
+      QDir(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(ORLENTA_SCREENSHOT_DIR)).absolutePath();
   if (!QDir().mkpath(directory)) {
     std::fprintf(stderr, "screenshots: cannot make %s\n", qPrintable(directory));
     return 1;
@@ -274,8 +275,7 @@ int main(int argc, char** argv) {
   static char name[] = "screenshots";
   static char platformOption[] = "-platform";
   static QByteArray platform =
-      doubleDensity ? "offscreen:configfile=" ORLENTA_SCREEN_CONFIG_2X
-                    : "offscreen:configfile=" ORLENTA_SCREEN_CONFIG;
+      doubleDensity ? "offscreen:configfile=" ORLENTA_SCREEN_CONFIG_2X : "offscreen:configfile=" ORLENTA_SCREEN_CONFIG;
   char* arguments[] = {name, platformOption, platform.data(), nullptr};
   int count = 3;
   const int result = orlenta::runProgram(count, arguments, setup);

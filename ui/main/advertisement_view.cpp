@@ -10,9 +10,7 @@ AdvertisementView::AdvertisementView(QWidget* parent) : QWidget(parent) {}
 
 AdvertisementView::~AdvertisementView() = default;
 
-EmbeddedBrowser* AdvertisementView::browser() const {
-  return qobject_cast<EmbeddedBrowser*>(browserView_.data());
-}
+EmbeddedBrowser* AdvertisementView::browser() const { return qobject_cast<EmbeddedBrowser*>(browserView_.data()); }
 
 void AdvertisementView::start(const std::function<QWidget*(QWidget* parent)>& make) {
   if (browserView_ || released_ || !make) return;
@@ -30,10 +28,9 @@ void AdvertisementView::start(const std::function<QWidget*(QWidget* parent)>& ma
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(view);
-  browser->setNavigationHandler(
-      [self = QPointer<AdvertisementView>(this)](bool ok) {
-        if (self) emit self->navigationComplete(ok);
-      });
+  browser->setNavigationHandler([self = QPointer<AdvertisementView>(this)](bool ok) {
+    if (self) emit self->navigationComplete(ok);
+  });
   if (pendingUrl_.isValid()) browser->load(std::exchange(pendingUrl_, QUrl()));
 }
 

@@ -11,9 +11,7 @@
 
 namespace orlenta {
 
-bool canEmbedBrowserProcess() {
-  return QGuiApplication::platformName() == QLatin1String("xcb");
-}
+bool canEmbedBrowserProcess() { return QGuiApplication::platformName() == QLatin1String("xcb"); }
 
 BrowserProcessView::BrowserProcessView(const QString& hostProgram, QWidget* parent)
     : QWidget(parent), host_(new QProcess(this)) {
@@ -61,8 +59,7 @@ void BrowserProcessView::load(const QUrl& url) {
   host_->write(browserpipe::line("load", {browserpipe::word(url.toString(QUrl::FullyEncoded))}));
 }
 
-void BrowserProcessView::runScript(const QString& script,
-                                   std::function<void(const QVariant&)> done) {
+void BrowserProcessView::runScript(const QString& script, std::function<void(const QVariant&)> done) {
   if (host_->state() == QProcess::NotRunning) {  // the host has ended
     done(QVariant());
     return;

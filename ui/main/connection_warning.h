@@ -7,8 +7,7 @@
 namespace orlenta {
 
 inline void showConnectionWarning(MessageBoxes& messageBoxes) {
-  messageBoxes.show(QStringLiteral("数据库连接失败，请检查！"), QStringLiteral("警告"),
-                    MessageStyle::Exclamation);
+  messageBoxes.show(QStringLiteral("数据库连接失败，请检查！"), QStringLiteral("警告"), MessageStyle::Exclamation);
 }
 
 }  // namespace orlenta

@@ -19,8 +19,7 @@
 
 namespace orlenta {
 
-MainWindow::MainWindow(HandlerGate& gate, NameSearch search, MessageBoxes& messageBoxes,
-                       HexagramChoice& choice)
+MainWindow::MainWindow(HandlerGate& gate, NameSearch search, MessageBoxes& messageBoxes, HexagramChoice& choice)
     : TopLevelWindow(gate),
       ui_(std::make_unique<Ui::MainWindow>()),
       search_(std::move(search)),
@@ -115,8 +114,8 @@ void MainWindow::showSearchResult(const NameSearchResult& result, bool listVisib
   ui_->列表框1->setVisible(listVisible);
   matchList_->clearItems();
   listed_.clear();
-  const bool nothingFound = listVisible && result.matches.empty() && !result.connectionFailed &&
-                            !result.typeError && !writingPrompt_;
+  const bool nothingFound =
+      listVisible && result.matches.empty() && !result.connectionFailed && !result.typeError && !writingPrompt_;
   nothingFound_->setText(nothingFound ? nothingFoundText() : QString());
   if (result.connectionFailed) {
     showConnectionWarning(messageBoxes_);
@@ -173,8 +172,6 @@ std::optional<Choice> MainWindow::lookUp(const QString& text) {
   return chooseSelectedMatch();
 }
 
-void MainWindow::showAbout() {
-  messageBoxes_.show(aboutText(), QStringLiteral("关于："), MessageStyle::Information);
-}
+void MainWindow::showAbout() { messageBoxes_.show(aboutText(), QStringLiteral("关于："), MessageStyle::Information); }
 
 }  // namespace orlenta

@@ -35,8 +35,7 @@ class MainWindow : public TopLevelWindow {
   Q_OBJECT
 
  public:
-  MainWindow(HandlerGate& gate, NameSearch search, MessageBoxes& messageBoxes,
-             HexagramChoice& choice);
+  MainWindow(HandlerGate& gate, NameSearch search, MessageBoxes& messageBoxes, HexagramChoice& choice);
   ~MainWindow() override;
 
   // Created step, search part: hide the match list, write the prompt (which

@@ -4,8 +4,7 @@
 
 namespace orlenta {
 
-QSize MatchListItemDelegate::sizeHint(const QStyleOptionViewItem& option,
-                                      const QModelIndex& index) const {
+QSize MatchListItemDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const {
   QSize size = QStyledItemDelegate::sizeHint(option, index);
   size.setHeight(QFontMetrics(option.font).height() + 1);
   return size;

@@ -5,8 +5,8 @@
 #include <QPushButton>
 #include <QToolButton>
 
-#include "ui/readings/journal_window.h"
 #include "ui/output/reading_output.h"
+#include "ui/readings/journal_window.h"
 
 namespace orlenta {
 

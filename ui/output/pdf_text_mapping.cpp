@@ -26,8 +26,7 @@ QHash<ushort, ushort> replacementsFor(const QFont& font) {
   const QList<quint32> radicalGlyphs = raw.glyphIndexesForString(radicals);
   for (qsizetype i = 0; i < radicalGlyphs.size(); ++i) {
     const auto found = characterOfGlyph.constFind(radicalGlyphs[i]);
-    if (radicalGlyphs[i] != 0 && found != characterOfGlyph.cend())
-      replacements.insert(radicals[i].unicode(), *found);
+    if (radicalGlyphs[i] != 0 && found != characterOfGlyph.cend()) replacements.insert(radicals[i].unicode(), *found);
   }
   return replacements;
 }
@@ -80,8 +79,8 @@ void rewriteSection(QByteArray& pdf, qsizetype begin, qsizetype end, int sources
 
 QByteArray withUnifiedTextMapping(QByteArray pdf, const QFont& font) {
   const QHash<ushort, ushort> replacements = replacementsFor(font);
-  for (const auto& [open, close, sources] : {std::tuple{"beginbfrange", "endbfrange", 2},
-                                             std::tuple{"beginbfchar", "endbfchar", 1}}) {
+  for (const auto& [open, close, sources] :
+       {std::tuple{"beginbfrange", "endbfrange", 2}, std::tuple{"beginbfchar", "endbfchar", 1}}) {
     qsizetype from = 0;
     while (true) {
       const qsizetype begin = pdf.indexOf(open, from);

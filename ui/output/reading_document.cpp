@@ -11,8 +11,8 @@
 #include "model/nuclear_hexagram.h"
 #include "model/program_version.h"
 #include "model/reading_rule.h"
-#include "ui/reader/cast_reading_marks.h"
 #include "ui/output/hexagram_figure_object.h"
+#include "ui/reader/cast_reading_marks.h"
 #include "ui/reader/reader_page.h"
 
 namespace orlenta {
@@ -214,8 +214,8 @@ QStringList nameColumn(const DocumentWriter& out, const PassageStore& store, con
                        const HexagramName& name) {
   const std::string nuclear = nuclearCode(name.code);
   const auto nuclearName = store.hexagramOfCode(nuclear);
-  const QString natures = out.label("上", "上") + q(upperNature(name.code)) + out.label("下", "下") +
-                          q(lowerNature(name.code));
+  const QString natures =
+      out.label("上", "上") + q(upperNature(name.code)) + out.label("下", "下") + q(lowerNature(name.code));
   return {role, out.label("第", "第") + q(chineseNumber(name.hexagram)) + out.label("卦 ", "卦 ") + out.name(name),
           natures, QStringLiteral("互卦：") + (nuclearName ? out.name(*nuclearName) : QStringLiteral("—"))};
 }

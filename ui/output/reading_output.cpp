@@ -74,8 +74,8 @@ ReadingOutput::ReadingOutput(QWidget& window, std::string databasePath, MessageB
   };
   print_ = action(QStringLiteral("打印…"), QKeySequence(Qt::CTRL | Qt::Key_P), [this] { print(); });
   pdf_ = action(QStringLiteral("导出 PDF…"), QKeySequence(Qt::CTRL | Qt::Key_E), [this] { exportPdf(); });
-  picture_ = action(QStringLiteral("导出图片…"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E),
-                    [this] { exportPicture(); });
+  picture_ =
+      action(QStringLiteral("导出图片…"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E), [this] { exportPicture(); });
 }
 
 ReadingOutput::~ReadingOutput() = default;
@@ -172,9 +172,8 @@ QString ReadingOutput::exportPdf() {
   if (path.isEmpty()) return {};
   const ReadingDocumentOptions options = this->options();
   const QString title = QFileInfo(path).completeBaseName();
-  const bool written = write(path, [&](QIODevice& out) {
-    return writeReadingPdf(out, store_, sheets, options, title);
-  });
+  const bool written =
+      write(path, [&](QIODevice& out) { return writeReadingPdf(out, store_, sheets, options, title); });
   return written ? path : QString();
 }
 
@@ -185,9 +184,8 @@ QString ReadingOutput::exportPicture() {
   const QString path = chooseTarget(QStringLiteral("导出图片"), QStringLiteral("png"), QStringLiteral("PNG (*.png)"));
   if (path.isEmpty()) return {};
   const QImage picture = readingPicture(store_, sheets, options());
-  const bool written = write(path, [&](QIODevice& out) {
-    return !picture.isNull() && picture.save(&out, "PNG", kPictureQuality);
-  });
+  const bool written =
+      write(path, [&](QIODevice& out) { return !picture.isNull() && picture.save(&out, "PNG", kPictureQuality); });
   return written ? path : QString();
 }
 

@@ -37,15 +37,14 @@ class ReadingOutput : public QObject {
   using Sheets = std::function<std::vector<ReadingSheet>()>;
   using Script = std::function<ReaderScript()>;
   // Asks for the file to save to; an empty path cancels.
-  using FileChooser = std::function<QString(QWidget* parent, const QString& title, const QString& suggested,
-                                            const QString& filter)>;
+  using FileChooser =
+      std::function<QString(QWidget* parent, const QString& title, const QString& suggested, const QString& filter)>;
   // Shows the printer's dialogs and paints through `paint` when the user prints.
   using PrintRunner = std::function<void(QWidget* parent, const std::function<void(QPrinter&)>& paint)>;
 
   // `window` gets the three actions and owns this object; `messageBoxes`
   // must outlive it (null: the real message boxes).
-  ReadingOutput(QWidget& window, std::string databasePath, MessageBoxes* messageBoxes, Sheets sheets,
-                Script script);
+  ReadingOutput(QWidget& window, std::string databasePath, MessageBoxes* messageBoxes, Sheets sheets, Script script);
   ~ReadingOutput() override;
 
   QAction* printAction() const { return print_; }

@@ -9,12 +9,9 @@ namespace {
 
 bool isPassageToRead(const Passage& passage, const PassageToRead& wanted) {
   switch (wanted.kind) {
-    case ReadingTextKind::Judgement:
-      return passage.kind == PassageKind::Judgement;
-    case ReadingTextKind::Line:
-      return passage.kind == PassageKind::Line && passage.position == wanted.position;
-    case ReadingTextKind::Yong:
-      return passage.kind == PassageKind::Yong;
+    case ReadingTextKind::Judgement: return passage.kind == PassageKind::Judgement;
+    case ReadingTextKind::Line: return passage.kind == PassageKind::Line && passage.position == wanted.position;
+    case ReadingTextKind::Yong: return passage.kind == PassageKind::Yong;
   }
   return false;
 }
@@ -43,8 +40,8 @@ void markCastReading(ReaderRequest& request, const CastOnScreen& cast, bool show
   if (othersAsked && !otherName.empty()) {
     const char* where = showsBian ? "本卦" : "之卦";
     request.note.simplified += std::string("（") + where + "《" + otherName + "》）";
-    request.note.traditional += std::string("（") + where + "《" +
-                                (otherNameTraditional.empty() ? otherName : otherNameTraditional) + "》）";
+    request.note.traditional +=
+        std::string("（") + where + "《" + (otherNameTraditional.empty() ? otherName : otherNameTraditional) + "》）";
   }
   // The markedLine of a view's current tab gives way to the cast's marks.
   if (!request.marked.empty()) request.markedLine = 0;

@@ -61,8 +61,9 @@ class PageWriter {
     html_ += textWithNotes(passageText(passage, script_), inside) + QStringLiteral("</a></p>");
     for (const PassageNote* note : after) {
       const bool marked = note->id == page_.request.markedNote;
-      html_ += QStringLiteral("<p style=\"margin-top:0px; margin-bottom:6px; margin-left:%1px; font-size:%2px; "
-                              "color:%3;%4\"><a name=\"%5\"><b>%6</b>（%7）</a></p>")
+      html_ += QStringLiteral(
+                   "<p style=\"margin-top:0px; margin-bottom:6px; margin-left:%1px; font-size:%2px; "
+                   "color:%3;%4\"><a name=\"%5\"><b>%6</b>（%7）</a></p>")
                    .arg(body_)
                    .arg(noteSize())
                    .arg(kNoteColour)
@@ -93,13 +94,14 @@ class PageWriter {
                  .arg(marked ? QStringLiteral(" background-color:%1;").arg(kPrincipalColour) : QString())
                  .arg(noteText(*note).toHtmlEscaped());
     }
-    out += QString::fromUcs4(reinterpret_cast<const char32_t*>(characters.constData()) + done,
-                             characters.size() - done)
+    out += QString::fromUcs4(reinterpret_cast<const char32_t*>(characters.constData()) + done, characters.size() - done)
                .toHtmlEscaped();
     return out;
   }
 
-  QString noteText(const PassageNote& note) const { return q(traditional(script_) ? note.traditional : note.simplified); }
+  QString noteText(const PassageNote& note) const {
+    return q(traditional(script_) ? note.traditional : note.simplified);
+  }
   int noteSize() const { return std::max(10, body_ * 3 / 4); }
 
   void note() {
@@ -133,7 +135,9 @@ const Passage* findPassage(const std::vector<Passage>& passages, PassageKind kin
 void writeHexagram(PageWriter& out, const ReaderPage& page, ReaderScript script) {
   const HexagramPassages& found = page.hexagram;
   const QString name = q(traditional(script) ? found.name.traditional : found.name.simplified);
-  out.heading(QStringLiteral("第") + QString::fromStdString(chineseNumber(found.name.hexagram)) + QStringLiteral("卦 ") + name, 1);
+  out.heading(
+      QStringLiteral("第") + QString::fromStdString(chineseNumber(found.name.hexagram)) + QStringLiteral("卦 ") + name,
+      1);
   out.note();
   if (found.status == PassageReadStatus::NoPassages) {
     out.plainLine(label(script, "这个数据库没有传文（彖、象、文言、系辞等），无法显示经传。",
@@ -142,7 +146,8 @@ void writeHexagram(PageWriter& out, const ReaderPage& page, ReaderScript script)
     return;
   }
   if (found.status != PassageReadStatus::Found) {
-    out.plainLine(label(script, "无法读取数据库中的经传。", "無法讀取資料庫中的經傳。"), QStringLiteral("color:#8a1c1c;"));
+    out.plainLine(label(script, "无法读取数据库中的经传。", "無法讀取資料庫中的經傳。"),
+                  QStringLiteral("color:#8a1c1c;"));
     return;
   }
   const std::vector<Passage>& passages = found.passages;
@@ -192,7 +197,8 @@ void writeBook(PageWriter& out, const ReaderPage& page, ReaderScript script) {
     return;
   }
   if (page.book.status != PassageReadStatus::Found) {
-    out.plainLine(label(script, "无法读取数据库中的经传。", "無法讀取資料庫中的經傳。"), QStringLiteral("color:#8a1c1c;"));
+    out.plainLine(label(script, "无法读取数据库中的经传。", "無法讀取資料庫中的經傳。"),
+                  QStringLiteral("color:#8a1c1c;"));
     return;
   }
   // Each chapter under its name as readers cite it (第一章 …, 上篇 / 下篇).
@@ -254,8 +260,12 @@ QString bookTitle(const std::string& book, ReaderScript script) {
 }
 
 ReaderLabels readerLabels(ReaderScript script) {
-  return {label(script, "上一卦", "上一卦"), label(script, "下一卦", "下一卦"), label(script, "上一篇", "上一篇"),
-          label(script, "下一篇", "下一篇"), label(script, "简", "簡"),     label(script, "繁", "繁"),
+  return {label(script, "上一卦", "上一卦"),
+          label(script, "下一卦", "下一卦"),
+          label(script, "上一篇", "上一篇"),
+          label(script, "下一篇", "下一篇"),
+          label(script, "简", "簡"),
+          label(script, "繁", "繁"),
           label(script, "注", "注"),
           {label(script, "无", "無"), label(script, "本义", "本義"), label(script, "程传", "程傳"),
            label(script, "本义＋程传", "本義＋程傳")}};

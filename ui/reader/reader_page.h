@@ -53,8 +53,8 @@ QString bookTitle(const std::string& book, ReaderScript script);
 // The window's labels.
 struct ReaderLabels {
   QString previousHexagram, nextHexagram, previousBook, nextBook, simplified, traditional;
-  QString notesLabel;        // 注
-  QStringList noteChoices;   // 无, 本义, 程传, 本义＋程传 in ReaderNotes order
+  QString notesLabel;       // 注
+  QStringList noteChoices;  // 无, 本义, 程传, 本义＋程传 in ReaderNotes order
 };
 ReaderLabels readerLabels(ReaderScript script);
 

@@ -18,18 +18,18 @@ struct ReaderText {
 };
 
 struct ReaderRequest {
-  int hexagram = 0;          // King Wen number 1..64; 0 shows `book`
-  std::string book;          // one of PassageStore::bookNames() when hexagram is 0
-  std::vector<int> marked;   // seqs of the passages to mark
-  int principal = 0;         // seq of the passage marked strongest and scrolled into view;
-                             // 0: the first of `marked`, else the top of the page
-  int markedLine = 0;        // a line position 1..6 (7: 用九/用六) of `hexagram` whose text is
-                             // marked as principal and its 小象 marked; used when principal is 0
-  ReaderText note;           // a sentence shown above the passages, framed (e.g. which text to read)
-  ReaderText headingLine;    // a line under the heading (e.g. "互卦：…")
-  int markedNote = 0;        // id of a note (table notes) to mark and scroll to; the reader
-                             // then shows its commentary
-  std::string castDigits;    // the cast the page reads, its six throws bottom first ("789678"); empty: none
+  int hexagram = 0;         // King Wen number 1..64; 0 shows `book`
+  std::string book;         // one of PassageStore::bookNames() when hexagram is 0
+  std::vector<int> marked;  // seqs of the passages to mark
+  int principal = 0;        // seq of the passage marked strongest and scrolled into view;
+                            // 0: the first of `marked`, else the top of the page
+  int markedLine = 0;       // a line position 1..6 (7: 用九/用六) of `hexagram` whose text is
+                            // marked as principal and its 小象 marked; used when principal is 0
+  ReaderText note;          // a sentence shown above the passages, framed (e.g. which text to read)
+  ReaderText headingLine;   // a line under the heading (e.g. "互卦：…")
+  int markedNote = 0;       // id of a note (table notes) to mark and scroll to; the reader
+                            // then shows its commentary
+  std::string castDigits;   // the cast the page reads, its six throws bottom first ("789678"); empty: none
 
   static ReaderRequest forHexagram(int number) {
     ReaderRequest request;

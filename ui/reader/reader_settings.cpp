@@ -63,8 +63,8 @@ ReaderSettings ReaderSettings::readFrom(const QSettings& file) {
 }
 
 void ReaderSettings::writeTo(QSettings& file) const {
-  file.setValue(kScript, script == ReaderScript::Traditional ? QStringLiteral("traditional")
-                                                             : QStringLiteral("simplified"));
+  file.setValue(kScript,
+                script == ReaderScript::Traditional ? QStringLiteral("traditional") : QStringLiteral("simplified"));
   file.setValue(kZoom, QString::number(zoomStep));
   file.setValue(kNotes, notes == ReaderNotes::Benyi        ? QStringLiteral("benyi")
                         : notes == ReaderNotes::Chengzhuan ? QStringLiteral("chengzhuan")

@@ -37,12 +37,8 @@ ReaderWindow::ReaderWindow(const PassageStore& store, ReaderSettingsFile setting
   (script_ == ReaderScript::Traditional ? ui_->traditionalButton : ui_->simplifiedButton)->setChecked(true);
   connect(ui_->simplifiedButton, &QToolButton::clicked, this, [this] { setScript(ReaderScript::Simplified); });
   connect(ui_->traditionalButton, &QToolButton::clicked, this, [this] { setScript(ReaderScript::Traditional); });
-  connect(ui_->previousButton, &QPushButton::clicked, this, [this] {
-    showPrevious();
-  });
-  connect(ui_->nextButton, &QPushButton::clicked, this, [this] {
-    showNext();
-  });
+  connect(ui_->previousButton, &QPushButton::clicked, this, [this] { showPrevious(); });
+  connect(ui_->nextButton, &QPushButton::clicked, this, [this] { showNext(); });
   connect(ui_->notesList, &QComboBox::activated, this,
           [this](int index) { setShownNotes(static_cast<ReaderNotes>(std::clamp(index, 0, 3))); });
   connect(ui_->pageList, &QComboBox::activated, this, [this](int index) {
@@ -63,10 +59,9 @@ ReaderWindow::ReaderWindow(const PassageStore& store, ReaderSettingsFile setting
   ui_->textView->viewport()->installEventFilter(this);
   ui_->textView->setFocus();
 
-  output_ = new ReadingOutput(*this, store_.databasePath(), nullptr, [this] { return shownReading(); },
-                              [this] { return script_; });
-  ui_->toolbarLayout->insertWidget(ui_->toolbarLayout->indexOf(ui_->simplifiedButton),
-                                   output_->makeBarButton(this));
+  output_ = new ReadingOutput(
+      *this, store_.databasePath(), nullptr, [this] { return shownReading(); }, [this] { return script_; });
+  ui_->toolbarLayout->insertWidget(ui_->toolbarLayout->indexOf(ui_->simplifiedButton), output_->makeBarButton(this));
   // What is printed carries the notes the reader shows, under their passages.
   output_->setCommentary([this](const Passage& passage, ReaderScript script) {
     QStringList notes;
@@ -77,8 +72,7 @@ ReaderWindow::ReaderWindow(const PassageStore& store, ReaderSettingsFile setting
       if (shownNotes_ == (benyi ? ReaderNotes::Chengzhuan : ReaderNotes::Benyi)) continue;
       const QString source = benyi ? (traditional ? QStringLiteral("本義") : QStringLiteral("本义"))
                                    : (traditional ? QStringLiteral("程傳") : QStringLiteral("程传"));
-      notes << source + QStringLiteral("：") +
-                   QString::fromStdString(traditional ? note.traditional : note.simplified);
+      notes << source + QStringLiteral("：") + QString::fromStdString(traditional ? note.traditional : note.simplified);
     }
     return notes;
   });
@@ -118,8 +112,7 @@ void ReaderWindow::showRequest(const ReaderRequest& request) {
 // The notes of the page's passages, read once a commentary is shown.
 void ReaderWindow::loadNotes() {
   if (notesLoaded_ || shownNotes_ == ReaderNotes::None) return;
-  const std::vector<Passage>& passages =
-      page_.request.hexagram != 0 ? page_.hexagram.passages : page_.book.paragraphs;
+  const std::vector<Passage>& passages = page_.request.hexagram != 0 ? page_.hexagram.passages : page_.book.paragraphs;
   if (!passages.empty()) {
     const auto [first, last] = std::minmax_element(passages.begin(), passages.end(),
                                                    [](const Passage& a, const Passage& b) { return a.seq < b.seq; });
@@ -300,8 +293,8 @@ void ReaderWindow::saveSoon() {
 bool ReaderWindow::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride) {
     const auto* key = static_cast<QKeyEvent*>(event);
-    const bool pageKey = (key->key() == Qt::Key_PageUp || key->key() == Qt::Key_PageDown) &&
-                         key->modifiers() == Qt::NoModifier;
+    const bool pageKey =
+        (key->key() == Qt::Key_PageUp || key->key() == Qt::Key_PageDown) && key->modifiers() == Qt::NoModifier;
     if (pageKey) {
       if (event->type() == QEvent::KeyPress) {
         key->key() == Qt::Key_PageUp ? showPrevious() : showNext();

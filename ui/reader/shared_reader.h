@@ -30,8 +30,8 @@
 #include <string>
 #include <vector>
 
-#include "store/texts/passage_store.h"
 #include "store/search/text_hit.h"
+#include "store/texts/passage_store.h"
 #include "ui/reader/cast_reading_marks.h"
 #include "ui/reader/reader_request.h"
 #include "ui/reader/reader_window.h"

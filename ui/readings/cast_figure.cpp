@@ -29,9 +29,7 @@ QString throwDescription(int line) {
   }
 }
 
-CastFigure::CastFigure(QWidget* parent) : QWidget(parent) {
-  setAttribute(Qt::WA_OpaquePaintEvent, false);
-}
+CastFigure::CastFigure(QWidget* parent) : QWidget(parent) { setAttribute(Qt::WA_OpaquePaintEvent, false); }
 
 void CastFigure::setLines(const std::vector<int>& lines) {
   lines_ = lines;

@@ -2,8 +2,8 @@
 
 #include <QIntValidator>
 #include <QPushButton>
-#include <array>
 #include <QShortcut>
+#include <array>
 #include <chrono>
 
 #include "ui_casting_window.h"
@@ -43,8 +43,8 @@ CastingWindow::CastingWindow(RandomSource& random, QWidget* parent)
   setFixedSize(size());
   ui_->viewButton->setDefault(true);
 
-  const std::array<QRadioButton*, 5> ways = {ui_->coinsMethod, ui_->headsMethod, ui_->yarrowMethod,
-                                             ui_->plumTimeMethod, ui_->plumNumbersMethod};
+  const std::array<QRadioButton*, 5> ways = {ui_->coinsMethod, ui_->headsMethod, ui_->yarrowMethod, ui_->plumTimeMethod,
+                                             ui_->plumNumbersMethod};
   for (std::size_t index = 0; index < ways.size(); ++index) {
     QRadioButton* button = ways[index];
     connect(button, &QRadioButton::toggled, this, [this](bool on) {
@@ -176,8 +176,7 @@ void CastingWindow::toss() {
 
 void CastingWindow::enterHeads(int heads) {
   if (cast_.complete()) return;
-  if (const std::optional<int> line = lineFromHeads(heads))
-    addLine(*line, QStringLiteral("%1 个正面").arg(heads));
+  if (const std::optional<int> line = lineFromHeads(heads)) addLine(*line, QStringLiteral("%1 个正面").arg(heads));
 }
 
 void CastingWindow::addLine(int line, const QString& how) {
@@ -207,10 +206,8 @@ void CastingWindow::restart() {
 void CastingWindow::showMomentNow() {
   const LocalDateTime now = localDateTimeAt(std::chrono::system_clock::now());
   const QDateTime moment(QDate(now.year, now.month, now.day), QTime(now.hour, now.minute));
-  if (ui_->momentEdit->dateTime() == moment)
-    castPlum();
-  else
-    ui_->momentEdit->setDateTime(moment);
+  if (ui_->momentEdit->dateTime() == moment) castPlum();
+  else ui_->momentEdit->setDateTime(moment);
 }
 
 // The 梅花 cast of the date-time field (and, by numbers, of the two numbers);
@@ -298,8 +295,7 @@ void CastingWindow::showProgress() {
 
 void CastingWindow::view() {
   if (!cast_.complete()) return;
-  emit viewRequested(QString::fromStdString(
-      castSearchText(cast_.digits(), ui_->questionEdit->text().toStdString())));
+  emit viewRequested(QString::fromStdString(castSearchText(cast_.digits(), ui_->questionEdit->text().toStdString())));
 }
 
 }  // namespace orlenta

@@ -65,8 +65,8 @@ JournalWindow::JournalWindow(Journal& journal, MessageBoxes& messageBoxes, QWidg
   auto* notes = new NoteDelegate(this);
   table.setItemDelegateForColumn(NoteColumn, notes);
   connect(notes, &NoteDelegate::refused, this, [this] {
-    messageBoxes_.show(QStringLiteral("备注最长 %1 字，超出的内容未能加入。").arg(ReadingsModel::kLongestNote),
-                       kTitle, MessageStyle::Exclamation);
+    messageBoxes_.show(QStringLiteral("备注最长 %1 字，超出的内容未能加入。").arg(ReadingsModel::kLongestNote), kTitle,
+                       MessageStyle::Exclamation);
   });
   // A double-click on the note edits it; anywhere else it opens the reading.
   connect(&table, &QTableView::doubleClicked, this, [this](const QModelIndex& index) {
@@ -108,12 +108,12 @@ QString JournalWindow::problemText(JournalProblem problem, const QString& path) 
     case JournalProblem::None: return {};
     case JournalProblem::Damaged:
       return QStringLiteral("记录文件已损坏，或不是 Orlenta 的记录（文件未作改动）：%1\n").arg(path) + kept;
-    case JournalProblem::Locked:
-      return QStringLiteral("记录文件正被另一个 Orlenta 占用：%1\n").arg(path) + kept;
+    case JournalProblem::Locked: return QStringLiteral("记录文件正被另一个 Orlenta 占用：%1\n").arg(path) + kept;
     case JournalProblem::CannotWrite:
       return QStringLiteral("无法写入记录文件（目录或文件只读、磁盘已满，或不是普通文件）：%1\n").arg(path) + kept;
     case JournalProblem::NewerVersion:
-      return QStringLiteral("记录文件来自较新版本的 Orlenta，只读显示其中的记录（文件未作改动）：%1\n").arg(path) + kept;
+      return QStringLiteral("记录文件来自较新版本的 Orlenta，只读显示其中的记录（文件未作改动）：%1\n").arg(path) +
+             kept;
   }
   return {};
 }
@@ -199,10 +199,9 @@ void JournalWindow::exportJournal() {
   // Written beside the target and renamed over it: an existing file is
   // replaced whole or not at all.
   QSaveFile file(path);
-  const bool written = file.open(QIODevice::WriteOnly) &&
-                       file.write(bytes.data(), static_cast<qint64>(bytes.size())) ==
-                           static_cast<qint64>(bytes.size()) &&
-                       file.commit();
+  const bool written =
+      file.open(QIODevice::WriteOnly) &&
+      file.write(bytes.data(), static_cast<qint64>(bytes.size())) == static_cast<qint64>(bytes.size()) && file.commit();
   if (!written) {
     messageBoxes_.show(QStringLiteral("无法写入文件：%1\n%2").arg(QDir::toNativeSeparators(path), file.errorString()),
                        kTitle, MessageStyle::Exclamation);

@@ -63,8 +63,7 @@ void NoteDelegate::setModelData(QWidget* widget, QAbstractItemModel* model, cons
 }
 
 // A few lines tall, within the list's visible area.
-void NoteDelegate::updateEditorGeometry(QWidget* editor, const QStyleOptionViewItem& option,
-                                        const QModelIndex&) const {
+void NoteDelegate::updateEditorGeometry(QWidget* editor, const QStyleOptionViewItem& option, const QModelIndex&) const {
   QRect area = option.rect;
   const int lines = option.fontMetrics.lineSpacing() * kEditorLines + 8;
   area.setHeight(std::max(area.height(), lines));

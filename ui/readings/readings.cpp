@@ -31,8 +31,8 @@ Window* showWindow(QPointer<Window>& slot, Make make) {
 
 }  // namespace
 
-Readings::Readings(MainWindow& mainWindow, HandlerGate& gate, MessageBoxes& messageBoxes,
-                   std::string journalPath, std::unique_ptr<RandomSource> random, Clock clock)
+Readings::Readings(MainWindow& mainWindow, HandlerGate& gate, MessageBoxes& messageBoxes, std::string journalPath,
+                   std::unique_ptr<RandomSource> random, Clock clock)
     : mainWindow_(mainWindow),
       gate_(gate),
       messageBoxes_(messageBoxes),
@@ -42,8 +42,9 @@ Readings::Readings(MainWindow& mainWindow, HandlerGate& gate, MessageBoxes& mess
   connect(&mainWindow, &MainWindow::castingRequested, this, &Readings::openCasting);
   connect(&mainWindow, &MainWindow::journalRequested, this, &Readings::openJournal);
   // A cast chosen in the main window was typed there.
-  connect(&mainWindow, &MainWindow::castChosen, this,
-          [this](const ChosenCast& chosen) { record(chosen, CastOrigin{kTypedWay, std::nullopt}); });
+  connect(&mainWindow, &MainWindow::castChosen, this, [this](const ChosenCast& chosen) {
+    record(chosen, CastOrigin{kTypedWay, std::nullopt});
+  });
 }
 
 Readings::~Readings() {
@@ -79,10 +80,9 @@ void Readings::record(const ChosenCast& chosen, const CastOrigin& origin) {
   if (!gate_.isOpen()) return;
   const int questionLength = ReadingsModel::characterCount(QString::fromStdString(chosen.question));
   if (questionLength > kLongestQuestion) {
-    messageBoxes_.show(QStringLiteral("所问有 %1 字，超过 %2 字，这一卦未记入记录。")
-                           .arg(questionLength)
-                           .arg(kLongestQuestion),
-                       QStringLiteral("记录"), MessageStyle::Exclamation);
+    messageBoxes_.show(
+        QStringLiteral("所问有 %1 字，超过 %2 字，这一卦未记入记录。").arg(questionLength).arg(kLongestQuestion),
+        QStringLiteral("记录"), MessageStyle::Exclamation);
     return;
   }
   Reading reading;

@@ -72,7 +72,8 @@ QVariant ReadingsModel::data(const QModelIndex& index, int role) const {
     // (the columns stay narrow).
     case TimeColumn: {
       QString time = QString::fromStdString(r.castAt).left(16);
-      if (role == Qt::ToolTipRole && !r.lunarDate.empty()) time += QStringLiteral("  ") + QString::fromStdString(r.lunarDate);
+      if (role == Qt::ToolTipRole && !r.lunarDate.empty())
+        time += QStringLiteral("  ") + QString::fromStdString(r.lunarDate);
       return time;
     }
     case DigitsColumn: {

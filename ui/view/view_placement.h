@@ -14,8 +14,8 @@
 
 namespace orlenta {
 
-inline constexpr int kBenTop = 360;         // top edge of a new 本卦 window
-inline constexpr double kSideOffset = 370;  // 综卦-type left, 错卦-type right of the parent
+inline constexpr int kBenTop = 360;            // top edge of a new 本卦 window
+inline constexpr double kSideOffset = 370;     // 综卦-type left, 错卦-type right of the parent
 inline constexpr double kAboveDistance = 360;  // 变卦 above the 本卦
 inline constexpr double kAboveThreshold = -0.0000001;
 
@@ -31,7 +31,7 @@ enum class Side { Own, Left, Right, Above };
 
 struct ViewPlace {
   ViewRole role;
-  ViewRole parent;                  // placed from this window (the 本卦 window: itself)
+  ViewRole parent;  // placed from this window (the 本卦 window: itself)
   Side side;
   bool WindowOpenFlags::*openFlag;  // true from its placement until it is about to be destroyed
 };

@@ -10,8 +10,8 @@ namespace orlenta {
 
 enum class ViewRole { Ben, Zong, Cuo, Bian, BianZong, BianCuo };
 
-inline constexpr std::array<ViewRole, 6> kAllViewRoles = {
-    ViewRole::Ben, ViewRole::Zong, ViewRole::Cuo, ViewRole::Bian, ViewRole::BianZong, ViewRole::BianCuo};
+inline constexpr std::array<ViewRole, 6> kAllViewRoles = {ViewRole::Ben,  ViewRole::Zong,     ViewRole::Cuo,
+                                                          ViewRole::Bian, ViewRole::BianZong, ViewRole::BianCuo};
 
 // Written before the hexagram's name in the title by every fill: "本卦：" ...
 QString captionPrefix(ViewRole role);

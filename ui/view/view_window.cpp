@@ -33,8 +33,7 @@ ViewWindow::ViewWindow(ViewRole role, HandlerGate& gate)
     : TopLevelWindow(gate), role_(role), ui_(std::make_unique<Ui::ViewWindow>()) {
   ui_->setupUi(this);
   // The controls of each line position, bottom (position 1) first.
-  lineNameLabels_ = {ui_->透明标签6, ui_->透明标签5, ui_->透明标签4,
-                     ui_->透明标签3, ui_->透明标签2, ui_->透明标签1};
+  lineNameLabels_ = {ui_->透明标签6, ui_->透明标签5, ui_->透明标签4, ui_->透明标签3, ui_->透明标签2, ui_->透明标签1};
   linePictureBoxes_ = {ui_->图片框6, ui_->图片框5, ui_->图片框4, ui_->图片框3, ui_->图片框2, ui_->图片框1};
   lineTextBoxes_ = {ui_->编辑框1, ui_->编辑框2, ui_->编辑框3, ui_->编辑框4, ui_->编辑框5, ui_->编辑框6};
   movingLineBoxes_ = {ui_->选择框6, ui_->选择框5, ui_->选择框4, ui_->选择框3, ui_->选择框2, ui_->选择框1};
@@ -182,7 +181,7 @@ void ViewWindow::setMovingLines(const MovingLines& moving) {
 void ViewWindow::forwardButtonClicks() {
   const std::pair<QPushButton*, void (ViewWindow::*)()> buttons[] = {
       {ui_->按钮_变卦, &ViewWindow::movingLineButtonClicked}, {ui_->按钮_综卦, &ViewWindow::zongButtonClicked},
-      {ui_->按钮_错卦, &ViewWindow::cuoButtonClicked},       {ui_->按钮_变综, &ViewWindow::bianZongButtonClicked},
+      {ui_->按钮_错卦, &ViewWindow::cuoButtonClicked},        {ui_->按钮_变综, &ViewWindow::bianZongButtonClicked},
       {ui_->按钮_变错, &ViewWindow::bianCuoButtonClicked},
   };
   for (const auto& [button, clicked] : buttons) {

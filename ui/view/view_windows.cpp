@@ -24,8 +24,8 @@ void moveBeside(ViewWindow& window, Side side, const ViewWindow& parent) {
 
 }  // namespace
 
-ViewWindows::ViewWindows(HexagramState& hexagrams, WindowOpenFlags& flags, HandlerGate& gate,
-                         TextStore& store, MessageBoxes& messageBoxes, ReaderSettingsFile readerSettings)
+ViewWindows::ViewWindows(HexagramState& hexagrams, WindowOpenFlags& flags, HandlerGate& gate, TextStore& store,
+                         MessageBoxes& messageBoxes, ReaderSettingsFile readerSettings)
     : hexagrams_(hexagrams),
       flags_(flags),
       gate_(gate),
@@ -117,8 +117,7 @@ void ViewWindows::showTextPage(int page) {
 ViewWindow* ViewWindows::makeWindow(ViewRole role) {
   auto* window = new ViewWindow(role, gate_);
   QObject::connect(window, &TopLevelWindow::created, window, [this, role] { created(role); });
-  QObject::connect(window, &TopLevelWindow::aboutToBeDestroyed, window,
-                   [this, role] { aboutToBeDestroyed(role); });
+  QObject::connect(window, &TopLevelWindow::aboutToBeDestroyed, window, [this, role] { aboutToBeDestroyed(role); });
   if (hasFollowers(role)) {
     QObject::connect(window, &TopLevelWindow::positionChanged, window, [this, role] { parentMoved(role); });
   }

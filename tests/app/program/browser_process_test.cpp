@@ -42,22 +42,17 @@ const QString kPageBody =
 // The colour the X server shows at the centre of `widget`.
 QColor screenColourAtCentre(const QWidget& widget) {
   const QPoint centre = widget.mapToGlobal(widget.rect().center());
-  const QImage pixel =
-      QGuiApplication::primaryScreen()->grabWindow(0, centre.x(), centre.y(), 1, 1).toImage();
+  const QImage pixel = QGuiApplication::primaryScreen()->grabWindow(0, centre.x(), centre.y(), 1, 1).toImage();
   return pixel.isNull() ? QColor() : pixel.pixelColor(0, 0);
 }
 
-bool engineMappedHere() {
-  return test::mappedHere(kEmbeddedBrowserModule) || test::mappedHere("libQt6WebEngineCore");
-}
+bool engineMappedHere() { return test::mappedHere(kEmbeddedBrowserModule) || test::mappedHere("libQt6WebEngineCore"); }
 
 // Notes whether the browser host program has run below this process.
 class HostWatch final {
  public:
   HostWatch() {
-    QObject::connect(&timer_, &QTimer::timeout, [this] {
-      seen = seen || test::descendantRuns(kBrowserHostProgram);
-    });
+    QObject::connect(&timer_, &QTimer::timeout, [this] { seen = seen || test::descendantRuns(kBrowserHostProgram); });
     timer_.start(20);
   }
   bool seen = false;
@@ -76,8 +71,7 @@ class BrowserProcessOnX : public ::testing::Test {
   [[noreturn]] void run(const TestDriver& driver, const QString& title) {
     setenv("DISPLAY", xvfb.name().c_str(), 1);
     setenv("QT_QPA_PLATFORM", "xcb", 1);
-    runProgramForTest(directory.path().string(), driver, RealParts{},
-                      test::advertisementPage(title, kPageBody));
+    runProgramForTest(directory.path().string(), driver, RealParts{}, test::advertisementPage(title, kPageBody));
   }
 
   test::XvfbDisplay xvfb;
@@ -88,17 +82,13 @@ TEST_F(BrowserProcessOnX, APageThatIsNotTheAdvertisementEndsTheHostAndItsEngine)
   const TestDriver driver = [](MainWindow& window, ProgramState& state) {
     HostWatch host;
     AdvertisementView& view = window.advertisementView();
-    require(QTest::qWaitFor([&] { return view.isPageShown() || view.isReleased(); },
-                            kDecisionWaitMilliseconds),
+    require(QTest::qWaitFor([&] { return view.isPageShown() || view.isReleased(); }, kDecisionWaitMilliseconds),
             "the panel decided");
     require(!view.isPageShown() && !view.isVisible(), "the panel is hidden");
     require(host.seen, "the page was loaded by the browser host");
     std::fprintf(stderr, "panel hidden; counter %d\n", state.browserEventCounter);
     require(QTest::qWaitFor(
-                [] {
-                  return !test::descendantRuns(kBrowserHostProgram) &&
-                         !test::descendantRuns("QtWebEngine");
-                },
+                [] { return !test::descendantRuns(kBrowserHostProgram) && !test::descendantRuns("QtWebEngine"); },
                 kEndWaitMilliseconds),
             "the host and its engine processes ended");
     std::fprintf(stderr, "host ended\n");
@@ -113,8 +103,7 @@ TEST_F(BrowserProcessOnX, APageThatIsNotTheAdvertisementEndsTheHostAndItsEngine)
 TEST_F(BrowserProcessOnX, TheAdvertisementIsDrawnInThePanelFromTheHostsWindow) {
   const TestDriver driver = [](MainWindow& window, ProgramState&) {
     AdvertisementView& view = window.advertisementView();
-    require(QTest::qWaitFor([&] { return view.isPageShown() || view.isReleased(); },
-                            kDecisionWaitMilliseconds),
+    require(QTest::qWaitFor([&] { return view.isPageShown() || view.isReleased(); }, kDecisionWaitMilliseconds),
             "the panel decided");
     require(view.isPageShown() && view.isVisible(), "the panel is shown");
     require(QTest::qWaitFor([&] { return screenColourAtCentre(view) == kPageColour; }, 10000),

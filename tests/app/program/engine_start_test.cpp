@@ -30,15 +30,12 @@ constexpr int kDecisionWaitMilliseconds = 60000;  // Chromium starts slowly on a
 // What the test's child prints about the engine once the panel has decided.
 void reportOnceDecided(MainWindow& window) {
   AdvertisementView& view = window.advertisementView();
-  require(QTest::qWaitFor([&] { return view.isPageShown() || view.isReleased(); },
-                          kDecisionWaitMilliseconds),
+  require(QTest::qWaitFor([&] { return view.isPageShown() || view.isReleased(); }, kDecisionWaitMilliseconds),
           "the panel decided");
-  std::fprintf(stderr, "panel %s; module %s; engine process %s\n",
-               view.isPageShown() ? "shown" : "hidden",
-               test::mappedHere(kEmbeddedBrowserModule) || test::mappedHere("libQt6WebEngineCore")
-                   ? "loaded"
-                   : "not loaded",
-               test::descendantRuns("QtWebEngine") ? "runs" : "none");
+  std::fprintf(
+      stderr, "panel %s; module %s; engine process %s\n", view.isPageShown() ? "shown" : "hidden",
+      test::mappedHere(kEmbeddedBrowserModule) || test::mappedHere("libQt6WebEngineCore") ? "loaded" : "not loaded",
+      test::descendantRuns("QtWebEngine") ? "runs" : "none");
   QTimer::singleShot(0, &window, [&window] { window.close(); });
 }
 
@@ -52,24 +49,22 @@ class EngineStartTest : public ::testing::Test {
 
 TEST_F(EngineStartTest, NothingListeningHidesThePanelWithoutTheEngine) {
   const QUrl closedPort = test::TinyHttpServer::refusedUrl(QStringLiteral("/gg"));
-  EXPECT_EXIT(runProgramForTest(directory.path().string(),
-                                [](MainWindow& window, ProgramState& state) {
-                                  reportOnceDecided(window);
-                                  // The refused connection counts as the browser's
-                                  // first completed navigation.
-                                  std::fprintf(stderr, "counter %d\n", state.browserEventCounter);
-                                },
-                                RealParts{}, test::advertisementAddress(closedPort)),
-              ::testing::ExitedWithCode(0),
-              "panel hidden; module not loaded; engine process none\n.*counter 2");
+  EXPECT_EXIT(runProgramForTest(
+                  directory.path().string(),
+                  [](MainWindow& window, ProgramState& state) {
+                    reportOnceDecided(window);
+                    // The refused connection counts as the browser's
+                    // first completed navigation.
+                    std::fprintf(stderr, "counter %d\n", state.browserEventCounter);
+                  },
+                  RealParts{}, test::advertisementAddress(closedPort)),
+              ::testing::ExitedWithCode(0), "panel hidden; module not loaded; engine process none\n.*counter 2");
 }
 
 TEST_F(EngineStartTest, AnAdvertisementOnLocalhostIsShownByTheEngine) {
-  EXPECT_EXIT(runProgramForTest(directory.path().string(),
-                                [](MainWindow& window, ProgramState&) { reportOnceDecided(window); },
-                                RealParts{},
-                                test::advertisementPage(QStringLiteral("广告"),
-                                                        QStringLiteral("今日广告"))),
+  EXPECT_EXIT(runProgramForTest(
+                  directory.path().string(), [](MainWindow& window, ProgramState&) { reportOnceDecided(window); },
+                  RealParts{}, test::advertisementPage(QStringLiteral("广告"), QStringLiteral("今日广告"))),
               ::testing::ExitedWithCode(0), "panel shown; module loaded; engine process runs");
 }
 

@@ -35,9 +35,7 @@ constexpr int kLoadWaitMilliseconds = 60000;  // Chromium starts slowly on a bus
 // The server of the run (in the child process that runs the program).
 test::TinyHttpServer* pageServer = nullptr;
 
-bool requested(const char* path) {
-  return pageServer && pageServer->requested().contains(QString::fromLatin1(path));
-}
+bool requested(const char* path) { return pageServer && pageServer->requested().contains(QString::fromLatin1(path)); }
 
 // Any dialog of the program that shows up: noted, then closed.
 class DialogWatch {
@@ -68,8 +66,7 @@ bool chooseQian(MainWindow& window, ProgramState& state) {
   require(QApplication::focusWidget() == box, "search box focused");
   QTest::keyClick(box, Qt::Key_Return);
   for (QWidget* top : QApplication::topLevelWidgets())
-    if (top->isVisible() && top->windowTitle() == QStringLiteral("本卦：乾为天"))
-      return state.windowFlags.ben;
+    if (top->isVisible() && top->windowTitle() == QStringLiteral("本卦：乾为天")) return state.windowFlags.ben;
   return false;
 }
 
@@ -93,21 +90,17 @@ TEST_F(HostilePageTest, AThousandAlertsStopNobody) {
                   [](MainWindow& window, ProgramState& state) {
                     DialogWatch dialogs;
                     QCoreApplication::processEvents();
-                    require(QTest::qWaitFor([] { return requested("/started"); },
-                                            kLoadWaitMilliseconds),
+                    require(QTest::qWaitFor([] { return requested("/started"); }, kLoadWaitMilliseconds),
                             "the page began its alerts");
                     require(chooseQian(window, state), "本卦：乾为天 open");
-                    std::fprintf(stderr, "chosen while alerting: %s\n",
-                                 requested("/finished") ? "no" : "yes");
-                    require(QTest::qWaitFor([] { return requested("/finished"); },
-                                            kLoadWaitMilliseconds),
+                    std::fprintf(stderr, "chosen while alerting: %s\n", requested("/finished") ? "no" : "yes");
+                    require(QTest::qWaitFor([] { return requested("/finished"); }, kLoadWaitMilliseconds),
                             "all 1000 alerts returned");
                     require(dialogs.seen == 0, "no dialog shown");
                     std::fprintf(stderr, "alerts contained\n");
                     QTimer::singleShot(0, &window, [&window] { window.close(); });
                   },
-                  RealParts{.viewWindows = true},
-                  test::advertisementPage(QStringLiteral("广告"), body, &pageServer)),
+                  RealParts{.viewWindows = true}, test::advertisementPage(QStringLiteral("广告"), body, &pageServer)),
               ::testing::ExitedWithCode(0), "alerts contained");
 }
 
@@ -128,8 +121,7 @@ TEST_F(HostilePageTest, ANormalStartOnXPrintsNothing) {
         runProgramForTest(
             directory.path().string(),
             [](MainWindow& window, ProgramState& state) {
-              require(QTest::qWaitFor([&] { return window.advertisementView().isPageShown(); },
-                                      kLoadWaitMilliseconds),
+              require(QTest::qWaitFor([&] { return window.advertisementView().isPageShown(); }, kLoadWaitMilliseconds),
                       "advertisement shown");
               require(chooseQian(window, state), "本卦：乾为天 open");
               QTest::qWait(300);

@@ -12,14 +12,13 @@ namespace {
 
 class LocalPageServices final : public StartupServices {
  public:
-  LocalPageServices(ProgramContext& context, AdvertisementView& view, const QString& title,
-                    const QString& body, TinyHttpServer** served) {
+  LocalPageServices(ProgramContext& context, AdvertisementView& view, const QString& title, const QString& body,
+                    TinyHttpServer** served) {
     require(server_.start(), "local server listens");
     server_.addPage(QStringLiteral("/gg"), title, body);
     if (served) *served = &server_;
-    services_ = std::make_unique<ProgramStartupServices>(context.programDirectory, context.state,
-                                                         view, server_.url(QStringLiteral("/gg")),
-                                                         "http://u.example/update/",
+    services_ = std::make_unique<ProgramStartupServices>(context.programDirectory, context.state, view,
+                                                         server_.url(QStringLiteral("/gg")), "http://u.example/update/",
                                                          context.browserModule);
   }
   void writeUpdateSettings() override { services_->writeUpdateSettings(); }
@@ -32,11 +31,9 @@ class LocalPageServices final : public StartupServices {
 
 }  // namespace
 
-std::function<void(ProgramSetup&)> advertisementPage(QString title, QString body,
-                                                     TinyHttpServer** served) {
+std::function<void(ProgramSetup&)> advertisementPage(QString title, QString body, TinyHttpServer** served) {
   return [title, body, served](ProgramSetup& setup) {
-    setup.makeStartupServices = [title, body, served](ProgramContext& context,
-                                                      AdvertisementView& view) {
+    setup.makeStartupServices = [title, body, served](ProgramContext& context, AdvertisementView& view) {
       return std::make_unique<LocalPageServices>(context, view, title, body, served);
     };
   };
@@ -45,9 +42,8 @@ std::function<void(ProgramSetup&)> advertisementPage(QString title, QString body
 std::function<void(ProgramSetup&)> advertisementAddress(QUrl address) {
   return [address](ProgramSetup& setup) {
     setup.makeStartupServices = [address](ProgramContext& context, AdvertisementView& view) {
-      return std::make_unique<ProgramStartupServices>(context.programDirectory, context.state,
-                                                      view, address, "http://u.example/update/",
-                                                      context.browserModule);
+      return std::make_unique<ProgramStartupServices>(context.programDirectory, context.state, view, address,
+                                                      "http://u.example/update/", context.browserModule);
     };
   };
 }

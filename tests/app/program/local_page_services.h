@@ -18,8 +18,7 @@ class TinyHttpServer;
 // A setup step that gives the program those services, the page with the
 // given title and body. If `served` is given, it is set to the run's server
 // once the program has started it, so that the test can ask what was requested.
-std::function<void(ProgramSetup&)> advertisementPage(QString title, QString body,
-                                                     TinyHttpServer** served = nullptr);
+std::function<void(ProgramSetup&)> advertisementPage(QString title, QString body, TinyHttpServer** served = nullptr);
 
 // A setup step that gives the program those services with `address` as its
 // advertisement page, served by nobody here.

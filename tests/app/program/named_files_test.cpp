@@ -73,7 +73,9 @@ void lookUp(MainWindow& window) {
 
 // Lets the embedded browser module's load run (after the first frame and a pause in typing).
 // The module is loaded only for an address that answers: a page served here.
-void servePage(ProgramSetup& setup) { test::advertisementPage(QStringLiteral("广告"), QStringLiteral("<p>广告</p>"))(setup); }
+void servePage(ProgramSetup& setup) {
+  test::advertisementPage(QStringLiteral("广告"), QStringLiteral("<p>广告</p>"))(setup);
+}
 
 void waitForTheModule(MainWindow&) {
   QTest::qWait(2500);

@@ -5,18 +5,16 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "tests/support/embedded_browser_module.h"
 #include "app/program_state.h"
 #include "app/start_routine.h"
+#include "tests/support/embedded_browser_module.h"
 #include "tests/support/user_input.h"
 #include "ui/main/main_window.h"
 
 namespace orlenta {
 namespace {
 
-QString escaped(QString text) {
-  return text.replace("\r", "\\r").replace("\n", "\\n");
-}
+QString escaped(QString text) { return text.replace("\r", "\\r").replace("\n", "\\n"); }
 
 class PrintingBoxes final : public MessageBoxes {
  public:
@@ -34,9 +32,7 @@ class RecordingServices final : public StartupServices {
   void writeUpdateSettings() override {
     std::fprintf(stderr, "writeUpdateSettings counter=%d\n", state_.browserEventCounter);
   }
-  void startWorkers() override {
-    std::fprintf(stderr, "startWorkers counter=%d\n", state_.browserEventCounter);
-  }
+  void startWorkers() override { std::fprintf(stderr, "startWorkers counter=%d\n", state_.browserEventCounter); }
 
  private:
   ProgramState& state_;
@@ -65,8 +61,8 @@ void typeIntoSearchBox(MainWindow& window, const QString& text) {
   test::commitText(box, text);
 }
 
-void runProgramForTest(const std::string& programDirectory, TestDriver driver,
-                       RealParts real, const std::function<void(ProgramSetup&)>& adjust) {
+void runProgramForTest(const std::string& programDirectory, TestDriver driver, RealParts real,
+                       const std::function<void(ProgramSetup&)>& adjust) {
   static PrintingBoxes boxes;
   ProgramSetup setup(programDirectory, boxes);
   setup.browserModule = test::embeddedBrowserModulePath();  // the build's, not beside the test

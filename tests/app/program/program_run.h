@@ -19,16 +19,15 @@ using TestDriver = std::function<void(MainWindow&, ProgramState&)>;
 
 // Which of the program's own parts a run uses instead of the test's.
 struct RealParts {
-  bool viewWindows = false;    // the 本卦 fill and the view windows
-  bool sideServices = false;   // update.ini, update worker, advertisement panel
+  bool viewWindows = false;   // the 本卦 fill and the view windows
+  bool sideServices = false;  // update.ini, update worker, advertisement panel
 };
 
 // Runs the program in `programDirectory` with the test's own boxes (and the
 // test's choice and services unless `real` says otherwise; `adjust`, when
 // given, changes the setup last), then ends the process with the start
 // routine's result.
-[[noreturn]] void runProgramForTest(const std::string& programDirectory, TestDriver driver,
-                                    RealParts real = {},
+[[noreturn]] void runProgramForTest(const std::string& programDirectory, TestDriver driver, RealParts real = {},
                                     const std::function<void(ProgramSetup&)>& adjust = {});
 
 // A check inside the child: prints the failure and ends with exit code 3.

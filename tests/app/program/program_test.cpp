@@ -37,10 +37,8 @@ std::string regexQuote(const std::string& text) {
 // lines in between: Qt WebEngine may log from its own threads at any time.
 std::string boxLine(const QString& title, QString text, MessageStyle style) {
   text.replace("\r", "\\r").replace("\n", "\\n");
-  return regexQuote(QStringLiteral("box [%1] [%2] style %3")
-                        .arg(title, text)
-                        .arg(static_cast<int>(style))
-                        .toStdString());
+  return regexQuote(
+      QStringLiteral("box [%1] [%2] style %3").arg(title, text).arg(static_cast<int>(style)).toStdString());
 }
 
 void closeSoon(MainWindow& window) {
@@ -61,9 +59,8 @@ class ProgramTest : public ::testing::Test {
   // INTEGER: a value that is not a text.
   void useDatabaseWithIntegerColumn(const std::string& column) {
     fs::remove(directory.path() / "六十四.mdb");
-    ASSERT_TRUE(test::makeDatabase(directory.file("六十四.mdb"),
-                                   test::hexagramTableSql(column, "INTEGER") +
-                                       test::hexagramRowSql(1, "乾为天", "111111")));
+    ASSERT_TRUE(test::makeDatabase(directory.file("六十四.mdb"), test::hexagramTableSql(column, "INTEGER") +
+                                                                     test::hexagramRowSql(1, "乾为天", "111111")));
   }
 
   test::TemporaryDirectory directory;
@@ -71,29 +68,25 @@ class ProgramTest : public ::testing::Test {
 
 TEST_F(ProgramTest, StartsWithThePromptSelectedAndEndsWithZeroWhenClosed) {
   const std::string dir = directory.path().string();
-  EXPECT_EXIT(runProgramForTest(dir,
-                                [dir](MainWindow& window, ProgramState& state) {
-                                  require(QDir::currentPath().toStdString() == dir,
-                                          "program directory is the working directory");
-                                  auto* box = window.findChild<QLineEdit*>("编辑框1");
-                                  auto* list = window.findChild<QListWidget*>("列表框1");
-                                  require(box->text() == MainWindow::promptText(), "prompt");
-                                  require(box->selectedText() == box->text(), "prompt selected");
-                                  require(window.focusWidget() == box, "search box focused");
-                                  require(list->isVisible() && list->count() == 0,
-                                          "match list visible and empty");
-                                  require(window.isVisible(), "main window shown");
-                                  require(state.browserEventCounter == 1, "counter is 1");
-                                  const WindowOpenFlags& flags = state.windowFlags;
-                                  require(!flags.zong && !flags.cuo && !flags.bian &&
-                                              !flags.bianZong && !flags.bianCuo,
-                                          "derived-window flags cleared");
-                                  require(state.hexagrams.benLines.empty() &&
-                                              state.hexagrams.bianLines.empty(),
-                                          "line lists empty");
-                                  std::fprintf(stderr, "start state ok\n");
-                                  closeSoon(window);
-                                }),
+  EXPECT_EXIT(runProgramForTest(
+                  dir,
+                  [dir](MainWindow& window, ProgramState& state) {
+                    require(QDir::currentPath().toStdString() == dir, "program directory is the working directory");
+                    auto* box = window.findChild<QLineEdit*>("编辑框1");
+                    auto* list = window.findChild<QListWidget*>("列表框1");
+                    require(box->text() == MainWindow::promptText(), "prompt");
+                    require(box->selectedText() == box->text(), "prompt selected");
+                    require(window.focusWidget() == box, "search box focused");
+                    require(list->isVisible() && list->count() == 0, "match list visible and empty");
+                    require(window.isVisible(), "main window shown");
+                    require(state.browserEventCounter == 1, "counter is 1");
+                    const WindowOpenFlags& flags = state.windowFlags;
+                    require(!flags.zong && !flags.cuo && !flags.bian && !flags.bianZong && !flags.bianCuo,
+                            "derived-window flags cleared");
+                    require(state.hexagrams.benLines.empty() && state.hexagrams.bianLines.empty(), "line lists empty");
+                    std::fprintf(stderr, "start state ok\n");
+                    closeSoon(window);
+                  }),
               ::testing::ExitedWithCode(0),
               "writeUpdateSettings counter=0\n.*startWorkers counter=1\n.*start state ok");
 }
@@ -102,9 +95,9 @@ TEST_F(ProgramTest, ClosingTheMainWindowDeletesKlxdSheAndEndsWithZero) {
   for (const bool present : {true, false}) {
     SCOPED_TRACE(present ? "klxd.she present" : "klxd.she absent");
     if (present) putKlxdShe();
-    EXPECT_EXIT(runProgramForTest(directory.path().string(),
-                                  [](MainWindow& window, ProgramState&) { closeSoon(window); }),
-                ::testing::ExitedWithCode(0), "");
+    EXPECT_EXIT(
+        runProgramForTest(directory.path().string(), [](MainWindow& window, ProgramState&) { closeSoon(window); }),
+        ::testing::ExitedWithCode(0), "");
     EXPECT_FALSE(klxdSheExists());
   }
 }
@@ -135,8 +128,7 @@ TEST_F(ProgramTest, EnterOpensTheTypedHexagramAndEscClosesItsWindow) {
                   [](MainWindow& window, ProgramState& state) {
                     QCoreApplication::processEvents();  // the window system activates it
                     typeIntoSearchBox(window, "乾");
-                    require(QApplication::focusWidget() ==
-                                window.findChild<QLineEdit*>("编辑框1"),
+                    require(QApplication::focusWidget() == window.findChild<QLineEdit*>("编辑框1"),
                             "search box focused");
                     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
                     QWidget* ben = nullptr;
@@ -146,8 +138,7 @@ TEST_F(ProgramTest, EnterOpensTheTypedHexagramAndEscClosesItsWindow) {
                     require(ben != nullptr && state.windowFlags.ben, "本卦：乾为天 open");
                     ben->activateWindow();
                     QCoreApplication::processEvents();
-                    require(QApplication::focusWidget() != nullptr &&
-                                QApplication::focusWidget()->window() == ben,
+                    require(QApplication::focusWidget() != nullptr && QApplication::focusWidget()->window() == ben,
                             "本卦 window focused");
                     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
                     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -185,8 +176,7 @@ TEST_F(ProgramTest, MissingDatabaseIsReportedAndTheProgramGoesOn) {
                                 }),
               ::testing::ExitedWithCode(0),
               boxLine("警告", "数据库连接失败，请检查！", MessageStyle::Exclamation) + "\n.*" +
-                  boxLine("警告", "数据库连接失败，请检查！", MessageStyle::Exclamation) +
-                  "\n.*still running");
+                  boxLine("警告", "数据库连接失败，请检查！", MessageStyle::Exclamation) + "\n.*still running");
 }
 
 // A search that reads a value that is not a text: the error box, then the
@@ -202,8 +192,7 @@ TEST_F(ProgramTest, TypeErrorShowsTheErrorBoxAndEndsWithMinusOne) {
                                     // Reached only when the error did not end the run.
                                     std::_Exit(3);
                                   }),
-                ::testing::ExitedWithCode(255),
-                boxLine("错误", typeErrorText(), MessageStyle::Error));
+                ::testing::ExitedWithCode(255), boxLine("错误", typeErrorText(), MessageStyle::Error));
     EXPECT_TRUE(klxdSheExists());
   }
 }
@@ -220,10 +209,10 @@ TEST_F(ProgramTest, SetupWithoutARequiredPartIsRefusedByName) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.part);
-    EXPECT_DEATH(runProgramForTest(directory.path().string(),
-                                   [](MainWindow&, ProgramState&) { std::_Exit(3); }, RealParts{},
-                                   c.clear),
-                 std::string("the program setup has no ") + c.part);
+    EXPECT_DEATH(
+        runProgramForTest(
+            directory.path().string(), [](MainWindow&, ProgramState&) { std::_Exit(3); }, RealParts{}, c.clear),
+        std::string("the program setup has no ") + c.part);
   }
 }
 

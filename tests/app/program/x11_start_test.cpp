@@ -11,8 +11,8 @@
 
 #include <QGuiApplication>
 #include <QImage>
-#include <QList>
 #include <QLineEdit>
+#include <QList>
 #include <QPlatformSurfaceEvent>
 #include <QScreen>
 #include <QTest>
@@ -46,8 +46,7 @@ const QString kPageBody =
 // The colour the X server shows at the centre of `widget`.
 QColor screenColourAtCentre(const QWidget& widget) {
   const QPoint centre = widget.mapToGlobal(widget.rect().center());
-  const QImage pixel =
-      QGuiApplication::primaryScreen()->grabWindow(0, centre.x(), centre.y(), 1, 1).toImage();
+  const QImage pixel = QGuiApplication::primaryScreen()->grabWindow(0, centre.x(), centre.y(), 1, 1).toImage();
   return pixel.isNull() ? QColor() : pixel.pixelColor(0, 0);
 }
 
@@ -55,9 +54,8 @@ QColor screenColourAtCentre(const QWidget& widget) {
 class SurfaceWatch final : public QObject {
  public:
   bool eventFilter(QObject*, QEvent* event) override {
-    if (event->type() == QEvent::PlatformSurface &&
-        static_cast<QPlatformSurfaceEvent*>(event)->surfaceEventType() ==
-            QPlatformSurfaceEvent::SurfaceAboutToBeDestroyed)
+    if (event->type() == QEvent::PlatformSurface && static_cast<QPlatformSurfaceEvent*>(event)->surfaceEventType() ==
+                                                        QPlatformSurfaceEvent::SurfaceAboutToBeDestroyed)
       ++destroyed;
     return false;
   }
@@ -96,8 +94,7 @@ TEST(ProgramOnX, MainWindowKeepsItsNativeWindowAndAKeyTypedAtOnce) {
     require(window.windowHandle() == native && window.winId() == id, "same native window");
     std::fprintf(stderr, "native window kept\n");
     auto* box = window.findChild<QLineEdit*>(QStringLiteral("编辑框1"));
-    require(QTest::qWaitFor([&] { return box->text() == QStringLiteral("q"); }, 5000),
-            "the key replaced the prompt");
+    require(QTest::qWaitFor([&] { return box->text() == QStringLiteral("q"); }, 5000), "the key replaced the prompt");
     std::fprintf(stderr, "key kept\n");
     require(QTest::qWaitFor([&] { return screenColourAtCentre(*panel) == kPageColour; }, 5000),
             "the page is drawn on the screen");

@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QImage>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
-#include <QImage>
 #include <QWidget>
 #include <memory>
 #include <ostream>
@@ -14,11 +14,11 @@
 
 #include "app/advertisement_decision.h"
 #include "app/document_access.h"
-#include "app/program_state.h"
 #include "app/program_startup_services.h"
+#include "app/program_state.h"
+#include "tests/app/services/tiny_http_server.h"
 #include "tests/support/embedded_browser_module.h"
 #include "tests/support/temporary_directory.h"
-#include "tests/app/services/tiny_http_server.h"
 #include "ui/main/advertisement_view.h"
 #include "ui/main/embedded_browser.h"
 
@@ -30,9 +30,7 @@ constexpr int kLoadWaitMilliseconds = 60000;  // generous: Chromium starts slowl
 const QString kAdvertisementTitle = QStringLiteral("广告");
 
 // The panel's started browser; nullptr before the start and after release.
-EmbeddedBrowser* browserOf(const AdvertisementView& view) {
-  return qobject_cast<EmbeddedBrowser*>(view.browserView());
-}
+EmbeddedBrowser* browserOf(const AdvertisementView& view) { return qobject_cast<EmbeddedBrowser*>(view.browserView()); }
 
 class AdvertisementPanelFixture : public ::testing::Test {
  protected:
@@ -58,9 +56,8 @@ class AdvertisementPanelFixture : public ::testing::Test {
 
   // The created step's part: update.ini, counter 1, then the workers.
   void startServicesWith(const QUrl& advertisementUrl) {
-    services = std::make_unique<ProgramStartupServices>(directory.path(), state, *view,
-                                                        advertisementUrl, "http://u.example/update/",
-                                                        test::embeddedBrowserModulePath());
+    services = std::make_unique<ProgramStartupServices>(directory.path(), state, *view, advertisementUrl,
+                                                        "http://u.example/update/", test::embeddedBrowserModulePath());
     services->setAdvertisementDecidedObserver([this](bool visible) { decisions.push_back(visible); });
     services->writeUpdateSettings();
     state.browserEventCounter = 1;
@@ -68,8 +65,7 @@ class AdvertisementPanelFixture : public ::testing::Test {
   }
 
   bool waitForNotifications(int counter) {
-    return QTest::qWaitFor([&] { return state.browserEventCounter >= counter; },
-                           kLoadWaitMilliseconds);
+    return QTest::qWaitFor([&] { return state.browserEventCounter >= counter; }, kLoadWaitMilliseconds);
   }
 
   bool waitForDecision() {
@@ -102,20 +98,19 @@ class AdvertisementPanelFixture : public ::testing::Test {
 
 struct FirstPage {
   const char* what;
-  const char* path;        // served page, or nullptr for a refused connection
+  const char* path;  // served page, or nullptr for a refused connection
   bool staysVisible;
-  const char* laterPath;   // a page the user opens afterwards
+  const char* laterPath;  // a page the user opens afterwards
 };
 
 void PrintTo(const FirstPage& page, std::ostream* out) { *out << page.what; }
 
-class FirstNavigation : public AdvertisementPanelFixture,
-                        public ::testing::WithParamInterface<FirstPage> {};
+class FirstNavigation : public AdvertisementPanelFixture, public ::testing::WithParamInterface<FirstPage> {};
 
 TEST_P(FirstNavigation, DecidesVisibilityOnceForTheWholeRun) {
   const FirstPage& page = GetParam();
-  const QUrl url = page.path ? server.url(QString::fromLatin1(page.path))
-                             : test::TinyHttpServer::refusedUrl(QStringLiteral("/gg"));
+  const QUrl url =
+      page.path ? server.url(QString::fromLatin1(page.path)) : test::TinyHttpServer::refusedUrl(QStringLiteral("/gg"));
   startServicesWith(url);
   // Start-up does not wait for the page: nothing has happened yet.
   EXPECT_EQ(state.browserEventCounter, 1);
@@ -151,13 +146,12 @@ TEST_P(FirstNavigation, DecidesVisibilityOnceForTheWholeRun) {
   EXPECT_EQ(decisions.size(), 1u) << "decided once";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Pages, FirstNavigation,
-    ::testing::Values(FirstPage{"the advertisement title", "/gg", true, "/other"},
-                      FirstPage{"longer title", "/longer", false, "/gg"},
-                      FirstPage{"title with a trailing no-break space", "/blank", false, "/gg"},
-                      FirstPage{"page without a title", "/untitled", false, "/gg"},
-                      FirstPage{"refused connection", nullptr, false, "/gg"}));
+INSTANTIATE_TEST_SUITE_P(Pages, FirstNavigation,
+                         ::testing::Values(FirstPage{"the advertisement title", "/gg", true, "/other"},
+                                           FirstPage{"longer title", "/longer", false, "/gg"},
+                                           FirstPage{"title with a trailing no-break space", "/blank", false, "/gg"},
+                                           FirstPage{"page without a title", "/untitled", false, "/gg"},
+                                           FirstPage{"refused connection", nullptr, false, "/gg"}));
 
 // The title test starts inside loadFinished: the new page's title must be
 // there. The title the browser reports is trimmed, U+00A0 included.
@@ -172,17 +166,16 @@ TEST_F(AdvertisementPanelFixture, TitleIsTheNewPagesWhenLoadFinishes) {
   ASSERT_TRUE(browseTo(server.url(QStringLiteral("/gg"))));
   ASSERT_TRUE(browseTo(server.url(QStringLiteral("/other"))));
   ASSERT_TRUE(browseTo(server.url(QStringLiteral("/blank"))));
-  EXPECT_EQ(titlesAtFinish, (QStringList{QStringLiteral("广告牌"), kAdvertisementTitle,
-                                         QStringLiteral("别的页面"), kAdvertisementTitle}));
+  EXPECT_EQ(titlesAtFinish, (QStringList{QStringLiteral("广告牌"), kAdvertisementTitle, QStringLiteral("别的页面"),
+                                         kAdvertisementTitle}));
 }
 
 // The document's own title, read by script, keeps blanks at its ends; the
 // title test goes by it, also when started inside loadFinished.
 TEST_F(AdvertisementPanelFixture, TitleTestGoesByTheDocumentsUntrimmedTitle) {
   std::vector<bool> outcomes;
-  QObject::connect(view, &AdvertisementView::navigationComplete, view, [&](bool) {
-    testAdvertisementTitle(*view, [&](bool matches) { outcomes.push_back(matches); });
-  });
+  QObject::connect(view, &AdvertisementView::navigationComplete, view,
+                   [&](bool) { testAdvertisementTitle(*view, [&](bool matches) { outcomes.push_back(matches); }); });
   ASSERT_TRUE(browseTo(server.url(QStringLiteral("/blank"))));
   ASSERT_TRUE(QTest::qWaitFor([&] { return outcomes.size() == 1; }, kLoadWaitMilliseconds));
   ASSERT_TRUE(browseTo(server.url(QStringLiteral("/gg"))));
@@ -281,8 +274,7 @@ TEST_F(AdvertisementPanelFixture, OnlyTheJudgedAdvertisementIsEverDrawn) {
     ASSERT_GT(shownBeforeTheDecision.size(), 50) << "sampled through the held load";
     for (const QColor& shown : shownBeforeTheDecision) ASSERT_EQ(shown, QColor(Qt::white));
     if (c.advertisement) {
-      EXPECT_TRUE(QTest::qWaitFor([&] { return shownAtCentre(panel, *view) == colour; },
-                                  kLoadWaitMilliseconds))
+      EXPECT_TRUE(QTest::qWaitFor([&] { return shownAtCentre(panel, *view) == colour; }, kLoadWaitMilliseconds))
           << "the advertisement is drawn once judged";
     } else {
       EXPECT_TRUE(view->isHidden());
@@ -298,8 +290,7 @@ TEST_F(AdvertisementPanelFixture, DocumentAccessReadsTheShownDocument) {
   EXPECT_TRUE(document.attach(&panel)) << "the view is found below the panel";
   EXPECT_EQ(document.readProperty(QStringLiteral("title")), kAdvertisementTitle);
   EXPECT_EQ(document.readProperty(QStringLiteral("innerText")), QStringLiteral("今日广告"));
-  EXPECT_TRUE(document.readProperty(QStringLiteral("outerHTML"))
-                  .contains(QStringLiteral("<title>广告</title>")));
+  EXPECT_TRUE(document.readProperty(QStringLiteral("outerHTML")).contains(QStringLiteral("<title>广告</title>")));
   EXPECT_EQ(document.readProperty(QStringLiteral("URL")), server.url(QStringLiteral("/gg")).toString());
   EXPECT_EQ(document.readProperty(QStringLiteral("noSuchProperty")), QString());
 
@@ -322,14 +313,12 @@ TEST_F(AdvertisementPanelFixture, ScriptReadGivesUpOnABusyPageAndSurvivesTheLate
   ASSERT_TRUE(document.attach(view));
 
   // Keep the page's thread busy for longer than the read may wait.
-  browserOf(*view)->runScript(
-      QStringLiteral("(function(){var t=Date.now();while(Date.now()-t<5000){}})()"),
-      [](const QVariant&) {});
+  browserOf(*view)->runScript(QStringLiteral("(function(){var t=Date.now();while(Date.now()-t<5000){}})()"),
+                              [](const QVariant&) {});
   EXPECT_EQ(document.readProperty(QStringLiteral("innerText")), QString());
   // The read that does not wait gives up the same way, with one answer only.
   QStringList laterAnswers;
-  document.readPropertyLater(QStringLiteral("title"), view,
-                             [&](const QString& text) { laterAnswers << text; });
+  document.readPropertyLater(QStringLiteral("title"), view, [&](const QString& text) { laterAnswers << text; });
   ASSERT_TRUE(QTest::qWaitFor([&] { return !laterAnswers.isEmpty(); }, kLoadWaitMilliseconds));
   EXPECT_EQ(laterAnswers, QStringList{QString()});
 

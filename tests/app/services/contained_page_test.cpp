@@ -109,11 +109,11 @@ class ContainedPage : public ::testing::Test {
 };
 
 TEST_F(ContainedPage, JavaScriptDialogsNeverReachTheUser) {
-  EXPECT_EQ(findingsOf(QStringLiteral("/dialogs"),
-                       QStringLiteral("var r=[];for(var i=0;i<50;i++)alert(i);"
-                                      "r.push(confirm('c'));r.push(String(prompt('p','d')));"
-                                      "document.title='done:'+r.join(',');")),
-            QStringLiteral("false,null"))
+  EXPECT_EQ(
+      findingsOf(QStringLiteral("/dialogs"), QStringLiteral("var r=[];for(var i=0;i<50;i++)alert(i);"
+                                                            "r.push(confirm('c'));r.push(String(prompt('p','d')));"
+                                                            "document.title='done:'+r.join(',');")),
+      QStringLiteral("false,null"))
       << "alert returns, confirm and prompt answer as cancelled";
   EXPECT_EQ(watch.seen, QStringList{});
 }
@@ -122,12 +122,11 @@ TEST_F(ContainedPage, JavaScriptDialogsNeverReachTheUser) {
 // Chromium would ask) goes ahead without a question.
 TEST_F(ContainedPage, LeavingAPageNeedsNoAnswer) {
   server.addPage(QStringLiteral("/other"), QStringLiteral("别的页面"));
-  EXPECT_EQ(findingsOf(QStringLiteral("/stay"),
-                       QStringLiteral("window.onbeforeunload=function(e){e.preventDefault();"
-                                      "e.returnValue='stay';return 'stay';};"
-                                      "document.addEventListener('mousedown',function(){"
-                                      "document.title='clicked';});"
-                                      "document.title='done:armed';")),
+  EXPECT_EQ(findingsOf(QStringLiteral("/stay"), QStringLiteral("window.onbeforeunload=function(e){e.preventDefault();"
+                                                               "e.returnValue='stay';return 'stay';};"
+                                                               "document.addEventListener('mousedown',function(){"
+                                                               "document.title='clicked';});"
+                                                               "document.title='done:armed';")),
             QStringLiteral("armed"));
   QWidget* surface = view->findChild<QWidget*>(QString(), Qt::FindChildrenRecursively);
   for (QWidget* child : view->findChildren<QWidget*>())
@@ -142,43 +141,40 @@ TEST_F(ContainedPage, LeavingAPageNeedsNoAnswer) {
       kLoadWaitMilliseconds))
       << "the page has had a click, so Chromium asks before it is left";
   ASSERT_TRUE(loadAndWait(server.url(QStringLiteral("/other"))));
-  EXPECT_TRUE(QTest::qWaitFor([&] { return view->url() == server.url(QStringLiteral("/other")); },
-                              kLoadWaitMilliseconds));
+  EXPECT_TRUE(
+      QTest::qWaitFor([&] { return view->url() == server.url(QStringLiteral("/other")); }, kLoadWaitMilliseconds));
   EXPECT_EQ(watch.seen, QStringList{});
 }
 
 // window.open gives at most a window that is closed at once.
 TEST_F(ContainedPage, NoNewWindows) {
   const int windowsBefore = QApplication::topLevelWidgets().size();
-  EXPECT_EQ(findingsOf(QStringLiteral("/open"),
-                       QStringLiteral("var w=window.open('/other');"
-                                      "var v=window.open('about:blank','_blank','popup');"
-                                      "setTimeout(function(){document.title='done:'+"
-                                      "(w===null||w.closed)+','+(v===null||v.closed);},500);")),
-            QStringLiteral("true,true"));
+  EXPECT_EQ(
+      findingsOf(QStringLiteral("/open"), QStringLiteral("var w=window.open('/other');"
+                                                         "var v=window.open('about:blank','_blank','popup');"
+                                                         "setTimeout(function(){document.title='done:'+"
+                                                         "(w===null||w.closed)+','+(v===null||v.closed);},500);")),
+      QStringLiteral("true,true"));
   QTest::qWait(300);
   EXPECT_EQ(QApplication::topLevelWidgets().size(), windowsBefore);
   EXPECT_EQ(watch.seen, QStringList{});
 }
 
 TEST_F(ContainedPage, EveryPermissionRequestIsDeniedAtOnce) {
-  EXPECT_EQ(
-      findingsOf(
-          QStringLiteral("/permissions"),
-          QStringLiteral(
-              "var out={};var keys=['geo','notify','audio','video','clipboard'];"
-              "function note(k,v){out[k]=v;if(keys.every(function(x){return x in out;}))"
-              "document.title='done:'+keys.map(function(x){return x+'='+out[x];}).join(',');}"
-              "navigator.geolocation.getCurrentPosition(function(){note('geo','granted');},"
-              "function(e){note('geo',e.code==1?'denied':'error '+e.code);});"
-              "Notification.requestPermission().then(function(p){note('notify',p);});"
-              "navigator.mediaDevices.getUserMedia({audio:true}).then("
-              "function(){note('audio','granted');},function(e){note('audio','refused');});"
-              "navigator.mediaDevices.getUserMedia({video:true}).then("
-              "function(){note('video','granted');},function(e){note('video','refused');});"
-              "navigator.clipboard.readText().then(function(){note('clipboard','granted');},"
-              "function(){note('clipboard','refused');});")),
-      QStringLiteral("geo=denied,notify=denied,audio=refused,video=refused,clipboard=refused"));
+  EXPECT_EQ(findingsOf(QStringLiteral("/permissions"),
+                       QStringLiteral("var out={};var keys=['geo','notify','audio','video','clipboard'];"
+                                      "function note(k,v){out[k]=v;if(keys.every(function(x){return x in out;}))"
+                                      "document.title='done:'+keys.map(function(x){return x+'='+out[x];}).join(',');}"
+                                      "navigator.geolocation.getCurrentPosition(function(){note('geo','granted');},"
+                                      "function(e){note('geo',e.code==1?'denied':'error '+e.code);});"
+                                      "Notification.requestPermission().then(function(p){note('notify',p);});"
+                                      "navigator.mediaDevices.getUserMedia({audio:true}).then("
+                                      "function(){note('audio','granted');},function(e){note('audio','refused');});"
+                                      "navigator.mediaDevices.getUserMedia({video:true}).then("
+                                      "function(){note('video','granted');},function(e){note('video','refused');});"
+                                      "navigator.clipboard.readText().then(function(){note('clipboard','granted');},"
+                                      "function(){note('clipboard','refused');});")),
+            QStringLiteral("geo=denied,notify=denied,audio=refused,video=refused,clipboard=refused"));
   EXPECT_EQ(watch.seen, QStringList{});
 }
 
@@ -192,11 +188,10 @@ TEST_F(ContainedPage, DownloadsAreRefused) {
   server.addRaw(QStringLiteral("/file.bin"), "application/octet-stream", QByteArray(4096, 'x'),
                 "Content-Disposition: attachment; filename=\"file.bin\"\r\n");
   server.addPage(QStringLiteral("/after"), QStringLiteral("之后"));
-  EXPECT_EQ(findingsOf(QStringLiteral("/download"),
-                       QStringLiteral("location.href='/file.bin';document.title='done:asked';")),
-            QStringLiteral("asked"));
-  ASSERT_TRUE(QTest::qWaitFor([&] { return server.requested().contains("/file.bin"); },
-                              kLoadWaitMilliseconds));
+  EXPECT_EQ(
+      findingsOf(QStringLiteral("/download"), QStringLiteral("location.href='/file.bin';document.title='done:asked';")),
+      QStringLiteral("asked"));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return server.requested().contains("/file.bin"); }, kLoadWaitMilliseconds));
   ASSERT_TRUE(loadAndWait(server.url(QStringLiteral("/after"))));
   QTest::qWait(500);
   for (const auto& request : requests) {
@@ -204,9 +199,8 @@ TEST_F(ContainedPage, DownloadsAreRefused) {
       EXPECT_NE(request->state(), QWebEngineDownloadRequest::DownloadCompleted);
     }
   }
-  EXPECT_TRUE(QDir(QString::fromStdString(downloads.path().string()))
-                  .entryList(QDir::Files | QDir::NoDotAndDotDot)
-                  .isEmpty());
+  EXPECT_TRUE(
+      QDir(QString::fromStdString(downloads.path().string())).entryList(QDir::Files | QDir::NoDotAndDotDot).isEmpty());
   EXPECT_EQ(watch.seen, QStringList{});
 }
 
@@ -221,9 +215,9 @@ TEST_F(ContainedPage, NavigationGoesToHttpAndHttpsOnly) {
   server.addPage(QStringLiteral("/next"), QStringLiteral("下一页"));
   ASSERT_TRUE(loadAndWait(server.url(QStringLiteral("/start"))));
 
-  const QStringList refused{"mailto:someone@orlenta.example", "tel:+861012345678",
-                            "orlenta-test:open", "file:///etc/hostname",
-                            "data:text/html,<title>data</title>", "about:blank"};
+  const QStringList refused{
+      "mailto:someone@orlenta.example",     "tel:+861012345678", "orlenta-test:open", "file:///etc/hostname",
+      "data:text/html,<title>data</title>", "about:blank"};
   for (const QString& target : refused) {
     SCOPED_TRACE(target.toStdString());
     pageOf(*view)->runJavaScript(QStringLiteral("location.href='%1';").arg(target));
@@ -232,13 +226,12 @@ TEST_F(ContainedPage, NavigationGoesToHttpAndHttpsOnly) {
     QTest::qWait(300);
     EXPECT_EQ(view->url(), server.url(QStringLiteral("/start")));
   }
-  ASSERT_TRUE(QTest::qWaitFor([&] { return pageOf(*view)->title() == QStringLiteral("广告"); },
-                              kLoadWaitMilliseconds))
+  ASSERT_TRUE(QTest::qWaitFor([&] { return pageOf(*view)->title() == QStringLiteral("广告"); }, kLoadWaitMilliseconds))
       << "the panel shows the page";
   pageOf(*view)->runJavaScript(
       QStringLiteral("location.href='%1';").arg(server.url(QStringLiteral("/next")).toString()));
-  EXPECT_TRUE(QTest::qWaitFor([&] { return pageOf(*view)->title() == QStringLiteral("下一页"); },
-                              kLoadWaitMilliseconds))
+  EXPECT_TRUE(
+      QTest::qWaitFor([&] { return pageOf(*view)->title() == QStringLiteral("下一页"); }, kLoadWaitMilliseconds))
       << "an http link still opens";
   QTest::qWait(300);
   EXPECT_EQ(desktop.opened, QStringList{});

@@ -57,9 +57,7 @@ class Tree {
   }
 
   QWidget* root() const { return root_.get(); }
-  QWidget* node(const char* name) const {
-    return root_->findChild<QWidget*>(QString::fromLatin1(name));
-  }
+  QWidget* node(const char* name) const { return root_->findChild<QWidget*>(QString::fromLatin1(name)); }
 
  private:
   QWidget* add(QWidget* parent, const char* name) {
@@ -84,14 +82,11 @@ TEST(DocumentWindowSearch, FindsTheFirstViewDepthFirst) {
       {{"b1", "a1x"}, nullptr, "a1x"},  // the deepest descendant of the first child first
       {{"b1", "b"}, nullptr, "b"},      // a child before its own descendants
       {{"a1x", "a2"}, nullptr, "a1x"},  // all of a1's descendants before its sibling a2
-      {{"a", "a1"}, nullptr, "a"},
-      {{"b1"}, nullptr, "b1"},
-      {{"w1"}, nullptr, nullptr},       // inside a separate window: not searched
-      {{"window"}, nullptr, nullptr},
-      {{}, nullptr, nullptr},
-      {{"a1x"}, "a1x", nullptr},        // the search starts below the given widget
-      {{"a1x", "a2"}, "a1", "a1x"},
-      {{"a"}, "a", nullptr},
+      {{"a", "a1"}, nullptr, "a"},     {{"b1"}, nullptr, "b1"},
+      {{"w1"}, nullptr, nullptr},  // inside a separate window: not searched
+      {{"window"}, nullptr, nullptr},  {{}, nullptr, nullptr},
+      {{"a1x"}, "a1x", nullptr},  // the search starts below the given widget
+      {{"a1x", "a2"}, "a1", "a1x"},    {{"a"}, "a", nullptr},
   };
   for (const SearchCase& c : cases) {
     std::string views;

@@ -21,8 +21,9 @@ bool TinyHttpServer::start() { return server_.listen(QHostAddress::LocalHost, 0)
 namespace {
 
 QByteArray pageHead(const QString& title) {
-  return QStringLiteral("<!DOCTYPE html><html><head><meta charset=\"utf-8\">"
-                        "<title>%1</title></head><body>")
+  return QStringLiteral(
+             "<!DOCTYPE html><html><head><meta charset=\"utf-8\">"
+             "<title>%1</title></head><body>")
       .arg(title)
       .toUtf8();
 }
@@ -30,19 +31,21 @@ QByteArray pageHead(const QString& title) {
 }  // namespace
 
 void TinyHttpServer::addPage(const QString& path, const QString& title, const QString& body) {
-  pages_.insert(path, Response{"text/html; charset=utf-8", {},
-                               pageHead(title) + "<p>" + body.toUtf8() + "</p></body></html>"});
+  pages_.insert(
+      path, Response{"text/html; charset=utf-8", {}, pageHead(title) + "<p>" + body.toUtf8() + "</p></body></html>"});
 }
 
-void TinyHttpServer::addRaw(const QString& path, const QByteArray& contentType,
-                            const QByteArray& body, const QByteArray& extraHeaders) {
+void TinyHttpServer::addRaw(const QString& path, const QByteArray& contentType, const QByteArray& body,
+                            const QByteArray& extraHeaders) {
   pages_.insert(path, Response{contentType, extraHeaders, body});
 }
 
-void TinyHttpServer::addHeldPage(const QString& path, const QString& title, const QString& body,
-                                 int holdMilliseconds) {
-  pages_.insert(path, Response{"text/html; charset=utf-8", {}, pageHead(title) + body.toUtf8(),
-                               "<p>end</p></body></html>", holdMilliseconds});
+void TinyHttpServer::addHeldPage(const QString& path, const QString& title, const QString& body, int holdMilliseconds) {
+  pages_.insert(path, Response{"text/html; charset=utf-8",
+                               {},
+                               pageHead(title) + body.toUtf8(),
+                               "<p>end</p></body></html>",
+                               holdMilliseconds});
 }
 
 QUrl TinyHttpServer::url(const QString& path) const {

@@ -26,8 +26,7 @@ class TinyHttpServer : public QObject {
   // Serves at `path` a page whose head and the start of whose body (`body`)
   // come at once, while the rest of it follows only after `holdMilliseconds`:
   // the page's load lasts that long.
-  void addHeldPage(const QString& path, const QString& title, const QString& body,
-                   int holdMilliseconds);
+  void addHeldPage(const QString& path, const QString& title, const QString& body, int holdMilliseconds);
   QUrl url(const QString& path) const;
   // Paths asked for so far, in order.
   const QStringList& requested() const { return requested_; }

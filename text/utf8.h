@@ -9,7 +9,13 @@
 namespace orlenta {
 
 // Bytes in the UTF-8 character that starts with lead; 1 for a stray byte.
-std::size_t utf8CharacterLength(unsigned char lead);
+// Inline: the full-text look-up steps through every character of the texts.
+inline std::size_t utf8CharacterLength(unsigned char lead) {
+  if (lead >= 0xF0 && lead <= 0xF7) return 4;
+  if (lead >= 0xE0) return lead <= 0xEF ? 3 : 1;
+  if (lead >= 0xC0) return 2;
+  return 1;
+}
 
 // Each character as its own view into text (a stray byte as one character).
 std::vector<std::string_view> utf8CharactersOf(std::string_view text);

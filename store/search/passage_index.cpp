@@ -35,6 +35,29 @@ constexpr std::array<std::pair<std::string_view, PassageKind>, 11> kKindNames = 
     {"paragraph", PassageKind::Paragraph},
 }};
 
+// The code point of the character of `length` bytes at `at` (a stray byte as itself).
+char32_t codePointAt(std::string_view text, std::size_t at, std::size_t length) {
+  const auto lead = static_cast<unsigned char>(text[at]);
+  char32_t point = length == 1 ? lead : lead & (0x7F >> length);
+  for (std::size_t i = 1; i < length; ++i) point = (point << 6) | (static_cast<unsigned char>(text[at + i]) & 0x3F);
+  return point;
+}
+
+// Calls kept(begin, end) for each run of characters that the fold keeps, in order.
+template <typename Kept>
+void forEachKeptRun(std::string_view text, Kept kept) {
+  std::size_t run = 0;
+  for (std::size_t at = 0; at < text.size();) {
+    const std::size_t length = std::min(utf8CharacterLength(static_cast<unsigned char>(text[at])), text.size() - at);
+    if (isIgnored(codePointAt(text, at, length))) {
+      if (run < at && !kept(run, at)) return;
+      run = at + length;
+    }
+    at += length;
+  }
+  if (run < text.size()) kept(run, text.size());
+}
+
 }  // namespace
 
 bool isClassicText(PassageKind kind) {
@@ -72,43 +95,48 @@ PassageIndex::PassageIndex(std::vector<Passage> passages) : passages_(std::move(
   }
 }
 
-PassageIndex::Folded PassageIndex::fold(std::string_view text) {
-  Folded folded;
-  folded.originalSize = text.size();
-  folded.text.reserve(text.size());
-  folded.origin.reserve(text.size());
-  for (std::size_t at = 0; at < text.size();) {
-    const auto lead = static_cast<unsigned char>(text[at]);
-    const std::size_t length = std::min(utf8CharacterLength(lead), text.size() - at);
-    char32_t point = length == 1 ? lead : lead & (0x7F >> length);
-    for (std::size_t i = 1; i < length; ++i) point = (point << 6) | (static_cast<unsigned char>(text[at + i]) & 0x3F);
-    if (!isIgnored(point)) {
-      for (std::size_t i = 0; i < length; ++i) {
-        folded.text += text[at + i];
-        folded.origin.push_back(static_cast<std::uint32_t>(at + i));
-      }
-    }
-    at += length;
-  }
+std::string PassageIndex::fold(std::string_view text) {
+  std::string folded;
+  folded.reserve(text.size());
+  forEachKeptRun(text, [&](std::size_t begin, std::size_t end) {
+    folded.append(text.substr(begin, end - begin));
+    return true;
+  });
   return folded;
 }
 
-std::optional<std::pair<std::size_t, std::size_t>> PassageIndex::locate(const Folded& folded, std::string_view needle) {
-  const std::size_t found = folded.text.find(needle);
+std::optional<std::pair<std::size_t, std::size_t>> PassageIndex::locate(std::string_view text,
+                                                                        const std::string& folded,
+                                                                        std::string_view needle) {
+  const std::size_t found = folded.find(needle);
   if (found == std::string::npos) return std::nullopt;
-  // From the first byte of the first character to past the last byte of the last one.
-  return std::make_pair(static_cast<std::size_t>(folded.origin[found]),
-                        static_cast<std::size_t>(folded.origin[found + needle.size() - 1]) + 1);
+  // The folded bytes found and the last one of the needle, back in the text:
+  // from the first byte of the first character to past the last byte of the last one.
+  const std::size_t last = found + needle.size() - 1;
+  std::size_t first = 0;
+  std::size_t end = 0;
+  std::size_t foldedAt = 0;
+  forEachKeptRun(text, [&](std::size_t begin, std::size_t runEnd) {
+    const std::size_t runSize = runEnd - begin;
+    if (found >= foldedAt && found < foldedAt + runSize) first = begin + (found - foldedAt);
+    if (last < foldedAt + runSize) {
+      end = begin + (last - foldedAt) + 1;
+      return false;
+    }
+    foldedAt += runSize;
+    return true;
+  });
+  return std::make_pair(first, end);
 }
 
 std::vector<PassageFind> PassageIndex::find(std::string_view text) const {
-  const std::string needle = fold(text).text;
+  const std::string needle = fold(text);
   std::vector<PassageFind> finds;
   if (needle.empty()) return finds;
   for (std::size_t i = 0; i < passages_.size(); ++i) {
-    if (const auto span = locate(simplified_[i], needle)) {
+    if (const auto span = locate(passages_[i].simplified, simplified_[i], needle)) {
       finds.push_back({i, false, span->first, span->second});
-    } else if (const auto traditionalSpan = locate(traditional_[i], needle)) {
+    } else if (const auto traditionalSpan = locate(passages_[i].traditional, traditional_[i], needle)) {
       finds.push_back({i, true, traditionalSpan->first, traditionalSpan->second});
     }
   }

@@ -47,22 +47,18 @@ class PassageIndex {
   std::vector<PassageFind> find(std::string_view text) const;
 
   // The text as find() looks for it: without punctuation and blanks.
-  static std::string searchable(std::string_view text) { return fold(text).text; }
+  static std::string searchable(std::string_view text) { return fold(text); }
 
  private:
-  // A script's text without punctuation and blanks, and for every byte of it
-  // where that byte stands in the full text.
-  struct Folded {
-    std::string text;
-    std::vector<std::uint32_t> origin;
-    std::size_t originalSize = 0;
-  };
-  static Folded fold(std::string_view text);
-  static std::optional<std::pair<std::size_t, std::size_t>> locate(const Folded& folded, std::string_view needle);
+  // A script's text without punctuation and blanks.
+  static std::string fold(std::string_view text);
+  // Where the needle lies in the text, in bytes of the text itself (not of its fold).
+  static std::optional<std::pair<std::size_t, std::size_t>> locate(std::string_view text, const std::string& folded,
+                                                                   std::string_view needle);
 
   std::vector<Passage> passages_;
-  std::vector<Folded> simplified_;
-  std::vector<Folded> traditional_;
+  std::vector<std::string> simplified_;
+  std::vector<std::string> traditional_;
 };
 
 // The kind named in the passages table ("line_image" ...); Other when unknown.

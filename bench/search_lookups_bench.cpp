@@ -13,6 +13,7 @@
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -63,19 +64,31 @@ BENCHMARK(BM_Keystroke)->DenseRange(0, 5)->Unit(benchmark::kMicrosecond);
 // The first full-text search after the start or after the file changed: for
 // 潜龙 the passages are read and prepared, then searched; the prompt that the
 // main window writes at start holds characters no passage has, which one scan
-// in SQLite tells without reading the passages.
+// in SQLite tells without reading the passages. 0: 潜龙 on a file the store
+// has never opened; 1: the start prompt on such a file; 2: 潜龙 after the start
+// prompt (untimed), as the user's first full-text search in the program.
 void BM_FirstFullTextSearch(benchmark::State& state) {
-  const char* text = state.range(0) == 0 ? "潜龙" : "请输入卦名，例：\"乾\"或是\"乾卦\"";
+  constexpr const char* kPrompt = "请输入卦名，例：\"乾\"或是\"乾卦\"";
+  const char* text = state.range(0) == 1 ? kPrompt : "潜龙";
   bench::SilentTypeErrors sink;
   for (auto _ : state) {
-    StoreState storeState;
-    TextStore store(storeState, kDatabase, sink);
+    state.PauseTiming();
+    // Made and (below) freed untimed: only the search is measured.
+    auto storeState = std::make_unique<StoreState>();
+    TextStore store(*storeState, kDatabase, sink);
+    if (state.range(0) == 2) benchmark::DoNotOptimize(store.search(kPrompt));
+    state.ResumeTiming();
     NameSearchResult result = store.search(text);
     benchmark::DoNotOptimize(result);
+    state.PauseTiming();
+    storeState.reset();
+    state.ResumeTiming();
   }
-  state.SetLabel(state.range(0) == 0 ? "潜龙" : "the start prompt");
+  state.SetLabel(state.range(0) == 0   ? "潜龙"
+                 : state.range(0) == 1 ? "the start prompt"
+                                       : "潜龙 after the start prompt");
 }
-BENCHMARK(BM_FirstFullTextSearch)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FirstFullTextSearch)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
 
 // Runs the statement with the parameters bound, every column of every row
 // copied out as text.

@@ -258,6 +258,19 @@ DatabaseValue 外部数据库::ReadColByName(RecordSetHandle recordSet, std::str
   return found->cells[found->currentRow * names.size() + column];
 }
 
+DatabaseValue 外部数据库::TakeColByName(RecordSetHandle recordSet, std::string_view columnName) {
+  RecordSet* found = find(recordSet);
+  if (found == nullptr || found->atEnd()) return ReadColByName(recordSet, columnName);
+  const auto& names = found->columnNames;
+  const auto named = std::find(names.begin(), names.end(), columnName);
+  if (named == names.end()) return DatabaseValue::emptyText();
+  DatabaseValue& cell =
+      found->cells[found->currentRow * names.size() + static_cast<std::size_t>(named - names.begin())];
+  DatabaseValue taken{cell.isText, std::move(cell.text)};
+  cell.text.clear();
+  return taken;
+}
+
 void 外部数据库::CloseTable(RecordSetHandle recordSet) {
   if (!connection_) return;
   auto& open = connection_->recordSets;

@@ -78,6 +78,10 @@ class 外部数据库 {
   // The value of the first column whose name equals columnName byte for byte,
   // in the current row.
   DatabaseValue ReadColByName(RecordSetHandle recordSet, std::string_view columnName) const;
+  // The same, moved out of the record set rather than copied, for a reader
+  // that reads each value of a large result once: read again, that value of
+  // that row is an empty text.
+  DatabaseValue TakeColByName(RecordSetHandle recordSet, std::string_view columnName);
 
   // Closes one record set; kNoRecordSet closes every record set of the current
   // connection; an unknown handle is ignored.

@@ -187,7 +187,7 @@ std::shared_ptr<const PassageIndex> TextStore::readNotes() {
   std::vector<Passage> notes;
   for (db.MoveFirst(rows); !db.IsEOF(rows); db.MoveNext(rows)) {
     const auto text = [&](std::string_view column) {
-      DatabaseValue value = db.ReadColByName(rows, column);
+      DatabaseValue value = db.TakeColByName(rows, column);
       return value.isText ? std::move(value.text) : std::string();
     };
     Passage note;
@@ -235,7 +235,7 @@ const PassageIndexCache* TextStore::passageTexts() {
     std::vector<Passage> passages;
     for (db.MoveFirst(rows); !db.IsEOF(rows); db.MoveNext(rows)) {
       const auto text = [&](std::string_view column) {
-        DatabaseValue value = db.ReadColByName(rows, column);
+        DatabaseValue value = db.TakeColByName(rows, column);
         return value.isText ? std::move(value.text) : std::string();
       };
       std::array<std::string, 7> columns;

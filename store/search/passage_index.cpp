@@ -48,7 +48,13 @@ template <typename Kept>
 void forEachKeptRun(std::string_view text, Kept kept) {
   std::size_t run = 0;
   for (std::size_t at = 0; at < text.size();) {
-    const std::size_t length = std::min(utf8CharacterLength(static_cast<unsigned char>(text[at])), text.size() - at);
+    const auto lead = static_cast<unsigned char>(text[at]);
+    // Most characters are ideographs from U+4000 to U+EFFF, none of them ignored.
+    if (lead >= 0xE4 && lead <= 0xEE && at + 3 <= text.size()) {
+      at += 3;
+      continue;
+    }
+    const std::size_t length = std::min(utf8CharacterLength(lead), text.size() - at);
     if (isIgnored(codePointAt(text, at, length))) {
       if (run < at && !kept(run, at)) return;
       run = at + length;

@@ -95,7 +95,19 @@ const std::vector<std::string>& PassageStore::bookNames() {
 
 PassageStore::PassageStore(std::string databasePath) : databasePath_(std::move(databasePath)) {}
 
+PassageStore::Kept& PassageStore::keptForNow() const {
+  const std::optional<外部数据库::FileVersion> now = 外部数据库::versionOf(databasePath_);
+  if (!now || now != kept_.version) kept_ = Kept{now, {}, {}};
+  return kept_;
+}
+
+bool PassageStore::stillVersion(const std::optional<外部数据库::FileVersion>& version) const {
+  return version && 外部数据库::versionOf(databasePath_) == version;
+}
+
 std::vector<HexagramName> PassageStore::hexagramNames() const {
+  Kept& kept = keptForNow();
+  if (!kept.names.empty()) return kept.names;
   std::vector<HexagramName> names;
   const Connection db = openReadOnly(databasePath_);
   if (!db) return names;
@@ -110,6 +122,7 @@ std::vector<HexagramName> PassageStore::hexagramNames() const {
     if (name.traditional.empty()) name.traditional = name.simplified;
     names.push_back(std::move(name));
   }
+  if (stillVersion(kept.version)) kept.names = names;
   return names;
 }
 
@@ -120,6 +133,8 @@ std::optional<HexagramName> PassageStore::hexagramOfCode(const std::string& code
 }
 
 HexagramPassages PassageStore::hexagram(int number) const {
+  Kept& kept = keptForNow();
+  if (const auto found = kept.hexagrams.find(number); found != kept.hexagrams.end()) return found->second;
   HexagramPassages result;
   Opened opened = openWithPassages(databasePath_);
   if (opened.status == PassageReadStatus::Unreadable) {
@@ -139,6 +154,7 @@ HexagramPassages PassageStore::hexagram(int number) const {
     return result;
   }
   result.status = result.passages.empty() ? PassageReadStatus::NotFound : PassageReadStatus::Found;
+  if (result.status == PassageReadStatus::Found && stillVersion(kept.version)) kept.hexagrams[number] = result;
   return result;
 }
 

@@ -4,8 +4,12 @@
 // features built on it. The store opens its own read-only connection for each
 // read and closes it again: the connection object 外部数据库1 and what it has
 // current are never touched. A database without these tables is not an
-// error: the reads then report that it has no passages.
+// error: the reads then report that it has no passages. The names and each
+// hexagram's passages, once read in full, are kept for as long as the file
+// stays the same version (the reader opens and turns pages without reading
+// them again); a changed file is read anew.
 
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -66,7 +70,19 @@ class PassageStore {
   PassageLookup passage(int seq) const;
 
  private:
+  // What was read in full from one version of the file.
+  struct Kept {
+    std::optional<外部数据库::FileVersion> version;
+    std::vector<HexagramName> names;            // empty: not kept
+    std::map<int, HexagramPassages> hexagrams;  // by number, only those Found
+  };
+  // The kept reads, emptied first when the file is no longer the version they came from.
+  Kept& keptForNow() const;
+  // Keeps a read when the file is still the version it was read from.
+  bool stillVersion(const std::optional<外部数据库::FileVersion>& version) const;
+
   std::string databasePath_;
+  mutable Kept kept_;
 };
 
 }  // namespace orlenta

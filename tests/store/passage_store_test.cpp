@@ -5,8 +5,12 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <chrono>
+#include <filesystem>
+
 #include "store/texts/passage_store.h"
 #include "tests/support/fixture_database.h"
+#include "tests/support/text_tables_fixture.h"
 
 namespace orlenta {
 namespace {
@@ -90,6 +94,40 @@ TEST(PassageStore, ADatabaseWithoutTheTablesHasNoPassagesButKeepsItsNames) {
   ASSERT_TRUE(store.hexagramOfCode("111111"));
   ASSERT_EQ(store.hexagramNames().size(), 1u);
   EXPECT_EQ(store.hexagramNames()[0].traditional, "乾为天");
+}
+
+// The store keeps what it read of one version of the file: a file written
+// again in place, or replaced by another, is read anew.
+TEST(PassageStore, AChangedFileIsReadAnew) {
+  const std::string change =
+      "UPDATE passages SET simplified = '元亨利贞，新。' WHERE seq = 1;"
+      "UPDATE [卦象] SET 名称 = '乾' WHERE id = 1;";
+  enum class Way { InPlace, Replaced };
+  for (const Way way : {Way::InPlace, Way::Replaced}) {
+    test::TemporaryDirectory directory;
+    const std::string path = directory.file("六十四.mdb");
+    const std::string tables = test::fiveHexagramsSql() + test::traditionalNamesSql() + test::passagesSql();
+    ASSERT_TRUE(test::makeDatabase(path, tables));
+    const PassageStore store(path);
+    ASSERT_EQ(store.hexagram(1).status, PassageReadStatus::Found);
+    EXPECT_EQ(store.hexagram(1).passages.front().simplified, "元亨，利贞。");
+    EXPECT_EQ(store.hexagramNames().front().simplified, "乾为天");
+
+    if (way == Way::InPlace) {
+      const auto before = std::filesystem::last_write_time(path);
+      ASSERT_TRUE(test::makeDatabase(path, change));
+      // A later write, even within the file system's clock tick.
+      std::filesystem::last_write_time(path, before + std::chrono::seconds(2));
+    } else {
+      const std::string other = directory.file("other.mdb");
+      ASSERT_TRUE(test::makeDatabase(other, tables + change));
+      std::filesystem::rename(other, path);
+    }
+    const int wayNumber = static_cast<int>(way);
+    EXPECT_EQ(store.hexagram(1).passages.front().simplified, "元亨利贞，新。") << wayNumber;
+    EXPECT_EQ(store.hexagram(1).name.simplified, "乾") << wayNumber;
+    EXPECT_EQ(store.hexagramNames().front().simplified, "乾") << wayNumber;
+  }
 }
 
 TEST(PassageStore, FilesThatCannotBeReadAreUnreadable) {

@@ -224,19 +224,26 @@ void ReaderWindow::scrollToTarget() {
   else ui_->textView->verticalScrollBar()->setValue(0);
 }
 
+// The pages' names in the script; a script switch renames the items in place
+// rather than making the list anew.
 void ReaderWindow::fillPageList() {
   QComboBox* list = ui_->pageList;
   const QSignalBlocker block(list);
-  list->clear();
-  for (const PageRef& ref : pages_) {
+  const bool rename = list->count() == static_cast<int>(pages_.size());
+  if (!rename) list->clear();
+  for (std::size_t i = 0; i < pages_.size(); ++i) {
+    const PageRef& ref = pages_[i];
+    QString item;
     if (ref.hexagram != 0) {
       const auto name = std::find_if(names_.begin(), names_.end(),
                                      [&ref](const HexagramName& n) { return n.hexagram == ref.hexagram; });
       const std::string& text = script_ == ReaderScript::Traditional ? name->traditional : name->simplified;
-      list->addItem(QStringLiteral("%1 %2").arg(ref.hexagram).arg(QString::fromStdString(text)));
+      item = QStringLiteral("%1 %2").arg(ref.hexagram).arg(QString::fromStdString(text));
     } else {
-      list->addItem(bookTitle(ref.book, script_));
+      item = bookTitle(ref.book, script_);
     }
+    if (!rename) list->addItem(item);
+    else if (list->itemText(static_cast<int>(i)) != item) list->setItemText(static_cast<int>(i), item);
   }
 }
 

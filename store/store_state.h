@@ -3,6 +3,8 @@
 // connection object whose current connection the last successful name search
 // made and the lookups then read, and the texts the full-text look-up keeps.
 
+#include <future>
+
 #include "store/external_database.h"
 #include "store/search/passage_index.h"
 
@@ -12,6 +14,9 @@ struct StoreState {
   外部数据库 外部数据库1;
   // The texts that the full-text look-up searches, read once per file version.
   PassageIndexCache passageIndex;
+  // Those texts while a worker reads them (the first full-text search of a
+  // version does not wait for them); destroyed first, waiting for the worker.
+  std::future<PassageIndexCache> passageTextsReading;
 };
 
 }  // namespace orlenta

@@ -95,10 +95,11 @@ class TextStore {
                                  const std::function<bool(const std::string&)>& keep);
   void lookUpFullText(const std::string& searchText, NameSearchResult& result);
   void lookUpNotes(const std::string& searchText, const PassageIndexCache& texts, NameSearchResult& result);
-  std::shared_ptr<const PassageIndex> readNotes();
-  // The passages and names of the current file, read once per version of it;
-  // null when the file has no passages (or they cannot be read).
-  const PassageIndexCache* passageTexts();
+  // The whole texts that a worker has read, kept when they are of this
+  // version of the file; nothing while the worker still reads.
+  void takeReadTexts(const std::optional<外部数据库::FileVersion>& version);
+  // Starts reading the whole texts on a worker, unless one reads already.
+  void readTextsMeanwhile(const std::optional<外部数据库::FileVersion>& version);
   // Before the passages are read for a version of the file: whether any
   // passage holds a few of the text's characters at all (one scan in SQLite),
   // so that a text found nowhere, such as the prompt at start, costs no read

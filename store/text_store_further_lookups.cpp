@@ -5,9 +5,12 @@
 // not a text they find nothing, without a warning or the type error.
 
 #include <algorithm>
+#include <chrono>
+#include <future>
 #include <utility>
 
 #include "store/code_number.h"
+#include "store/search/passage_texts.h"
 #include "store/search/pinyin_match.h"
 #include "store/search/search_text.h"
 #include "store/search/text_hit_item.h"
@@ -26,16 +29,6 @@ constexpr const char* kTraditionalNameStatement =
     "or instr(replace(traditional_names.short_name, '無', '无'), replace(?, '無', '无')) > 0 "
     "order by [卦象].id";
 constexpr const char* kAllNamesStatement = "select 名称,编码 from [卦象] order by id";
-constexpr const char* kNamesByIdStatement = "select cast(id as text) as id,名称,编码 from [卦象] order by [卦象].id";
-constexpr const char* kPassagesStatement =
-    "select cast(seq as text) as seq, cast(hexagram as text) as hexagram, kind, book, "
-    "cast(position as text) as position, traditional, simplified from passages order by passages.seq";
-constexpr const char* kNotesStatement =
-    "select cast(id as text) as id, cast(passage as text) as passage, source, traditional, simplified "
-    "from notes order by notes.id";
-
-int numberIn(const std::string& text) { return wholeNumberIn(text); }
-
 }  // namespace
 
 NameSearchResult TextStore::lookUpFurther(const std::string& searchText, NameSearchResult&& result) {
@@ -88,28 +81,12 @@ std::vector<Match> TextStore::readMatches(const std::string& statement, const st
 }
 
 bool TextStore::somePassageMayHold(const std::string& searchable) {
-  constexpr std::size_t kCharactersChecked = 4;
-  std::vector<std::string> characters;
-  for (const std::string_view character : utf8CharactersOf(searchable)) {
-    if (characters.size() == kCharactersChecked) break;
-    if (std::find(characters.begin(), characters.end(), character) == characters.end()) {
-      characters.emplace_back(character);
-    }
-  }
-  std::string simplified;
-  std::string traditional;
-  for (std::size_t i = 0; i < characters.size(); ++i) {
-    simplified += (i ? " and " : "") + std::string("instr(simplified, ?) > 0");
-    traditional += (i ? " and " : "") + std::string("instr(traditional, ?) > 0");
-  }
-  std::vector<std::string> parameters = characters;
-  parameters.insert(parameters.end(), characters.begin(), characters.end());
+  const HoldingCondition holding = holdingCondition(searchable);
   外部数据库& db = database();
   // The passages first, then the notes (a file may have no table notes).
   for (const char* table : {"passages", "notes"}) {
     const RecordSetHandle rows = db.OpenTable(
-        std::string("select 1 as found from ") + table + " where (" + simplified + ") or (" + traditional + ") limit 1",
-        parameters);
+        std::string("select 1 as found from ") + table + " where " + holding.sql + " limit 1", holding.parameters);
     if (rows == kNoRecordSet) continue;
     db.MoveFirst(rows);
     const bool found = !db.IsEOF(rows);
@@ -122,12 +99,20 @@ bool TextStore::somePassageMayHold(const std::string& searchable) {
 void TextStore::lookUpFullText(const std::string& searchText, NameSearchResult& result) {
   const std::string searchable = PassageIndex::searchable(searchText);
   if (searchable.empty()) return;
+  const std::optional<外部数据库::FileVersion> version = 外部数据库::versionOf(databasePath_);
+  takeReadTexts(version);
   const PassageIndexCache& cache = state_.passageIndex;
-  if ((!cache.version || cache.version != 外部数据库::versionOf(databasePath_)) && !somePassageMayHold(searchable)) {
-    return;
+  PassageIndexCache holding;
+  const PassageIndexCache* texts = &cache;
+  if (!version || cache.version != version) {
+    if (!somePassageMayHold(searchable)) return;
+    // The whole texts are read on a worker meanwhile; this search reads only
+    // what may hold the text, as every search does until the whole is read.
+    readTextsMeanwhile(version);
+    holding = readPassageTextsHolding(database(), searchable);
+    texts = &holding;
   }
-  const PassageIndexCache* texts = passageTexts();
-  if (texts == nullptr) return;
+  if (!texts->index) return;
   const std::vector<Passage>& passages = texts->index->passages();
   for (const PassageFind& find : texts->index->find(searchText)) {
     const Passage& passage = passages[find.passage];
@@ -179,76 +164,17 @@ void TextStore::lookUpNotes(const std::string& searchText, const PassageIndexCac
   }
 }
 
-// The notes as passages (PassageIndexCache::notes); null when the file has none.
-std::shared_ptr<const PassageIndex> TextStore::readNotes() {
-  外部数据库& db = database();
-  const RecordSetHandle rows = db.OpenTable(kNotesStatement);
-  if (rows == kNoRecordSet) return nullptr;
-  std::vector<Passage> notes;
-  for (db.MoveFirst(rows); !db.IsEOF(rows); db.MoveNext(rows)) {
-    const auto text = [&](std::string_view column) {
-      DatabaseValue value = db.TakeColByName(rows, column);
-      return value.isText ? std::move(value.text) : std::string();
-    };
-    Passage note;
-    note.seq = numberIn(text("id"));
-    note.hexagram = numberIn(text("passage"));
-    note.book = text("source");
-    note.traditional = text("traditional");
-    note.simplified = text("simplified");
-    notes.push_back(std::move(note));
-  }
-  db.CloseTable(rows);
-  if (notes.empty()) return nullptr;
-  return std::make_shared<const PassageIndex>(std::move(notes));
+void TextStore::takeReadTexts(const std::optional<外部数据库::FileVersion>& version) {
+  std::future<PassageIndexCache>& reading = state_.passageTextsReading;
+  if (!reading.valid() || reading.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
+  PassageIndexCache texts = reading.get();
+  if (version && texts.version == version) state_.passageIndex = std::move(texts);
 }
 
-const PassageIndexCache* TextStore::passageTexts() {
-  PassageIndexCache& cache = state_.passageIndex;
-  const std::optional<外部数据库::FileVersion> version = 外部数据库::versionOf(databasePath_);
-  if (!version || version != cache.version) {
-    cache = PassageIndexCache{};
-    外部数据库& db = database();
-
-    // The names and codes by id, for the items' places and the choice.
-    const RecordSetHandle names = db.OpenTable(kNamesByIdStatement);
-    if (names == kNoRecordSet) return nullptr;
-    for (db.MoveFirst(names); !db.IsEOF(names); db.MoveNext(names)) {
-      const DatabaseValue id = db.ReadColByName(names, "id");
-      NameAndCode row;
-      if (!id.isText || !readNameAndCode(names, row)) continue;
-      const int number = numberIn(id.text);
-      if (number <= 0 || number > 1000) continue;
-      if (cache.hexagrams.size() <= static_cast<std::size_t>(number)) cache.hexagrams.resize(number + 1);
-      auto& slot = cache.hexagrams[static_cast<std::size_t>(number)];
-      if (slot.code.empty()) slot = {std::move(row.name), std::move(row.code)};
-    }
-    db.CloseTable(names);
-
-    const RecordSetHandle rows = db.OpenTable(kPassagesStatement);
-    if (rows == kNoRecordSet) {
-      // A file without the table keeps finding nothing until it changes.
-      const bool noTable = db.lastQueryFailure() == QueryFailure::StatementFailed;
-      if (noTable && version && 外部数据库::versionOf(databasePath_) == version) cache.version = version;
-      return nullptr;
-    }
-    std::vector<Passage> passages;
-    for (db.MoveFirst(rows); !db.IsEOF(rows); db.MoveNext(rows)) {
-      const auto text = [&](std::string_view column) {
-        DatabaseValue value = db.TakeColByName(rows, column);
-        return value.isText ? std::move(value.text) : std::string();
-      };
-      std::array<std::string, 7> columns;
-      for (std::size_t i = 0; i < columns.size(); ++i) columns[i] = text(kPassageColumnNames[i]);
-      passages.push_back(passageFromRow(std::move(columns)));
-    }
-    db.CloseTable(rows);
-    cache.index = std::make_shared<const PassageIndex>(std::move(passages));
-    cache.notes = readNotes();
-    // Kept only for a file that did not change while it was read.
-    if (version && 外部数据库::versionOf(databasePath_) == version) cache.version = version;
-  }
-  return cache.index ? &cache : nullptr;
+void TextStore::readTextsMeanwhile(const std::optional<外部数据库::FileVersion>& version) {
+  std::future<PassageIndexCache>& reading = state_.passageTextsReading;
+  if (!version || reading.valid()) return;
+  reading = std::async(std::launch::async, readPassageTextsAlone, databasePath_);
 }
 
 }  // namespace orlenta

@@ -259,6 +259,41 @@ TEST(FurtherLookUpOnTheBuiltDatabase, FindsTraditionalNamesAndPhrasesOfTheTexts)
   EXPECT_EQ(sink.reports, 0);
 }
 
+// A version's first full-text search reads only the passages and notes that
+// may hold the text while the whole texts are read meanwhile; later searches
+// search the whole. Both find the same, in the same order.
+TEST(FurtherLookUpOnTheBuiltDatabase, TheFirstSearchFindsWhatTheWholeTextsFind) {
+  const std::string database = ORLENTA_RUNTIME_DIR "/六十四.mdb";
+  test::RecordingTypeErrorSink sink;
+  StoreState wholeState;
+  TextStore whole(wholeState, database, sink);
+  whole.search("潜龙");
+  ASSERT_TRUE(wholeState.passageTextsReading.valid());
+  wholeState.passageTextsReading.wait();
+  whole.search("潜龙");  // takes the whole texts
+  ASSERT_TRUE(wholeState.passageIndex.index);
+  const auto itemsAndHits = [](const NameSearchResult& result) {
+    std::vector<std::string> shown;
+    for (const Match& match : result.matches) {
+      const auto* hit = std::get_if<TextHit>(&match.choice);
+      shown.push_back(match.name + (hit ? " | " + std::to_string(hit->seq) + " " + std::to_string(hit->noteId) + " " +
+                                              std::to_string(hit->codeNumber.value_or(-1)) + " " + hit->book
+                                        : std::string()));
+    }
+    return shown;
+  };
+  // Few hits, many (notes too), punctuation left out, traditional, a book, a note only, nothing.
+  for (const std::string text :
+       {"潜龙勿用", "之", "履霜，坚冰", "潛龍勿用", "一阴一阳之谓道", "元亨利贞", "龙德", "程子", "潜龙在天上"}) {
+    StoreState firstState;
+    TextStore first(firstState, database, sink);
+    const NameSearchResult firstResult = first.search(text);
+    EXPECT_FALSE(firstState.passageIndex.index) << text;  // found without the whole texts
+    EXPECT_EQ(itemsAndHits(firstResult), itemsAndHits(whole.search(text))) << text;
+  }
+  EXPECT_EQ(sink.reports, 0);
+}
+
 }  // namespace
 }  // namespace orlenta
 

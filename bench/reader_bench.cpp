@@ -7,7 +7,8 @@
 // - BM_ReaderNextHexagram: PageDown in an open reader, painted;
 // - BM_BareBrowserOpen, BM_BareBrowserSwitch: the floors of opening and of
 //   the 简/繁 switch, a bare QTextBrowser of the reader's text size given the
-//   same page text (乾, both scripts), shown and painted.
+//   same page text (the 64 hexagrams in the reader's order; 乾 in both
+//   scripts), shown and painted.
 // - BM_OpenReaderWithNotes, BM_ReaderNextHexagramWithNotes: the same with
 //   本义＋程传 shown (goal: within 1.5 times the bare reader).
 // Settings go to a temporary configuration directory.
@@ -34,6 +35,9 @@ const std::string kDatabase = ORLENTA_HEXAGRAM_DATABASE;
 
 void BM_OpenViewWindow(benchmark::State& state) { bench::openViewWindowRounds(state, kDatabase); }
 
+// The hexagram that the reader (and its floor) opens in round i: every one of the 64 in turn.
+int hexagramOfRound(int round) { return 1 + (round * 17) % 64; }
+
 // The reader's settings, with the notes it opens with.
 ReaderSettingsFile settingsWithNotes(ReaderNotes notes) {
   ReaderSettingsFile file(ReaderSettingsFile::standardPath());
@@ -48,7 +52,7 @@ void openReaderRounds(benchmark::State& state, ReaderNotes notes) {
   SharedReader sharedReader(kDatabase, settingsWithNotes(notes), gate, [] { return std::vector<QRect>{}; });
   int i = 0;
   for (auto _ : state) {
-    ReaderWindow* reader = sharedReader.open(ReaderRequest::forHexagram(1 + (i++ * 17) % 64));
+    ReaderWindow* reader = sharedReader.open(ReaderRequest::forHexagram(hexagramOfRound(i++)));
     QCoreApplication::processEvents();
     bench::paint(*reader);
     state.PauseTiming();
@@ -89,10 +93,12 @@ void nextHexagramRounds(benchmark::State& state, ReaderNotes notes) {
   state.SetLabel(notes == ReaderNotes::None ? "next page, paint" : "next page with 本义＋程传, paint");
 }
 
-// The page of 乾 in both scripts and the size the reader gives its text.
+// The page of 乾 in both scripts, the pages the reader opens in its rounds
+// (simplified, by hexagram) and the size the reader gives its text.
 struct BarePage {
   QString simplified;
   QString traditional;
+  std::vector<QString> simplifiedByHexagram;  // index 0 unused
   QSize size;
 };
 
@@ -105,6 +111,14 @@ const BarePage& barePage() {
     reader.hexagram = store.hexagram(1);
     made.simplified = readerPageHtml(reader, ReaderScript::Simplified, 0);
     made.traditional = readerPageHtml(reader, ReaderScript::Traditional, 0);
+    made.simplifiedByHexagram.resize(65);
+    for (int hexagram = 1; hexagram <= 64; ++hexagram) {
+      ReaderPage shown;
+      shown.request = ReaderRequest::forHexagram(hexagram);
+      shown.hexagram = store.hexagram(hexagram);
+      made.simplifiedByHexagram[static_cast<std::size_t>(hexagram)] =
+          readerPageHtml(shown, ReaderScript::Simplified, 0);
+    }
     HandlerGate gate;
     SharedReader sharedReader(kDatabase, settingsWithNotes(ReaderNotes::None), gate,
                               [] { return std::vector<QRect>{}; });
@@ -120,10 +134,11 @@ const BarePage& barePage() {
 
 void BM_BareBrowserOpen(benchmark::State& state) {
   const BarePage& page = barePage();
+  int i = 0;
   for (auto _ : state) {
     auto* browser = new QTextBrowser;
     browser->resize(page.size);
-    browser->setHtml(page.simplified);
+    browser->setHtml(page.simplifiedByHexagram[static_cast<std::size_t>(hexagramOfRound(i++))]);
     browser->show();
     QCoreApplication::processEvents();
     bench::paint(*browser);
@@ -131,7 +146,7 @@ void BM_BareBrowserOpen(benchmark::State& state) {
     delete browser;
     state.ResumeTiming();
   }
-  state.SetLabel("floor: bare QTextBrowser, 乾's page, show, paint");
+  state.SetLabel("floor: bare QTextBrowser, the reader's pages in turn, show, paint");
 }
 
 void BM_BareBrowserSwitch(benchmark::State& state) {

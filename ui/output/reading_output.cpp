@@ -80,11 +80,11 @@ ReadingOutput::ReadingOutput(QWidget& window, std::string databasePath, MessageB
 
 ReadingOutput::~ReadingOutput() = default;
 
-QToolButton* ReadingOutput::makeBarButton(QWidget* parent) const {
+QToolButton* ReadingOutput::makeBarButton(QWidget* parent, const QIcon& icon) const {
   auto* button = new QToolButton(parent);
   button->setObjectName(QStringLiteral("outputButton"));
   // An icon only: the reader's bar has room for little more at its narrowest.
-  button->setIcon(button->style()->standardIcon(QStyle::SP_DialogSaveButton));
+  button->setIcon(icon.isNull() ? button->style()->standardIcon(QStyle::SP_DialogSaveButton) : icon);
   button->setAutoRaise(true);
   button->setToolTip(QStringLiteral("打印、导出 PDF 或图片"));
   button->setFocusPolicy(Qt::NoFocus);

@@ -10,6 +10,7 @@
 // named in a message and nothing is left behind. Printing shows the print
 // preview, whose printer paints what the PDF holds.
 
+#include <QIcon>
 #include <QObject>
 #include <QString>
 
@@ -50,8 +51,10 @@ class ReadingOutput : public QObject {
   QAction* printAction() const { return print_; }
   QAction* pdfAction() const { return pdf_; }
   QAction* pictureAction() const { return picture_; }
-  // A button for the window's bar: its menu holds the three actions.
-  QToolButton* makeBarButton(QWidget* parent) const;
+  // A button for the window's bar: its menu holds the three actions. Its
+  // icon is the style's save icon, read from the style's files unless the
+  // caller hands in the one it keeps.
+  QToolButton* makeBarButton(QWidget* parent, const QIcon& icon = {}) const;
 
   // False greys the actions out (nothing that could be printed is shown).
   void setAvailable(bool available);

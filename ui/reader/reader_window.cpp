@@ -16,7 +16,8 @@
 
 namespace orlenta {
 
-ReaderWindow::ReaderWindow(const PassageStore& store, ReaderSettingsFile settingsFile, QWidget* parent)
+ReaderWindow::ReaderWindow(const PassageStore& store, ReaderSettingsFile settingsFile, QWidget* parent,
+                           const QIcon& outputIcon)
     : QWidget(parent, Qt::Window),
       store_(store),
       settingsFile_(std::move(settingsFile)),
@@ -61,7 +62,8 @@ ReaderWindow::ReaderWindow(const PassageStore& store, ReaderSettingsFile setting
 
   output_ = new ReadingOutput(
       *this, store_.databasePath(), nullptr, [this] { return shownReading(); }, [this] { return script_; });
-  ui_->toolbarLayout->insertWidget(ui_->toolbarLayout->indexOf(ui_->simplifiedButton), output_->makeBarButton(this));
+  ui_->toolbarLayout->insertWidget(ui_->toolbarLayout->indexOf(ui_->simplifiedButton),
+                                   output_->makeBarButton(this, outputIcon));
   // What is printed carries the notes the reader shows, under their passages.
   output_->setCommentary([this](const Passage& passage, ReaderScript script) {
     QStringList notes;

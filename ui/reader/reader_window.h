@@ -14,6 +14,7 @@
 // ReaderSettings as they change. SharedReader owns the one reader and
 // decides where it opens; other code shows pages through it.
 
+#include <QIcon>
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
@@ -45,8 +46,10 @@ class ReaderWindow : public QWidget {
   Q_OBJECT
 
  public:
-  // The settings are read from `settingsFile` once, here, and saved to it as they change.
-  ReaderWindow(const PassageStore& store, ReaderSettingsFile settingsFile, QWidget* parent = nullptr);
+  // The settings are read from `settingsFile` once, here, and saved to it as
+  // they change. outputIcon: the output button's (the style's save icon when null).
+  ReaderWindow(const PassageStore& store, ReaderSettingsFile settingsFile, QWidget* parent = nullptr,
+               const QIcon& outputIcon = {});
   ~ReaderWindow() override;
 
   // Reads and shows the page; marked passages are highlighted and the

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 
+#include <QApplication>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QStyle>
 #include <QWindow>
 
 #include "platform/handler_gate.h"
@@ -135,7 +137,10 @@ ReaderRequest SharedReader::requestForView(const ViewWindow& view) const {
 ReaderWindow* SharedReader::showInReader(const ReaderRequest& request, const QRect* source) {
   if (!gate_.isOpen()) return nullptr;
   const bool fresh = !reader_;
-  if (fresh) reader_ = new ReaderWindow(store_, settingsFile_);
+  if (fresh) {
+    if (outputIcon_.isNull()) outputIcon_ = QApplication::style()->standardIcon(QStyle::SP_DialogSaveButton);
+    reader_ = new ReaderWindow(store_, settingsFile_, nullptr, outputIcon_);
+  }
   ReaderWindow* reader = reader_;
   reader->showRequest(request);
   if (fresh) {

@@ -21,6 +21,7 @@
 // the reader shows its new hexagram (the current line page marked again);
 // when it closes, the reader stays. Opening by any other way ends following.
 
+#include <QIcon>
 #include <QObject>
 #include <QPointer>
 #include <QRect>
@@ -95,6 +96,8 @@ class SharedReader : public QObject {
   OpenViewFrames openViewFrames_;
   CastOfView castOfView_;
   QPointer<ReaderWindow> reader_;
+  // The reader's output icon, read from the style's files once rather than at every open.
+  QIcon outputIcon_;
   QPointer<ViewWindow> followed_;
   QMetaObject::Connection followConnection_;
 };

@@ -8,11 +8,14 @@
 //   (the store's share of the above);
 // - BM_BareTableView: the floor of the journal window, the same list query
 //   (its first page, as the window asks) run with bare sqlite3 into a
-//   QStandardItemModel, shown in a QTableView of the window's size, painted.
+//   QStandardItemModel, shown in a QTableView set up as the window's table
+//   (its size, column widths, no row headers, no word wrap, the first row
+//   current), painted.
 #include <benchmark/benchmark.h>
 
 #include <sqlite3.h>
 #include <QCoreApplication>
+#include <QHeaderView>
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -98,8 +101,22 @@ QString columnText(sqlite3_stmt* statement, int column) {
   return text ? QString::fromUtf8(text) : QString();
 }
 
+// The size of the journal window's table, shown.
+QSize journalTableSize() {
+  static const QSize size = [] {
+    bench::SilentMessageBoxes boxes;
+    Journal journal(journalWithReadings());
+    JournalWindow window(journal, boxes);
+    window.show();
+    QCoreApplication::processEvents();
+    return window.findChild<QTableView*>()->size();
+  }();
+  return size;
+}
+
 void BM_BareTableView(benchmark::State& state) {
   const std::string& path = journalWithReadings();
+  const QSize tableSize = journalTableSize();
   for (auto _ : state) {
     sqlite3* db = nullptr;
     sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
@@ -114,7 +131,10 @@ void BM_BareTableView(benchmark::State& state) {
     sqlite3_bind_int(statement, 2, ReadingsModel::kPageSize + 1);
     sqlite3_bind_int(statement, 3, 0);
     auto* model = new QStandardItemModel(0, 5);
-    while (sqlite3_step(statement) == SQLITE_ROW) {
+    model->setHorizontalHeaderLabels({QStringLiteral("时间"), QStringLiteral("六爻"), QStringLiteral("所问"),
+                                      QStringLiteral("本卦 → 变卦"), QStringLiteral("备注")});
+    // One more row than a page tells the window whether there is more; it shows the page.
+    while (sqlite3_step(statement) == SQLITE_ROW && model->rowCount() < ReadingsModel::kPageSize) {
       QList<QStandardItem*> row;
       row << new QStandardItem(columnText(statement, 1).left(16)) << new QStandardItem(columnText(statement, 2))
           << new QStandardItem(columnText(statement, 3))
@@ -127,7 +147,15 @@ void BM_BareTableView(benchmark::State& state) {
     auto* view = new QTableView;
     model->setParent(view);
     view->setModel(model);
-    view->resize(640, 420);
+    view->setSelectionBehavior(QAbstractItemView::SelectRows);
+    view->setWordWrap(false);
+    view->verticalHeader()->hide();
+    view->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    view->horizontalHeader()->setStretchLastSection(true);
+    for (const auto& [column, width] : {std::pair{0, 130}, {1, 64}, {2, 150}, {3, 150}})
+      view->setColumnWidth(column, width);
+    view->setCurrentIndex(model->index(0, 0));
+    view->resize(tableSize);
     view->show();
     QCoreApplication::processEvents();
     bench::paint(*view);

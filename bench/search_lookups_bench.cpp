@@ -9,6 +9,8 @@
 // The full text covers the passages and the notes of 本义 and 程传; the goal
 // is one 60 Hz frame (16 ms) per keystroke.
 //   乾    the name search alone (a name is found, nothing else runs)
+//   aaa   letters found nowhere, as the start-up bench types them: after the
+//         first, the characters the file holds nowhere cost no scan
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
@@ -31,6 +33,7 @@ struct Case {
   const char* text;
   Path path;
   const char* label;
+  bool afterStartOnly = false;  // the store has searched the start prompt only, as before the first key
 };
 constexpr Case kCases[] = {
     {"qwt", Path::Pinyin, "qwt (pinyin)"},
@@ -39,17 +42,23 @@ constexpr Case kCases[] = {
     {"之", Path::FullText, "之 (full text, passages and notes)"},
     {"乾", Path::NameSearch, "乾 (name search)"},
     {"潜龙勿用", Path::FullText, "潜龙勿用 (full text, passages and notes)"},
+    {"aaa", Path::FullText, "aaa after the start prompt (letters no name, pinyin or text has)", true},
 };
 const Case& caseOf(const benchmark::State& state) { return kCases[static_cast<std::size_t>(state.range(0))]; }
 
 // One keystroke through the store: connect, the name search, the look-ups.
-// The texts of the passages are read once, before the timing (see below).
+// The texts of the passages are read once, before the timing (see below),
+// except where the store has only searched the start prompt.
 void BM_Keystroke(benchmark::State& state) {
   StoreState storeState;
   bench::SilentTypeErrors sink;
   TextStore store(storeState, kDatabase, sink);
   const Case& input = caseOf(state);
-  if (store.search("潜龙").matches.empty()) state.SkipWithError("no passages in the database");
+  if (input.afterStartOnly) {
+    store.search("请输入卦名，例：\"乾\"或是\"乾卦\"");
+  } else if (store.search("潜龙").matches.empty()) {
+    state.SkipWithError("no passages in the database");
+  }
   std::size_t items = 0;
   for (auto _ : state) {
     NameSearchResult result = store.search(input.text);
@@ -59,7 +68,7 @@ void BM_Keystroke(benchmark::State& state) {
   state.counters["items"] = static_cast<double>(items);
   state.SetLabel(input.label);
 }
-BENCHMARK(BM_Keystroke)->DenseRange(0, 5)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Keystroke)->DenseRange(0, 6)->Unit(benchmark::kMicrosecond);
 
 // The first full-text search after the start or after the file changed: for
 // 潜龙 the passages are read and prepared, then searched; the prompt that the
@@ -146,7 +155,7 @@ void BM_KeystrokeFloor(benchmark::State& state) {
   }
   state.SetLabel(input.label);
 }
-BENCHMARK(BM_KeystrokeFloor)->DenseRange(0, 5)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_KeystrokeFloor)->DenseRange(0, 6)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace orlenta

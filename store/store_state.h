@@ -7,6 +7,7 @@
 
 #include "store/external_database.h"
 #include "store/search/passage_index.h"
+#include "store/search/passage_texts.h"
 
 namespace orlenta {
 
@@ -17,6 +18,8 @@ struct StoreState {
   // Those texts while a worker reads them (the first full-text search of a
   // version does not wait for them); destroyed first, waiting for the worker.
   std::future<PassageIndexCache> passageTextsReading;
+  // Characters found in no passage or note of a version of the file.
+  AbsentCharacters absentCharacters;
 };
 
 }  // namespace orlenta

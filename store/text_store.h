@@ -104,7 +104,9 @@ class TextStore {
   // passage holds a few of the text's characters at all (one scan in SQLite),
   // so that a text found nowhere, such as the prompt at start, costs no read
   // of every passage.
-  bool somePassageMayHold(const std::string& searchable);
+  // A character that one scan found nowhere in a version of the file is
+  // remembered, so that a text with it costs no scan.
+  bool somePassageMayHold(const std::string& searchable, const std::optional<外部数据库::FileVersion>& version);
 
   // After a lookup's OpenTable gave no record set: whether the connection it
   // ran on failed to read (rather than there being no connection at all).

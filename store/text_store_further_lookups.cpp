@@ -80,19 +80,33 @@ std::vector<Match> TextStore::readMatches(const std::string& statement, const st
   return matches;
 }
 
-bool TextStore::somePassageMayHold(const std::string& searchable) {
+bool TextStore::somePassageMayHold(const std::string& searchable,
+                                   const std::optional<外部数据库::FileVersion>& version) {
   const HoldingCondition holding = holdingCondition(searchable);
+  AbsentCharacters& absent = state_.absentCharacters;
+  if (!version || absent.version != version) absent = {version, {}};
+  for (const std::string& character : holding.characters) {
+    if (absent.characters.contains(character)) return false;
+  }
   外部数据库& db = database();
   // The passages first, then the notes (a file may have no table notes).
+  bool scannedAll = true;
   for (const char* table : {"passages", "notes"}) {
     const RecordSetHandle rows = db.OpenTable(
         std::string("select 1 as found from ") + table + " where " + holding.sql + " limit 1", holding.parameters);
-    if (rows == kNoRecordSet) continue;
+    if (rows == kNoRecordSet) {
+      scannedAll = scannedAll && std::string_view(table) == "notes" &&
+                   db.lastQueryFailure() == QueryFailure::StatementFailed;  // a file without notes
+      continue;
+    }
     db.MoveFirst(rows);
     const bool found = !db.IsEOF(rows);
     db.CloseTable(rows);
     if (found) return true;
   }
+  // One character found nowhere is remembered for this version of the file
+  // (of several, which one is absent the scan does not tell).
+  if (scannedAll && version && holding.characters.size() == 1) absent.characters.insert(holding.characters.front());
   return false;
 }
 
@@ -105,7 +119,7 @@ void TextStore::lookUpFullText(const std::string& searchText, NameSearchResult& 
   PassageIndexCache holding;
   const PassageIndexCache* texts = &cache;
   if (!version || cache.version != version) {
-    if (!somePassageMayHold(searchable)) return;
+    if (!somePassageMayHold(searchable, version)) return;
     // The whole texts are read on a worker meanwhile; this search reads only
     // what may hold the text, as every search does until the whole is read.
     readTextsMeanwhile(version);

@@ -100,7 +100,7 @@ HoldingCondition holdingCondition(const std::string& searchable) {
     simplified += (i ? " and " : "") + std::string("instr(simplified, ?) > 0");
     traditional += (i ? " and " : "") + std::string("instr(traditional, ?) > 0");
   }
-  HoldingCondition condition{"((" + simplified + ") or (" + traditional + "))", characters};
+  HoldingCondition condition{"((" + simplified + ") or (" + traditional + "))", characters, characters};
   condition.parameters.insert(condition.parameters.end(), characters.begin(), characters.end());
   return condition;
 }

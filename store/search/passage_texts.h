@@ -6,6 +6,7 @@
 // that is not a text gives no passages rather than an error.
 
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,16 @@ namespace orlenta {
 struct HoldingCondition {
   std::string sql;
   std::vector<std::string> parameters;
+  std::vector<std::string> characters;  // the distinct characters looked for
+};
+
+// Characters that no passage and no note of one version of the file holds in
+// either script, as a scan in SQLite told: a text with one of them is found
+// nowhere without another scan (each letter typed into the box after the
+// first "a" that finds nothing, say).
+struct AbsentCharacters {
+  std::optional<外部数据库::FileVersion> version;
+  std::set<std::string> characters;
 };
 HoldingCondition holdingCondition(const std::string& searchable);
 

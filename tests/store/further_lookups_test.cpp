@@ -149,6 +149,19 @@ TEST_F(FurtherLookUpTest, TheTextsAreReadAgainWhenTheFileChanges) {
   EXPECT_EQ(itemsFor("坚冰"), (Items{"坤为地 · 初六  履霜，坚冰至。", "坤为地 · 六二  直方大，坚冰"}));
 }
 
+// A character that the file holds nowhere is not looked for again in the same
+// file, but it is in a changed one.
+TEST_F(FurtherLookUpTest, ACharacterFoundNowhereIsLookedForAgainWhenTheFileChanges) {
+  for (const std::string text : {"鹤", "鹤", "鸣鹤", "鹤鸣"}) EXPECT_TRUE(itemsFor(text).empty()) << text;
+  std::filesystem::remove(path);
+  ASSERT_TRUE(
+      test::makeDatabase(path, kHexagrams + kTraditionalNames + kPassages +
+                                   "INSERT INTO passages VALUES (11, 2, 'line', NULL, 2, '鳴鶴在陰', '鸣鹤在阴');\n"));
+  EXPECT_EQ(itemsFor("鹤"), Items{"坤为地 · 六二  鸣鹤在阴"});
+  EXPECT_EQ(itemsFor("鸣鹤"), Items{"坤为地 · 六二  鸣鹤在阴"});
+  EXPECT_EQ(itemsFor("鶴"), Items{"坤为地 · 六二  鳴鶴在陰"});
+}
+
 TEST(FurtherLookUpWithoutTables, FindNothingAndWarnOfNothing) {
   test::TemporaryDirectory dir;
   const std::string path = dir.file("六十四.mdb");

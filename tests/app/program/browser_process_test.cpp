@@ -21,6 +21,7 @@
 #include "tests/app/program/local_page_services.h"
 #include "tests/app/program/process_probe.h"
 #include "tests/app/program/program_run.h"
+#include "tests/app/program/screen_colour.h"
 #include "tests/support/temporary_directory.h"
 #include "tests/support/xvfb_display.h"
 #include "ui/main/advertisement_view.h"
@@ -36,15 +37,7 @@ constexpr int kDecisionWaitMilliseconds = 60000;  // Chromium starts slowly on a
 constexpr int kEndWaitMilliseconds = 15000;       // the host's grace period and its engine's end
 
 const QColor kPageColour(0x20, 0x90, 0x40);
-const QString kPageBody =
-    QStringLiteral("<div style=\"position:fixed;inset:0;background:%1\"></div>").arg(kPageColour.name());
-
-// The colour the X server shows at the centre of `widget`.
-QColor screenColourAtCentre(const QWidget& widget) {
-  const QPoint centre = widget.mapToGlobal(widget.rect().center());
-  const QImage pixel = QGuiApplication::primaryScreen()->grabWindow(0, centre.x(), centre.y(), 1, 1).toImage();
-  return pixel.isNull() ? QColor() : pixel.pixelColor(0, 0);
-}
+const QString kPageBody = test::pageBodyOfColour(kPageColour);
 
 bool engineMappedHere() { return test::mappedHere(kEmbeddedBrowserModule) || test::mappedHere("libQt6WebEngineCore"); }
 
@@ -106,7 +99,7 @@ TEST_F(BrowserProcessOnX, TheAdvertisementIsDrawnInThePanelFromTheHostsWindow) {
     require(QTest::qWaitFor([&] { return view.isPageShown() || view.isReleased(); }, kDecisionWaitMilliseconds),
             "the panel decided");
     require(view.isPageShown() && view.isVisible(), "the panel is shown");
-    require(QTest::qWaitFor([&] { return screenColourAtCentre(view) == kPageColour; }, 10000),
+    require(QTest::qWaitFor([&] { return test::screenColourAtCentre(view) == kPageColour; }, 10000),
             "the page is drawn in the panel");
     std::fprintf(stderr, "page drawn\n");
     require(test::descendantRuns(kBrowserHostProgram), "the browser host runs");

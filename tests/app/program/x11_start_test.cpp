@@ -27,6 +27,7 @@
 #include "platform/first_frame.h"
 #include "tests/app/program/local_page_services.h"
 #include "tests/app/program/program_run.h"
+#include "tests/app/program/screen_colour.h"
 #include "tests/support/temporary_directory.h"
 #include "tests/support/xvfb_display.h"
 #include "ui/main/main_window.h"
@@ -40,15 +41,7 @@ constexpr int kLoadWaitMilliseconds = 60000;  // Chromium starts slowly on a bus
 
 // A page that is one colour throughout.
 const QColor kPageColour(0xc0, 0x20, 0x40);
-const QString kPageBody =
-    QStringLiteral("<div style=\"position:fixed;inset:0;background:%1\"></div>").arg(kPageColour.name());
-
-// The colour the X server shows at the centre of `widget`.
-QColor screenColourAtCentre(const QWidget& widget) {
-  const QPoint centre = widget.mapToGlobal(widget.rect().center());
-  const QImage pixel = QGuiApplication::primaryScreen()->grabWindow(0, centre.x(), centre.y(), 1, 1).toImage();
-  return pixel.isNull() ? QColor() : pixel.pixelColor(0, 0);
-}
+const QString kPageBody = test::pageBodyOfColour(kPageColour);
 
 // Counts the native surface's destructions of one window.
 class SurfaceWatch final : public QObject {
@@ -79,7 +72,7 @@ TEST(ProgramOnX, MainWindowKeepsItsNativeWindowAndAKeyTypedAtOnce) {
     QTimer panelSampler;
     QList<QColor> otherPanelColours;
     QObject::connect(&panelSampler, &QTimer::timeout, [&] {
-      const QColor shown = screenColourAtCentre(*panel);
+      const QColor shown = test::screenColourAtCentre(*panel);
       if (shown != Qt::white && shown != kPageColour) otherPanelColours.append(shown);
     });
     // A user typing as soon as the window appears.
@@ -96,7 +89,7 @@ TEST(ProgramOnX, MainWindowKeepsItsNativeWindowAndAKeyTypedAtOnce) {
     auto* box = window.findChild<QLineEdit*>(QStringLiteral("编辑框1"));
     require(QTest::qWaitFor([&] { return box->text() == QStringLiteral("q"); }, 5000), "the key replaced the prompt");
     std::fprintf(stderr, "key kept\n");
-    require(QTest::qWaitFor([&] { return screenColourAtCentre(*panel) == kPageColour; }, 5000),
+    require(QTest::qWaitFor([&] { return test::screenColourAtCentre(*panel) == kPageColour; }, 5000),
             "the page is drawn on the screen");
     panelSampler.stop();
     require(otherPanelColours.isEmpty(), "the panel showed only white, then the page");

@@ -12,6 +12,7 @@
 #include "tools/commentary_generator/note_placement.h"
 #include "tools/commentary_generator/passage_texts.h"
 #include "tools/passage_generator/script_conversion.h"
+#include "tools/passage_generator/sql_literal.h"
 #include "tools/passage_generator/utf8_text.h"
 
 #include <algorithm>
@@ -27,6 +28,7 @@ namespace {
 using namespace orlenta::commentary;
 using orlenta::codePointsOf;
 using orlenta::utf8Of;
+using orlenta::texts::quoted;
 
 std::string readFile(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
@@ -64,15 +66,6 @@ std::string simplifiedNote(const PlacedNote& note, const orlenta::texts::Simplif
   for (std::size_t i = 0; i < simplified.size(); ++i)
     if (!isShown(simplified[i])) simplified[i] = note.traditional[i];
   return utf8Of(simplified);
-}
-
-std::string quoted(const std::string& text) {
-  std::string out = "'";
-  for (const char c : text) {
-    out.push_back(c);
-    if (c == '\'') out.push_back('\'');
-  }
-  return out + "'";
 }
 
 void writeSql(std::ostream& out, const std::vector<PlacedNote>& notes,

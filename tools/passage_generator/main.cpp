@@ -9,6 +9,7 @@
 #include "tools/passage_generator/editorial_readings.h"
 #include "tools/passage_generator/passages.h"
 #include "tools/passage_generator/script_conversion.h"
+#include "tools/passage_generator/sql_literal.h"
 
 #include <sqlite3.h>
 
@@ -20,6 +21,8 @@
 #include <stdexcept>
 
 namespace {
+
+using orlenta::texts::quoted;
 
 std::string readFile(const char* path) {
   std::ifstream in(path, std::ios::binary);
@@ -56,15 +59,6 @@ std::vector<orlenta::texts::SimplifiedClassic> readClassic(const std::string& sq
   sqlite3_finalize(statement);
   sqlite3_close(db);
   return rows;
-}
-
-std::string quoted(const std::string& text) {
-  std::string out = "'";
-  for (const char c : text) {
-    out.push_back(c);
-    if (c == '\'') out.push_back('\'');
-  }
-  return out + "'";
 }
 
 std::string numberOrNull(int value) { return value == 0 ? "NULL" : std::to_string(value); }

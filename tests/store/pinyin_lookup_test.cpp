@@ -110,6 +110,22 @@ TEST(PinyinLookUp, ANameMatchHidesIt) {
   EXPECT_EQ(namesFound(store, "qianwt"), Names{"乾为天"});
 }
 
+TEST(PinyinLetters, TheNamesKeepOnlyTheReadingsReadersType) {
+  // Characters with several dictionary readings: only those read in these
+  // names, or commonly typed for them, are kept.
+  const struct {
+    const char* character;
+    std::vector<std::string> readings;
+  } cases[] = {
+      {"大", {"da"}},         {"地", {"di"}},        {"有", {"you"}},         {"明", {"ming"}},      {"家", {"jia"}},
+      {"震", {"zhen"}},       {"艮", {"gen"}},       {"既", {"ji"}},          {"嗑", {"he", "ke"}},  {"革", {"ge"}},
+      {"睽", {"kui"}},        {"需", {"xu"}},        {"兑", {"dui"}},         {"离", {"li"}},        {"涣", {"huan"}},
+      {"无", {"wu"}},         {"剥", {"bo"}},        {"夬", {"guai"}},        {"遁", {"dun"}},       {"巽", {"xun"}},
+      {"解", {"xie", "jie"}}, {"畜", {"chu", "xu"}}, {"屯", {"zhun", "tun"}}, {"否", {"pi", "fou"}},
+  };
+  for (const auto& [character, readings] : cases) EXPECT_EQ(readingsOf(character), readings) << character;
+}
+
 TEST(PinyinLetters, EveryCharacterOfTheNamesHasAReading) {
   StoreState state;
   test::RecordingTypeErrorSink sink;

@@ -14,7 +14,7 @@ std::string traditionalNamesSql() {
   return "CREATE TABLE traditional_names (hexagram INTEGER PRIMARY KEY, name TEXT NOT NULL,"
          " short_name TEXT NOT NULL);\n"
          "INSERT INTO traditional_names VALUES (1, '乾為天', '乾'), (2, '坤為地', '坤'),"
-         " (25, '天雷無妄', '無妄'), (31, '澤山咸', '咸'), (63, '水火既濟', '既濟');\n";
+         " (25, '天雷无妄', '无妄'), (31, '澤山咸', '咸'), (63, '水火既濟', '既濟');\n";
 }
 
 std::string passagesSql() {

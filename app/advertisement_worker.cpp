@@ -12,6 +12,7 @@
 
 #include "app/advertisement_reachability.h"
 #include "platform/background_library.h"
+#include "platform/complete_library_file.h"
 #include "platform/first_frame.h"
 #include "platform/handler_gate.h"
 #include "platform/input_quiet.h"
@@ -76,6 +77,9 @@ void startBrowser(AdvertisementView& view, const HandlerGate& handlers, const QS
     loadBrowserAndStart(view, handlers, module);
     return;
   }
+  // The host would map the module at once: a file cut short is not handed to
+  // it, and the panel keeps its white ground, as without a browser.
+  if (!libraryFileIsWhole(module.toStdString())) return;
   view.start([host](QWidget* parent) { return new BrowserProcessView(host, parent); });
 }
 

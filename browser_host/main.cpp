@@ -16,6 +16,7 @@
 #include <memory>
 
 #include "browser_host/browser_host.h"
+#include "platform/complete_library_file.h"
 #include "platform/program_directory.h"
 #include "platform/qt_setup.h"
 #include "platform/quiet_logging.h"
@@ -36,12 +37,16 @@ int main(int argc, char** argv) {
   // A program that has gone is found by the failed write, not by a signal.
   signal(SIGPIPE, SIG_IGN);
 
+  const std::string modulePath =
+      orlenta::fileInDirectory(orlenta::executableDirectory(), orlenta::kEmbeddedBrowserModule);
+  // Checked before anything starts: a module cut short would end this process inside dlopen with SIGBUS.
+  if (!orlenta::libraryFileIsWhole(modulePath)) return 1;
+
   orlenta::quietenRoutineLogging();
   const std::unique_ptr<QApplication> application = orlenta::makeApplication(argc, argv);
   QApplication::setQuitOnLastWindowClosed(false);
 
-  QLibrary module(QString::fromStdString(
-      orlenta::fileInDirectory(orlenta::executableDirectory(), orlenta::kEmbeddedBrowserModule)));
+  QLibrary module(QString::fromStdString(modulePath));
   const auto make = reinterpret_cast<orlenta::MakeEmbeddedBrowser>(module.resolve(orlenta::kMakeEmbeddedBrowserSymbol));
   if (!make) return 1;
   std::unique_ptr<QWidget> view(make(nullptr));

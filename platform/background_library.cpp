@@ -6,7 +6,6 @@
 #include <QMetaObject>
 #include <QObject>
 #include <QPointer>
-#include <cstdio>
 #include <string>
 #include <system_error>
 #include <thread>
@@ -18,10 +17,7 @@ namespace {
 
 LibraryFunction loadAndResolve(const QByteArray& path, const QByteArray& symbol) {
   // A file cut short would end the program inside dlopen: it is not loaded.
-  if (const std::string reason = incompleteLibraryReason(path.toStdString()); !reason.empty()) {
-    std::fprintf(stderr, "orlenta: %s not loaded: %s\n", path.constData(), reason.c_str());
-    return nullptr;
-  }
+  if (!libraryFileIsWhole(path.toStdString())) return nullptr;
   void* library = ::dlopen(path.constData(), RTLD_NOW | RTLD_LOCAL);
   if (!library) return nullptr;
   // The library is never closed: what it made may live until the program ends.

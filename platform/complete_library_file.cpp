@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstring>
 #include <vector>
 
@@ -72,6 +73,13 @@ std::string incompleteLibraryReason(const std::string& path) {
   else reason = reasonIn(file, static_cast<std::uint64_t>(status.st_size));
   ::close(file);
   return reason;
+}
+
+bool libraryFileIsWhole(const std::string& path) {
+  const std::string reason = incompleteLibraryReason(path);
+  if (reason.empty()) return true;
+  std::fprintf(stderr, "orlenta: %s not loaded: %s\n", path.c_str(), reason.c_str());
+  return false;
 }
 
 }  // namespace orlenta

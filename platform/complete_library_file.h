@@ -13,4 +13,9 @@ namespace orlenta {
 // every loadable segment lie within its size; otherwise why not, in a few words.
 std::string incompleteLibraryReason(const std::string& path);
 
+// True when the library at `path` is whole and may be loaded; otherwise
+// writes one line saying why on standard error ("orlenta: <path> not loaded:
+// <reason>") and returns false.
+bool libraryFileIsWhole(const std::string& path);
+
 }  // namespace orlenta

@@ -6,6 +6,7 @@
 // a bounded time.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <QApplication>
@@ -15,13 +16,17 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <string>
 
 #include "app/program_state.h"
 #include "app/start_routine.h"
 #include "tests/app/program/local_page_services.h"
+#include "tests/app/program/process_probe.h"
 #include "tests/app/program/program_run.h"
 #include "tests/support/embedded_browser_module.h"
 #include "tests/support/temporary_directory.h"
+#include "tests/support/xvfb_display.h"
+#include "ui/main/embedded_browser.h"
 #include "ui/main/main_window.h"
 
 namespace orlenta {
@@ -82,8 +87,24 @@ void waitForTheModule(MainWindow&) {
   std::fprintf(stderr, "used\n");
 }
 
+// Puts a copy of the built module, stripped as packaged and cut to half its
+// size, at `path`: what an interrupted copy or upgrade leaves.
+void placeCutModule(const fs::path& path) {
+  fs::copy_file(test::embeddedBrowserModulePath(), path);
+  if (std::system(("strip '" + path.string() + "'").c_str()) != 0) std::_Exit(4);
+  fs::resize_file(path, fs::file_size(path) / 2);
+}
+
+const struct BrokenModule {
+  const char* name;
+  void (*place)(const fs::path& path);
+  const char* reason;
+} kBrokenModules[] = {
+    {"module cut short", placeCutModule, "cut short.*"},
+    {"module a FIFO", [](const fs::path& path) { ::mkfifo(path.c_str(), 0600); }, "no regular file"},
+};
+
 TEST(NamedFiles, NoRegularFileByTheNameNeverStopsTheProgram) {
-  const std::string builtModule = test::embeddedBrowserModulePath();
   const struct {
     const char* name;
     // Puts the odd file in place; returns nothing, or changes the setup.
@@ -119,12 +140,9 @@ TEST(NamedFiles, NoRegularFileByTheNameNeverStopsTheProgram) {
        },
        lookUp, RealParts{.viewWindows = true}},
       {"module cut short",
-       [builtModule](const fs::path& directory, ProgramSetup& setup) {
-         // Stripped as packaged, so that half of it is half of what is mapped.
+       [](const fs::path& directory, ProgramSetup& setup) {
          const fs::path cut = directory / "orlenta-webengine.so";
-         fs::copy_file(builtModule, cut);
-         if (std::system(("strip '" + cut.string() + "'").c_str()) != 0) std::_Exit(4);
-         fs::resize_file(cut, fs::file_size(cut) / 2);
+         placeCutModule(cut);
          setup.browserModule = cut.string();
          servePage(setup);
        },
@@ -157,6 +175,65 @@ TEST(NamedFiles, NoRegularFileByTheNameNeverStopsTheProgram) {
               c.real, [&c, where](ProgramSetup& setup) { c.place(where, setup); });
         },
         ::testing::ExitedWithCode(0), c.output);
+  }
+}
+
+// On X the panel's browser runs in the browser host program beside the
+// module, which would map it at once: a broken module is never handed to it.
+TEST(NamedFilesOnX, ABrokenModuleBesideTheBrowserHostIsNeverLoaded) {
+  test::XvfbDisplay xvfb;
+  ASSERT_TRUE(xvfb.start()) << "Xvfb (Debian package xvfb) did not start";
+  for (const BrokenModule& broken : kBrokenModules) {
+    SCOPED_TRACE(broken.name);
+    test::TemporaryDirectory directory;
+    const fs::path where = directory.path();
+    fs::copy_file(std::string(ORLENTA_RUNTIME_DIR) + "/六十四.mdb", where / "六十四.mdb");
+    fs::copy_file(std::string(ORLENTA_RUNTIME_DIR) + "/" + kBrowserHostProgram, where / kBrowserHostProgram);
+    EXPECT_EXIT(
+        {
+          ::alarm(kRunLimitSeconds);
+          setenv("DISPLAY", xvfb.name().c_str(), 1);
+          setenv("QT_QPA_PLATFORM", "xcb", 1);
+          runProgramForTest(
+              where.string(),
+              [](MainWindow& window, ProgramState&) {
+                // Long enough for the reachability check and the pause in typing.
+                const bool hostRan = QTest::qWaitFor([] { return test::descendantRuns(kBrowserHostProgram); }, 4000);
+                require(!hostRan, "the browser host was not started");
+                std::fprintf(stderr, "no host\n");
+                QTimer::singleShot(0, &window, [&window] { window.close(); });
+              },
+              RealParts{.viewWindows = true, .sideServices = true},
+              [&broken, where](ProgramSetup& setup) {
+                const fs::path module = where / kEmbeddedBrowserModule;
+                broken.place(module);
+                setup.browserModule = module.string();
+                servePage(setup);
+              });
+        },
+        ::testing::ExitedWithCode(0),
+        std::string("orlenta: .*orlenta-webengine.so not loaded: ") + broken.reason + "\n(.*\n)*no host");
+  }
+}
+
+// The browser host checks the module beside it too, before any window: it
+// ends with 1 and one line, never with SIGBUS or waiting on a FIFO.
+TEST(NamedFiles, TheBrowserHostRefusesABrokenModuleBesideIt) {
+  for (const BrokenModule& broken : kBrokenModules) {
+    SCOPED_TRACE(broken.name);
+    test::TemporaryDirectory directory;
+    const fs::path host = directory.path() / kBrowserHostProgram;
+    fs::copy_file(std::string(ORLENTA_RUNTIME_DIR) + "/" + kBrowserHostProgram, host);
+    broken.place(directory.path() / kEmbeddedBrowserModule);
+    const std::string command = "timeout 30 '" + host.string() + "' </dev/null 2>&1";
+    FILE* output = ::popen(command.c_str(), "r");
+    ASSERT_NE(output, nullptr);
+    std::string said;
+    char buffer[512];
+    while (std::fgets(buffer, sizeof buffer, output)) said += buffer;
+    const int status = ::pclose(output);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << status;
+    EXPECT_NE(said.find("not loaded: "), std::string::npos) << said;
   }
 }
 

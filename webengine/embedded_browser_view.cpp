@@ -2,6 +2,7 @@
 
 #include "webengine/contained_web_page.h"
 
+#include <QByteArray>
 #include <QQuickWindow>
 #include <QSGRendererInterface>
 #include <QWebEnginePage>
@@ -40,16 +41,22 @@ void EmbeddedBrowserView::setNavigationHandler(std::function<void(bool ok)> hand
 
 }  // namespace orlenta
 
-// Web pages are composed in software, set before the first view makes the
-// engine start: the view then paints into its window like any widget, and the
-// main window keeps the plain surface it was made with (a view composed with
-// OpenGL needs an OpenGL surface, and Qt would make the window's native window
-// again for it). No OpenGL driver is loaded.
+// Set before the first view makes the engine start.
+// Web pages are composed in software: the view then paints into its window
+// like any widget, and the main window keeps the plain surface it was made
+// with (a view composed with OpenGL needs an OpenGL surface, and Qt would make
+// the window's native window again for it). No OpenGL driver is loaded.
+// So the engine starts no GPU process, and nothing else the panel runs needs
+// its unsandboxed zygote: without it the engine holds one process fewer (the
+// renderers still start from the sandboxed one).
 extern "C" Q_DECL_EXPORT QWidget* orlenta_make_embedded_browser(QWidget* parent) {
-  static const bool composedInSoftware = [] {
+  static const bool engineSetUp = [] {
     QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+    const QByteArray flag = "--no-unsandboxed-zygote";
+    const QByteArray flags = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS");
+    if (!flags.contains(flag)) qputenv("QTWEBENGINE_CHROMIUM_FLAGS", flags.isEmpty() ? flag : flags + ' ' + flag);
     return true;
   }();
-  (void)composedInSoftware;
+  (void)engineSetUp;
   return new orlenta::EmbeddedBrowserView(parent);
 }

@@ -466,6 +466,58 @@ TEST_F(ReadingsTest, JournalListsFiltersReopensEditsNotesDeletesAndExports) {
   EXPECT_TRUE(boxes.shown[0].startsWith("无法写入文件"));
 }
 
+// A name typed without suffix gets it before anything is asked: the question
+// about replacing is about the file that is written, and a folder by that
+// name is refused. Whatever is not replaced keeps its bytes.
+TEST_F(ReadingsTest, ExportAsksAboutTheFileItWrites) {
+  readings->journal().add({0, "2026-12-01 09:00:00", "777777", "出行", "乾为天", "乾为天", ""});
+  pressOnMain(Qt::Key_H);
+  const std::string markdown = readingsAsMarkdown(readings->journal().list());
+  std::filesystem::create_directory(dir.file("folder.md"));
+  const struct {
+    const char* chosen;
+    bool answer;
+    const char* target;
+    const char* before;  // the target's bytes before; null: none
+    bool replaced;
+    const char* asked;  // the question's file name; null: nothing asked
+  } cases[] = {
+      {"kept", false, "kept.md", "旧的", false, "kept.md"},
+      {"replaced", true, "replaced.md", "旧的", true, "replaced.md"},
+      {"fresh", false, "fresh.md", nullptr, true, nullptr},
+      {"folder", true, "folder.md", nullptr, false, nullptr},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.chosen);
+    if (c.before) writeBytes(dir.file(c.target), c.before);
+    boxes.asked.clear();
+    boxes.shown.clear();
+    boxes.answer = c.answer;
+    journalWindow().setExportFileChooser([&](QWidget*, QString* filter) {
+      *filter = JournalWindow::markdownFilter();
+      return QString::fromStdString(dir.file(c.chosen));
+    });
+    click(childOf<QPushButton>(journalWindow(), "exportButton"));
+    if (c.asked) {
+      ASSERT_EQ(boxes.asked.size(), 1);
+      EXPECT_TRUE(boxes.asked[0].contains(c.asked)) << boxes.asked[0].toStdString();
+    } else {
+      EXPECT_TRUE(boxes.asked.isEmpty());
+    }
+    if (std::filesystem::is_directory(dir.file(c.target))) {
+      ASSERT_EQ(boxes.shown.size(), 1);
+      EXPECT_TRUE(boxes.shown[0].contains("文件夹")) << boxes.shown[0].toStdString();
+    } else {
+      EXPECT_EQ(readBytes(dir.file(c.target)), c.replaced ? markdown : std::string(c.before));
+    }
+  }
+  // Beside the targets, no temporary file is left.
+  for (const auto& entry : std::filesystem::directory_iterator(dir.path())) {
+    const std::string name = entry.path().filename().string();
+    EXPECT_TRUE(name.starts_with("journal.db") || name.ends_with(".md")) << name;
+  }
+}
+
 // A long journal is read a page at a time as the list scrolls down.
 TEST_F(ReadingsTest, LongJournalIsReadAPageAtATime) {
   constexpr int kReadings = ReadingsModel::kPageSize * 2 + 10;
@@ -561,6 +613,8 @@ TEST_F(ReadingsTest, ExportDialogAddsTheSuffixOfTheChosenType) {
   JournalWindow::prepareExportDialog(dialog);
   dialog.setDirectory(QString::fromStdString(dir.path().string()));
   EXPECT_EQ(dialog.defaultSuffix(), "md");
+  // The dialog never asks about replacing: the window asks once the suffix is on.
+  EXPECT_TRUE(dialog.testOption(QFileDialog::DontConfirmOverwrite));
   auto* types = dialog.findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
   ASSERT_NE(types, nullptr);
   types->setCurrentIndex(1);

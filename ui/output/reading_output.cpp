@@ -15,6 +15,7 @@
 
 #include "platform/message_boxes.h"
 #include "ui/output/reading_pages.h"
+#include "ui/output/save_target.h"
 
 namespace orlenta {
 
@@ -130,17 +131,7 @@ QString ReadingOutput::chooseTarget(const QString& title, const QString& suffix,
   QString path = chooseFile_(&window_, title, suggestedPath(suffix), filter);
   if (path.isEmpty()) return {};
   if (QFileInfo(path).suffix().isEmpty()) path += QLatin1Char('.') + suffix;
-  const QFileInfo target(path);
-  if (target.exists()) {
-    if (target.isDir()) {
-      messageBoxes_->show(QStringLiteral("无法写入文件：%1\n这是一个文件夹。").arg(QDir::toNativeSeparators(path)),
-                          kTitle, MessageStyle::Exclamation);
-      return {};
-    }
-    if (!messageBoxes_->ask(QStringLiteral("文件已存在：%1\n要替换它吗？").arg(QDir::toNativeSeparators(path)), kTitle))
-      return {};
-  }
-  return path;
+  return mayWriteTo(path, *messageBoxes_, kTitle) ? path : QString();
 }
 
 bool ReadingOutput::write(const QString& path, const std::function<bool(QIODevice&)>& writer) {

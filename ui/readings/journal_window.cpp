@@ -13,6 +13,7 @@
 #include "journal/journal_export.h"
 #include "model/casting.h"
 #include "platform/message_boxes.h"
+#include "ui/output/save_target.h"
 #include "ui/readings/note_delegate.h"
 #include "ui_journal_window.h"
 
@@ -91,9 +92,10 @@ void JournalWindow::prepareExportDialog(QFileDialog& dialog) {
   dialog.setNameFilters({markdownFilter(), csvFilter()});
   dialog.setDirectory(QDir::home());
   dialog.selectFile(QStringLiteral("Orlenta 记录.md"));
-  // The suffix is added to a typed name before the dialog asks whether to
-  // replace an existing file, so that it asks about the file written.
+  // The suffix is added to a typed name; whether to replace an existing file
+  // is asked once that is done, about the file written (mayWriteTo).
   dialog.setDefaultSuffix(QStringLiteral("md"));
+  dialog.setOption(QFileDialog::DontConfirmOverwrite);
   QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog](const QString& filter) {
     dialog.setDefaultSuffix(filter == csvFilter() ? QStringLiteral("csv") : QStringLiteral("md"));
   });
@@ -194,6 +196,7 @@ void JournalWindow::exportJournal() {
     csv = filter == csvFilter();
     path += csv ? QStringLiteral(".csv") : QStringLiteral(".md");
   }
+  if (!mayWriteTo(path, messageBoxes_, kTitle)) return;
   const std::vector<Reading> all = journal_.list();
   const std::string bytes = csv ? readingsAsCsv(all) : readingsAsMarkdown(all);
   // Written beside the target and renamed over it: an existing file is

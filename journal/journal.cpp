@@ -130,9 +130,13 @@ int readSchema(sqlite3* db, const std::string& name, Schema& schema) {
     return object == "table readings readings" || object == "index readings_newest_first readings" ||
            object == "table sqlite_sequence sqlite_sequence";
   });
-  const bool hasReadings = !columns.empty();
+  // A later release's readings still hold the first version's columns (what
+  // this program shows of them); without them the file is someone else's.
+  const bool keepsFirstColumns = std::all_of(kVersion1Columns.begin(), kVersion1Columns.end(), [&](const auto& column) {
+    return std::find(columns.begin(), columns.end(), column) != columns.end();
+  });
   if (version == 0 && objects.empty()) schema = Schema::Empty;
-  else if (version > Journal::kSchemaVersion && hasReadings) schema = Schema::Newer;
+  else if (version > Journal::kSchemaVersion && keepsFirstColumns) schema = Schema::Newer;
   else if (!onlyJournalObjects) schema = Schema::Foreign;
   else if (version == 1 && columns == kVersion1Columns) schema = Schema::Version1;
   else if (version == Journal::kSchemaVersion && columns == kVersion2Columns) schema = Schema::Current;

@@ -54,7 +54,8 @@ TEST(JournalFaults, FilesThatAreNotJournalsAreLeftAlone) {
       {"a later release's journal",
        [](const std::string& p) {
          execOn(p,
-                "CREATE TABLE readings (id INTEGER PRIMARY KEY, cast_at TEXT, extra BLOB);"
+                "CREATE TABLE readings (id INTEGER PRIMARY KEY, cast_at TEXT, extra BLOB, digits TEXT,"
+                " question TEXT, ben_name TEXT, bian_name TEXT, note TEXT);"
                 "PRAGMA user_version = 3");
        },
        JournalProblem::NewerVersion},

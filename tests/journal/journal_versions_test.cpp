@@ -138,6 +138,9 @@ TEST(JournalVersions, LookalikesAreLeftUntouched) {
        std::string(kVersion1Journal) + "CREATE TRIGGER t AFTER INSERT ON readings BEGIN SELECT 1; END;"},
       {"version 2, version 1's columns", std::string(kVersion1Journal) + "PRAGMA user_version = 2;"},
       {"version 0 with a readings table", std::string(kVersion1Journal) + "PRAGMA user_version = 0;"},
+      {"a later version, other columns",
+       "CREATE TABLE readings (id INTEGER PRIMARY KEY, cast_at TEXT, meter REAL);"
+       "PRAGMA user_version = 5;"},
       {"a view named readings",
        "CREATE TABLE t (x); CREATE VIEW readings AS SELECT x FROM t;"
        "PRAGMA user_version = 1;"},

@@ -49,10 +49,13 @@ std::string markdownCell(const std::string& text) {
   return cell;
 }
 
-// A spreadsheet reads a cell starting with one of these as a formula, a tab
-// or carriage return before the sign included.
+// A spreadsheet reads a cell starting with one of these as a formula; a tab
+// or carriage return first, or any blanks before the sign, too.
 bool startsLikeAFormula(const std::string& text) {
-  return !text.empty() && std::string_view("=+-@\t\r").find(text[0]) != std::string_view::npos;
+  if (text.empty()) return false;
+  if (std::string_view("=+-@\t\r").find(text[0]) != std::string_view::npos) return true;
+  const std::size_t sign = text.find_first_not_of(" \t\r\n");
+  return sign != std::string::npos && std::string_view("=+-@").find(text[sign]) != std::string_view::npos;
 }
 
 std::string csvField(const std::string& text) {

@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <QApplication>
+#include <QLabel>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -49,8 +50,12 @@ void castAndOpenTheJournal(MainWindow& window) {
   typeIntoSearchBox(window, QStringLiteral("789678 问：出门"));
   QTest::mouseClick(window.findChild<QPushButton*>("按钮_确定"), Qt::LeftButton);
   QTest::mouseClick(window.findChild<QPushButton*>("按钮_记录"), Qt::LeftButton);
-  require(visibleWindowTitled(QStringLiteral("记录")) != nullptr, "journal window open");
-  std::fprintf(stderr, "used\n");
+  QWidget* journal = visibleWindowTitled(QStringLiteral("记录"));
+  require(journal != nullptr, "journal window open");
+  // The window says why the readings are kept in memory only.
+  const auto* problem = journal->findChild<QLabel*>(QStringLiteral("problemLabel"));
+  require(problem != nullptr && problem->isVisible(), "the journal's problem shown");
+  std::fprintf(stderr, "problem: %s\nused\n", qPrintable(problem->text().replace(QLatin1Char('\n'), QLatin1Char(' '))));
 }
 
 // Opens the reader from 乾为天's window, zooms it and closes it: each saves the reader's settings.
@@ -104,6 +109,9 @@ const struct BrokenModule {
     {"module a FIFO", [](const fs::path& path) { ::mkfifo(path.c_str(), 0600); }, "no regular file"},
 };
 
+// What the journal window says of a journal that is no regular file.
+constexpr const char* kJournalNotWritten = "problem: 无法写入记录文件.*不是普通文件.*\nused";
+
 TEST(NamedFiles, NoRegularFileByTheNameNeverStopsTheProgram) {
   const struct {
     const char* name;
@@ -119,10 +127,10 @@ TEST(NamedFiles, NoRegularFileByTheNameNeverStopsTheProgram) {
          ::mkfifo(path.c_str(), 0600);
          setup.journalPath = [path] { return path; };
        },
-       castAndOpenTheJournal, RealParts{.viewWindows = true}},
+       castAndOpenTheJournal, RealParts{.viewWindows = true}, kJournalNotWritten},
       {"journal.db a device",
        [](const fs::path&, ProgramSetup& setup) { setup.journalPath = [] { return std::string("/dev/zero"); }; },
-       castAndOpenTheJournal, RealParts{.viewWindows = true}},
+       castAndOpenTheJournal, RealParts{.viewWindows = true}, kJournalNotWritten},
       {"reader.ini a FIFO",
        [](const fs::path& directory, ProgramSetup&) {
          fs::create_directories(directory / "config" / "orlenta");
@@ -138,7 +146,7 @@ TEST(NamedFiles, NoRegularFileByTheNameNeverStopsTheProgram) {
          fs::remove(directory / "六十四.mdb");
          ::mkfifo((directory / "六十四.mdb").c_str(), 0600);
        },
-       lookUp, RealParts{.viewWindows = true}},
+       lookUp, RealParts{.viewWindows = true}, "box \\[警告\\] \\[数据库连接失败，请检查！\\].*\n(.*\n)*used"},
       {"module cut short",
        [](const fs::path& directory, ProgramSetup& setup) {
          const fs::path cut = directory / "orlenta-webengine.so";

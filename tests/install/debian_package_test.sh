@@ -93,6 +93,32 @@ set -e
 [ "$code" -eq 0 ] || { cat "$work/program.log"; fail "the installed program ended with $code"; }
 grep -q '^test driver: opened 本卦：乾为天$' "$work/program.log" || fail "the driver did not finish"
 [ -f "$program_directory/update.ini" ] || fail "the program run as root wrote no update.ini"
+# The installed, stripped module passes the check the browser host makes
+# before loading it (the host, its input closed, loads it and ends with 0);
+# a copy of it cut short beside a copy of the host is refused with one line.
+run_host() {
+  (cd / && timeout 60 env -i PATH=/usr/bin:/bin LANG=C.UTF-8 HOME="$home" XDG_RUNTIME_DIR="$home/runtime" \
+    QT_QPA_PLATFORM=offscreen "$1" </dev/null) >"$work/host.log" 2>&1
+}
+set +e
+run_host "$program_directory/orlenta-browser"
+code=$?
+set -e
+[ "$code" -eq 0 ] && ! grep -q 'not loaded' "$work/host.log" ||
+  { cat "$work/host.log"; fail "the installed module was refused or the host ended with $code"; }
+cut_copy=$work/cut
+mkdir -p "$cut_copy"
+cp "$program_directory/orlenta-browser" "$cut_copy/"
+head -c "$(($(stat -c %s "$program_directory/orlenta-webengine.so") / 2))" "$program_directory/orlenta-webengine.so" \
+  >"$cut_copy/orlenta-webengine.so"
+set +e
+run_host "$cut_copy/orlenta-browser"
+code=$?
+set -e
+[ "$code" -eq 1 ] && grep -q 'orlenta-webengine.so not loaded: cut short' "$work/host.log" ||
+  { cat "$work/host.log"; fail "a cut copy of the installed module: host ended with $code"; }
+echo "installed module: whole, and a cut copy of it refused"
+
 # What an interrupted rewrite of update.ini and another session may leave.
 touch "$program_directory/.update.ini.tmp4242-0" "$program_directory/klxd.she"
 

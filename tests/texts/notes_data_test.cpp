@@ -74,6 +74,11 @@ TEST_F(BuiltNotes, KnownNotesStandAfterTheTextTheyExplain) {
       {"p.book = '杂卦'", "benyi", "以我临物曰与物来观我曰求%", "或與或求。"},
       {"p.hexagram = 3 AND p.kind = 'xugua'", "chengzhuan", "屯序卦曰有天地然后万物生焉%", ""},
       {"p.hexagram = 2 AND p.kind = 'line' AND p.position = 5", "benyi", "黄中色裳下饰%", ""},
+      // After the last character of the quotation, read by a character row
+      // (簮 簪) or by a placement row (卦 for 掛; 程傳's 吉 for 凶).
+      {"p.hexagram = 16 AND p.kind = 'line' AND p.position = 4", "benyi", "九四卦之所由以为豫者也%", "朋盍簪。"},
+      {"p.book = '系辞上'", "benyi", "大衍之数五十盖以河图中宫%", "故再扐而後掛。"},
+      {"p.hexagram = 23 AND p.kind = 'line' AND p.position = 1", "chengzhuan", "阴之剥阳自下而上%", "蔑貞凶。"},
   };
   for (const Known& k : known) {
     const auto rows = query(

@@ -1,7 +1,8 @@
 // The 经传 reader's notes on real widgets: the 注 list shows 本义's notes
-// inside the passages and 程传's after them, in both scripts and at every
-// zoom, keeps the marks of a cast visible, copies the notes, is remembered;
-// a request with a marked note shows that commentary and marks the note.
+// inside the passages and 程传's after the part of the passage each explains,
+// in both scripts and at every zoom, keeps the marks of a cast visible,
+// copies the notes, is remembered; a request with a marked note shows that
+// commentary and marks the note.
 #include <gtest/gtest.h>
 
 #include <QClipboard>
@@ -101,6 +102,7 @@ TEST_F(ReaderNotesTest, NotesFollowTheZoomAndKeepTheCastMarksAndAreCopied) {
   chooseNotes(reader(), ReaderNotes::Both);
   const int line1 = seqOf(sharedReader(), 1, PassageKind::Line, 1);
   EXPECT_EQ(passageBackground(reader(), line1), QColor("#ffd966"));
+  EXPECT_EQ(passageBackground(reader(), seqOf(sharedReader(), 1, PassageKind::LineImage, 1)), QColor("#fff3c4"));
   for (const int step : {3, -2}) {
     reader().setZoomStep(step);
     EXPECT_TRUE(reader().textView()->toHtml().contains(
@@ -115,6 +117,77 @@ TEST_F(ReaderNotesTest, NotesFollowTheZoomAndKeepTheCastMarksAndAreCopied) {
   ASSERT_NE(copied, nullptr);
   EXPECT_TRUE(copied->text().contains(kBenyiOnQian));
   EXPECT_TRUE(copied->text().contains("程传（下爻为初"));
+}
+
+// A cast's marks with both commentaries shown: the principal passage and the
+// lighter ones the rule also asks to read, every part of a passage that
+// 程传's notes divide keeping its mark.
+TEST_F(ReaderNotesTest, TheLighterCastMarksStayWithNotesShown) {
+  struct Marks {
+    int hexagram;
+    std::pair<PassageKind, int> principal;
+    std::vector<std::pair<PassageKind, int>> lighter;
+    const char* continuing;  // text of a lighter passage after a 程传 block, or ""
+  };
+  const Marks cases[] = {
+      // Two moving lines: the upper one principal.
+      {1, {PassageKind::Line, 5}, {{PassageKind::Line, 2}}, ""},
+      // Both judgements read: the 卦辞, divided by 程传, and the 彖.
+      {2, {PassageKind::Line, 5}, {{PassageKind::Judgement, 0}, {PassageKind::Tuan, 0}}, "君子有攸往，"},
+      {15, {PassageKind::Judgement, 0}, {{PassageKind::Tuan, 0}, {PassageKind::Image, 0}}, "地道变盈而流谦，"},
+  };
+  for (const Marks& m : cases) {
+    ReaderRequest request = ReaderRequest::forHexagram(m.hexagram);
+    request.principal = seqOf(sharedReader(), m.hexagram, m.principal.first, m.principal.second);
+    request.marked.push_back(request.principal);
+    for (const auto& [kind, position] : m.lighter)
+      request.marked.push_back(seqOf(sharedReader(), m.hexagram, kind, position));
+    sharedReader().open(request);
+    chooseNotes(reader(), ReaderNotes::Both);
+    EXPECT_EQ(passageBackground(reader(), request.principal), QColor("#ffd966")) << m.hexagram;
+    for (std::size_t i = 1; i < request.marked.size(); ++i)
+      EXPECT_EQ(passageBackground(reader(), request.marked[i]), QColor("#fff3c4")) << m.hexagram << " " << i;
+    if (*m.continuing) {
+      EXPECT_TRUE(pageText(reader()).contains("\n" + QString::fromUtf8(m.continuing))) << m.continuing;
+      EXPECT_EQ(fragmentBackground(reader(), QString::fromUtf8(m.continuing)), QColor("#fff3c4")) << m.continuing;
+    }
+  }
+}
+
+// 程传's note follows the part of the passage it explains and the passage
+// goes on after it, in both scripts; copying keeps that order.
+TEST_F(ReaderNotesTest, ChengzhuanFollowsThePartOfThePassageItExplains) {
+  struct Order {
+    bool traditional;
+    const char* before;  // the passage's text up to the note, and the note's head
+    const char* after;   // the passage's text that follows the note
+  };
+  const Order orders[] = {
+      {false, "元亨，利牝马之贞。\n程传（坤乾之对也", "\n君子有攸往，"},
+      {true, "元亨，利牝馬之貞。\n程傳（坤乾之對也", "\n君子有攸往，"},
+  };
+  sharedReader().open(ReaderRequest::forHexagram(2));
+  chooseNotes(reader(), ReaderNotes::Chengzhuan);
+  for (const Order& order : orders) {
+    if (order.traditional) click(reader().traditionalButton());
+    const QString text = pageText(reader());
+    const qsizetype before = text.indexOf(QString::fromUtf8(order.before));
+    ASSERT_GE(before, 0) << order.before;
+    EXPECT_GT(text.indexOf(QString::fromUtf8(order.after)), before) << order.after;
+  }
+  // 本义 too: its bracket inside the text, then 程传's block, then the text.
+  chooseNotes(reader(), ReaderNotes::Both);
+  click(reader().simplifiedButton());
+  QApplication::clipboard()->clear();
+  pressInReader(reader(), Qt::Key_A, Qt::ControlModifier);
+  pressInReader(reader(), Qt::Key_C, Qt::ControlModifier);
+  const QMimeData* copied = QApplication::clipboard()->mimeData();
+  ASSERT_NE(copied, nullptr);
+  const QString text = copied->text();
+  const qsizetype first = text.indexOf("利牝马之贞。\n程传（坤乾之对也");
+  ASSERT_GE(first, 0) << text.toStdString();
+  EXPECT_GT(text.indexOf("\n君子有攸往，"), first);
+  EXPECT_GT(text.indexOf("（⚋者耦也"), text.indexOf("\n君子有攸往，"));
 }
 
 TEST_F(ReaderNotesTest, AMarkedNoteShowsItsCommentaryAndIsMarked) {

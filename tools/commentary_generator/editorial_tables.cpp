@@ -71,7 +71,7 @@ std::vector<std::string> tableRows(std::string_view markdown, const std::string&
     }
     if (line.starts_with("<!-- " + name + " end -->")) break;
     if (inTable && line.starts_with("|") && !line.starts_with("|---") && !line.starts_with("| form") &&
-        !line.starts_with("| 卷"))
+        !line.starts_with("| 卷") && !line.starts_with("| quoted"))
       rows.push_back(line);
   }
   if (!found) throw std::runtime_error("EDITORIAL.md: no table between the " + name + " markers");
@@ -98,17 +98,31 @@ EditorialTables readEditorialTables(std::string_view markdown) {
     repair.repaired = quotedCell(row, 2);
     tables.repairs.push_back(std::move(repair));
   }
+  for (const auto& row : tableRows(markdown, "placement")) {
+    const auto cell = cells(row);
+    if (cell.size() != 3 || trimmedCell(cell[0]).empty() || trimmedCell(cell[1]).empty() ||
+        trimmedCell(cell[2]).empty())
+      throw std::runtime_error("EDITORIAL.md: a placement row without quotation, reading and reason: " + row);
+    tables.placement.push_back({trimmedCell(cell[0]), trimmedCell(cell[1])});
+  }
   return tables;
 }
 
-std::u32string normalised(std::u32string text, const std::vector<CharacterReading>& characters) {
-  for (const auto& reading : characters) {
+void applyReadings(std::u32string& text, const std::vector<CharacterReading>& readings, std::vector<int>& uses) {
+  for (std::size_t i = 0; i < readings.size(); ++i) {
+    const auto& reading = readings[i];
     std::size_t at = text.find(reading.form);
     while (at != std::u32string::npos) {
       text.replace(at, reading.form.size(), reading.standard);
+      ++uses[i];
       at = text.find(reading.form, at + reading.standard.size());
     }
   }
+}
+
+std::u32string normalised(std::u32string text, const std::vector<CharacterReading>& characters) {
+  std::vector<int> uses(characters.size(), 0);
+  applyReadings(text, characters, uses);
   return text;
 }
 

@@ -68,6 +68,21 @@ std::string simplifiedNote(const PlacedNote& note, const orlenta::texts::Simplif
   return utf8Of(simplified);
 }
 
+// The placement table applied to the quotations of the classic (本義's text
+// before each note, 程傳's units); each row must apply exactly once.
+void readForPlacement(std::vector<BenyiVolume>& benyi, std::vector<ChengzhuanHexagram>& chengzhuan,
+                      const std::vector<CharacterReading>& placement) {
+  std::vector<int> uses(placement.size(), 0);
+  for (auto& volume : benyi)
+    for (auto& note : volume.notes) applyReadings(note.textBefore, placement, uses);
+  for (auto& hexagram : chengzhuan)
+    for (auto& unit : hexagram.units) applyReadings(unit.classic, placement, uses);
+  for (std::size_t i = 0; i < placement.size(); ++i)
+    if (uses[i] != 1)
+      throw std::runtime_error("EDITORIAL.md: the placement reading of " + utf8Of(placement[i].form) + " applies " +
+                               std::to_string(uses[i]) + " times, not once");
+}
+
 void writeSql(std::ostream& out, const std::vector<PlacedNote>& notes,
               const orlenta::texts::SimplifiedConverter& converter) {
   out << "-- 朱熹《周易本義》 (benyi) and 程頤《伊川易傳》 (chengzhuan), 文淵閣四庫全書 text\n"
@@ -116,6 +131,8 @@ int main(int argc, char** argv) {
                                             volumeName(number), tables);
       std::move(hexagrams.begin(), hexagrams.end(), std::back_inserter(chengzhuan));
     }
+
+    readForPlacement(benyi, chengzhuan, tables.placement);
 
     const orlenta::texts::SimplifiedConverter converter;
     CharacterFold fold(converter);

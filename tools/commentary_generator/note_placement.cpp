@@ -11,8 +11,15 @@ namespace orlenta::commentary {
 namespace {
 
 // Enough of a text matched to say that it is the one quoted.
-bool matchesEnough(const Alignment& alignment, std::size_t length) {
+bool quotesEnough(const Alignment& alignment, std::size_t length) {
   return length > 0 && alignment.matches * 2 >= length && alignment.matches >= std::min<std::size_t>(length, 2);
+}
+
+// Quoted, and to its last character: a note stands after the word the
+// quotation ends with, never inside it (a variant there needs a row in
+// EDITORIAL.md).
+bool matchesEnough(const Alignment& alignment, std::size_t length) {
+  return quotesEnough(alignment, length) && alignment.queryEnd == length;
 }
 
 // The passages a part of 本義 follows, as one text.
@@ -73,7 +80,7 @@ Alignment findInStream(const std::u32string& text, const PassageStream& stream, 
   for (const auto& [begin, length] :
        {std::pair{cursor, window}, std::pair{cursor, all.size()}, std::pair{std::size_t{0}, all.size()}}) {
     const std::size_t from = std::min(begin, all.size());
-    Alignment found = alignLocally(text, all.substr(from, length));
+    Alignment found = alignToQueryEnd(text, all.substr(from, length));
     if (matchesEnough(found, text.size())) {
       found.targetBegin += from;
       found.targetEnd += from;
@@ -207,7 +214,7 @@ std::vector<PlacedNote> placeChengzhuan(const std::vector<ChengzhuanHexagram>& h
           return p.hexagram == number && p.kind == "xugua";
         });
         if (sequence == passages.end() ||
-            !matchesEnough(alignLocally(sequence->key, fold.key(unit.note)), sequence->key.size()))
+            !quotesEnough(alignLocally(sequence->key, fold.key(unit.note)), sequence->key.size()))
           throw std::runtime_error(unit.place +
                                    ": 程傳's commentary before the text does not quote the "
                                    "hexagram's 序卦 sentence");
@@ -232,7 +239,7 @@ std::vector<PlacedNote> placeChengzhuan(const std::vector<ChengzhuanHexagram>& h
             const auto& passage = passages[p];
             if (passage.hexagram != number || !tryKinds->contains(passage.kind)) continue;
             const std::size_t from = p == previous ? previousEnd : 0;
-            const Alignment found = alignLocally(key, std::u32string_view(passage.key).substr(from));
+            const Alignment found = alignToQueryEnd(key, std::u32string_view(passage.key).substr(from));
             const bool better =
                 found.score > best.score || (found.score == best.score && bestPassage != passages.size() &&
                                              passage.key.size() < passages[bestPassage].key.size());

@@ -10,7 +10,8 @@
 //   that hexagram's passages of the kind its label names (彖曰, 象曰, 文言曰,
 //   a line's label; the first unit is the 卦辭, an unlabelled one continues
 //   the previous kind), its 序卦 commentary against the hexagram's 序卦 text.
-// A unit that matches nothing throws std::runtime_error with its place.
+// A unit matches when at least half its characters and its last one align;
+// one that matches nothing throws std::runtime_error with its place.
 #include "tools/commentary_generator/benyi_reader.h"
 #include "tools/commentary_generator/chengzhuan_reader.h"
 #include "tools/commentary_generator/passage_texts.h"

@@ -43,60 +43,83 @@ class PageWriter {
   }
 
   // One passage in its own block, marked when asked; prefix is a label such as 象曰：.
-  // The notes shown follow: 本义's inside the text, 程传's in blocks after it.
+  // The notes shown stand where the source prints them: 本义's inside the
+  // text, in brackets; 程传's each in a block of its own after the part of
+  // the passage it explains, the passage going on in a block of the same look.
   void passage(const Passage& passage, const QString& prefix = {}) {
-    std::vector<const PassageNote*> inside, after;
-    for (const PassageNote& note : page_.notes) {
-      if (note.passage != passage.seq || !showsNotesOf(page_.shownNotes, note.source)) continue;
-      (note.source == NoteSource::Benyi ? inside : after).push_back(&note);
-    }
+    std::vector<const PassageNote*> shown;
+    for (const PassageNote& note : page_.notes)
+      if (note.passage == passage.seq && showsNotesOf(page_.shownNotes, note.source)) shown.push_back(&note);
+    // By place in this script; at one place 本义's bracket before 程传's block.
+    std::stable_sort(shown.begin(), shown.end(), [this](const PassageNote* a, const PassageNote* b) {
+      if (anchorOf(*a) != anchorOf(*b)) return anchorOf(*a) < anchorOf(*b);
+      return a->source == NoteSource::Benyi && b->source != NoteSource::Benyi;
+    });
     const std::vector<int>& marked = page_.request.marked;
     const bool isPrincipal = passage.seq != 0 && passage.seq == page_.request.scrollTarget() &&
                              (page_.request.principal != 0 || !marked.empty());
     const bool isMarked = isPrincipal || std::find(marked.begin(), marked.end(), passage.seq) != marked.end();
     QString style = QStringLiteral("margin-top:2px; margin-bottom:6px;");
     if (isMarked) style += QStringLiteral(" background-color:%1;").arg(isPrincipal ? kPrincipalColour : kMarkedColour);
+
+    const QList<uint> characters = passageText(passage, script_).toUcs4();
+    const auto textBetween = [&](qsizetype from, qsizetype to) {
+      return QString::fromUcs4(reinterpret_cast<const char32_t*>(characters.constData()) + from, to - from)
+          .toHtmlEscaped();
+    };
+    // The passage's anchor encloses its first part, and with it 本义's notes there.
     html_ += QStringLiteral("<p style=\"%1\"><a name=\"%2\">").arg(style, passageAnchor(passage.seq));
     if (!prefix.isEmpty()) html_ += prefix.toHtmlEscaped();
-    html_ += textWithNotes(passageText(passage, script_), inside) + QStringLiteral("</a></p>");
-    for (const PassageNote* note : after) {
-      const bool marked = note->id == page_.request.markedNote;
-      html_ += QStringLiteral(
-                   "<p style=\"margin-top:0px; margin-bottom:6px; margin-left:%1px; font-size:%2px; "
-                   "color:%3;%4\"><a name=\"%5\"><b>%6</b>（%7）</a></p>")
-                   .arg(body_)
-                   .arg(noteSize())
-                   .arg(kNoteColour)
-                   .arg(marked ? QStringLiteral(" background-color:%1;").arg(kPrincipalColour) : QString())
-                   .arg(noteAnchor(note->id))
-                   .arg(label(script_, "程传", "程傳"))
-                   .arg(noteText(*note).toHtmlEscaped());
+    bool first = true, open = true;
+    qsizetype done = 0;
+    for (const PassageNote* note : shown) {
+      const qsizetype anchor = std::clamp<qsizetype>(anchorOf(*note), done, characters.size());
+      if (!open) {
+        html_ += QStringLiteral("<p style=\"%1\">").arg(style);
+        open = true;
+      }
+      html_ += textBetween(done, anchor);
+      done = anchor;
+      if (note->source == NoteSource::Benyi) {
+        html_ += benyiNote(*note);
+        continue;
+      }
+      html_ += first ? QStringLiteral("</a></p>") : QStringLiteral("</p>");
+      first = open = false;
+      html_ += chengzhuanNote(*note);
     }
+    if (!open && done == characters.size()) return;
+    if (!open) html_ += QStringLiteral("<p style=\"%1\">").arg(style);
+    html_ += textBetween(done, characters.size()) + (first ? QStringLiteral("</a></p>") : QStringLiteral("</p>"));
   }
 
-  // The passage's text with 本义's notes where the source prints them, in brackets.
-  QString textWithNotes(const QString& text, const std::vector<const PassageNote*>& notes) const {
-    if (notes.empty()) return text.toHtmlEscaped();
-    const QList<uint> characters = text.toUcs4();
-    QString out;
-    qsizetype done = 0;
-    for (const PassageNote* note : notes) {
-      const qsizetype anchor = std::clamp<qsizetype>(
-          traditional(script_) ? note->anchorTraditional : note->anchorSimplified, done, characters.size());
-      out += QString::fromUcs4(reinterpret_cast<const char32_t*>(characters.constData()) + done, anchor - done)
-                 .toHtmlEscaped();
-      done = anchor;
-      const bool marked = note->id == page_.request.markedNote;
-      // No anchor of its own: the passage's anchor encloses it.
-      out += QStringLiteral("<span style=\"font-size:%1px; color:%2;%3\">（%4）</span>")
-                 .arg(noteSize())
-                 .arg(kNoteColour)
-                 .arg(marked ? QStringLiteral(" background-color:%1;").arg(kPrincipalColour) : QString())
-                 .arg(noteText(*note).toHtmlEscaped());
-    }
-    out += QString::fromUcs4(reinterpret_cast<const char32_t*>(characters.constData()) + done, characters.size() - done)
-               .toHtmlEscaped();
-    return out;
+  qsizetype anchorOf(const PassageNote& note) const {
+    return static_cast<qsizetype>(traditional(script_) ? note.anchorTraditional : note.anchorSimplified);
+  }
+
+  // 本义's note inside the text, small and grey in brackets.
+  QString benyiNote(const PassageNote& note) const {
+    const bool marked = note.id == page_.request.markedNote;
+    return QStringLiteral("<span style=\"font-size:%1px; color:%2;%3\">（%4）</span>")
+        .arg(noteSize())
+        .arg(kNoteColour)
+        .arg(marked ? QStringLiteral(" background-color:%1;").arg(kPrincipalColour) : QString())
+        .arg(noteText(note).toHtmlEscaped());
+  }
+
+  // 程传's note in its own block, headed 程传, with its own anchor.
+  QString chengzhuanNote(const PassageNote& note) const {
+    const bool marked = note.id == page_.request.markedNote;
+    return QStringLiteral(
+               "<p style=\"margin-top:0px; margin-bottom:6px; margin-left:%1px; font-size:%2px; "
+               "color:%3;%4\"><a name=\"%5\"><b>%6</b>（%7）</a></p>")
+        .arg(body_)
+        .arg(noteSize())
+        .arg(kNoteColour)
+        .arg(marked ? QStringLiteral(" background-color:%1;").arg(kPrincipalColour) : QString())
+        .arg(noteAnchor(note.id))
+        .arg(label(script_, "程传", "程傳"))
+        .arg(noteText(note).toHtmlEscaped());
   }
 
   QString noteText(const PassageNote& note) const {

@@ -22,7 +22,8 @@ struct ReaderPage {
   BookPassages book;          // for a book page
   // The commentaries' notes on the page's passages, and which of them are
   // shown: 本义's inside the passage where the source prints them (small,
-  // grey, in brackets), 程传's after the passage, headed 程传.
+  // grey, in brackets), 程传's in a block headed 程传 after the part of the
+  // passage it explains, the passage going on after it.
   std::vector<PassageNote> notes;
   ReaderNotes shownNotes = ReaderNotes::None;
 };

@@ -131,6 +131,7 @@ ReaderRequest SharedReader::requestForView(const ViewWindow& view) const {
   markCastReading(request, *cast, showsBian, store_.hexagram(request.hexagram).passages,
                   other ? other->simplified : std::string(), other ? other->traditional : std::string());
   request.castDigits = throwsOf(cast->benCode, cast->moving);
+  if (castReading_.digits == request.castDigits) request.castReading = castReading_;
   return request;
 }
 
@@ -162,6 +163,11 @@ ReaderWindow* SharedReader::showInReader(const ReaderRequest& request, const QRe
   reader->raise();
   reader->activateWindow();
   return reader;
+}
+
+void SharedReader::setCastReading(const Reading& reading) {
+  castReading_ = reading;
+  if (reader_) reader_->setCastReading(reading);
 }
 
 ViewWindow* SharedReader::followed() const { return followed_.data(); }

@@ -748,6 +748,14 @@ TEST_F(ChosenCastOutputTest, TheReadersPdfHasTheCastsQuestionTimeAndWay) {
        },
        "2025-03-01 水火既济.pdf",
        {"问：出行", "起卦时间：2025-03-0110:20:30", "起卦方式：输入", "789678", "泽雷随"}},
+      {"typed, no line moving",
+       [&] {
+         now = QDateTime(QDate(2025, 2, 3), QTime(4, 5, 6));
+         driver.choose(QStringLiteral("777777 问：守成"));
+         openReaderFromBen();
+       },
+       "2025-02-03 乾为天.pdf",
+       {"问：守成", "起卦时间：2025-02-0304:05:06", "起卦方式：输入", "777777", "占法："}},
       {"re-opened from the journal",
        [&] {
          now = QDateTime(QDate(2025, 4, 2), QTime(8, 0, 0));
@@ -757,7 +765,7 @@ TEST_F(ChosenCastOutputTest, TheReadersPdfHasTheCastsQuestionTimeAndWay) {
          readings->openJournal();
          auto* table = readings->journalWindow()->findChild<QTableView*>(QStringLiteral("readingsTable"));
          ASSERT_NE(table, nullptr);
-         // Newest first: 迁居, 明年, 出行. The reader follows the 本卦 window.
+         // Newest first: 迁居, 明年, 出行, 守成. The reader follows the 本卦 window.
          table->setFocus();
          table->setCurrentIndex(table->model()->index(1, 0));
          QTest::keyClick(table, Qt::Key_Return);

@@ -9,6 +9,7 @@
 #include <QStyle>
 #include <QWindow>
 
+#include "model/number_and_cast.h"
 #include "platform/handler_gate.h"
 #include "ui/output/reading_sheet.h"
 #include "ui/reader/reader_placement.h"
@@ -124,7 +125,16 @@ ReaderRequest SharedReader::requestForView(const ViewWindow& view) const {
   request.markedLine = view.currentLinePosition();
   request.headingLine = nuclearHeading(store_, view.shownCode());
   const std::optional<CastOnScreen> cast = castOfView_ ? castOfView_(view) : std::nullopt;
-  if (!cast) return request;
+  if (!cast) {
+    // A cast whose lines all rest is the 本卦 alone: no marks, but printed as the cast.
+    const std::string& digits = castReading_.digits;
+    if (view.role() == ViewRole::Ben && !digits.empty() && codeOfThrows(digits) == view.shownCode() &&
+        !hasMovingLine(movingOfThrows(digits))) {
+      request.castDigits = digits;
+      request.castReading = castReading_;
+    }
+    return request;
+  }
   const bool showsBian = view.role() == ViewRole::Bian;
   const std::string otherCode = showsBian ? cast->benCode : changedCode(lineListFromCode(cast->benCode), cast->moving);
   const auto other = store_.hexagramOfCode(otherCode);

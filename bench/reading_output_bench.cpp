@@ -5,7 +5,9 @@
 // - BM_ReadingPdf: the reading's document (texts read, laid out with the
 //   figures, headings kept with their texts) painted to PDF;
 // - BM_ReadingPicture: the long picture (2160 px wide) painted;
-// - BM_ReadingPng: the picture painted and encoded as PNG.
+// - BM_ReadingPng: the picture painted and encoded as PNG, as it is saved;
+// - BM_ReadingPngQtWriter: the same through Qt's PNG writer (its quality 70,
+//   zlib's level 2 with adaptive row filters), for comparison.
 // Every output goes to memory.
 #include <benchmark/benchmark.h>
 
@@ -14,6 +16,7 @@
 #include <QTextDocument>
 
 #include "bench/support/offscreen_benchmarks.h"
+#include "ui/output/png_file.h"
 #include "ui/output/reading_pages.h"
 #include "ui/reader/reader_page.h"
 
@@ -77,16 +80,29 @@ void BM_ReadingPng(benchmark::State& state) {
   for (auto _ : state) {
     QBuffer out;
     out.open(QIODevice::WriteOnly);
-    readingPicture(store, oneReading(), {}).save(&out, "PNG", kPictureQuality);
+    if (!writePng(readingPicture(store, oneReading(), {}), out)) state.SkipWithError("no PNG");
     bytes = out.size();
   }
   state.SetLabel("picture painted and PNG-encoded, " + std::to_string(bytes / 1024) + " KiB");
+}
+
+void BM_ReadingPngQtWriter(benchmark::State& state) {
+  const PassageStore store(kDatabase);
+  qint64 bytes = 0;
+  for (auto _ : state) {
+    QBuffer out;
+    out.open(QIODevice::WriteOnly);
+    readingPicture(store, oneReading(), {}).save(&out, "PNG", 70);
+    bytes = out.size();
+  }
+  state.SetLabel("the same through Qt's PNG writer, " + std::to_string(bytes / 1024) + " KiB");
 }
 
 BENCHMARK(BM_BareTextDocumentPdf)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadingPdf)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadingPicture)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadingPng)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadingPngQtWriter)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace orlenta

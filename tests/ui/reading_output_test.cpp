@@ -9,8 +9,10 @@
 #include <QAbstractTextDocumentLayout>
 #include <QAction>
 #include <QBuffer>
+#include <QDateTimeEdit>
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
 #include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
@@ -26,16 +28,21 @@
 #include "journal/journal.h"
 
 #include "model/reading_rule.h"
+#include "store/texts/note_store.h"
+#include "tests/support/main_window_driver.h"
 #include "tests/support/temporary_directory.h"
 #include "tests/ui/reader_test_support.h"
 #include "tests/ui/view_windows_harness.h"
 #include "ui/output/hexagram_figure_object.h"
 #include "ui/output/journal_output.h"
 #include "ui/output/pdf_text_mapping.h"
+#include "ui/output/png_file.h"
 #include "ui/output/reading_output.h"
 #include "ui/output/reading_pages.h"
 #include "ui/reader/shared_reader.h"
+#include "ui/readings/casting_window.h"
 #include "ui/readings/journal_window.h"
+#include "ui/readings/readings.h"
 
 namespace orlenta::test {
 namespace {
@@ -64,17 +71,27 @@ QString runTool(const QString& tool, const QStringList& arguments) {
   return QString::fromUtf8(process.readAllStandardOutput());
 }
 
+// The text without blanks and line breaks (nor the ideographic space).
+QString folded(QString text) { return text.remove(QRegularExpression(QStringLiteral("\\s"))).remove(QChar(0x3000)); }
+
 // The PDF's text without blanks and line breaks, its pages split at form feeds.
 QStringList pdfPages(const QString& path) {
   QString text = runTool(QStringLiteral("pdftotext"),
                          {QStringLiteral("-enc"), QStringLiteral("UTF-8"), path, QStringLiteral("-")});
   QStringList pages = text.split(QChar('\f'));
   if (!pages.isEmpty() && pages.back().trimmed().isEmpty()) pages.removeLast();
-  for (QString& page : pages) page.remove(QRegularExpression(QStringLiteral("\\s")));
+  for (QString& page : pages) page = folded(page);
   return pages;
 }
 
-QString folded(QString text) { return text.remove(QRegularExpression(QStringLiteral("\\s"))); }
+// A PDF written through a printer given the text mapping the PDF writer gets.
+void mapped(const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadWrite)) return;
+  const QByteArray bytes = withUnifiedTextMapping(file.readAll(), QFont(readerFontFamily(ReaderScript::Simplified)));
+  file.seek(0);
+  file.write(bytes);
+}
 
 // Characters of the radical and stroke blocks, which the texts never use.
 bool holdsRadicals(const QString& text) {
@@ -193,6 +210,66 @@ TEST_F(ReadingOutputTest, ALongReadingTakesSeveralNumberedPagesWithItsFontsEmbed
     cjk = cjk || line.contains(QStringLiteral("CJK"));
   }
   EXPECT_TRUE(cjk);
+  // The font is embedded as a subset, the glyphs the text uses: pdffonts says
+  // "sub no" only because Qt names it without the subset tag. Its file holds
+  // every glyph (tens of MB); the whole PDF is a small part of that.
+  const QString fontFile = runTool(QStringLiteral("fc-match"), {QStringLiteral("-f"), QStringLiteral("%{file}"),
+                                                                readerFontFamily(ReaderScript::Simplified)});
+  ASSERT_TRUE(QFileInfo::exists(fontFile)) << fontFile.toStdString();
+  EXPECT_LT(QFileInfo(path).size() * 20, QFileInfo(fontFile).size());
+}
+
+// The figures are drawn as vector paths: the PDF holds no raster image, and
+// its pages are A4 portrait.
+TEST_F(ReadingOutputTest, ThePdfIsA4WithItsFiguresAsVectorsAndNoPictures) {
+  const QString path = pdfOf({castSheet("789678", "出行")}, ReaderScript::Simplified);
+  const QStringList images =
+      runTool(QStringLiteral("pdfimages"), {QStringLiteral("-list"), path}).split('\n', Qt::SkipEmptyParts);
+  EXPECT_EQ(images.size(), 2) << images.join('\n').toStdString();  // the list's heading and its rule
+  EXPECT_TRUE(runTool(QStringLiteral("pdfinfo"), {path}).contains(QStringLiteral("pts (A4)")));
+}
+
+// The paper: the printer's default when it reports one, else A4; always
+// portrait and without the device's margins.
+TEST(ReadingPageLayout, IsThePrintersPaperOrA4) {
+  const struct {
+    QPageSize printer;
+    QPageSize::PageSizeId expected;
+  } cases[] = {{QPageSize(), QPageSize::A4},
+               {QPageSize(QPageSize::Letter), QPageSize::Letter},
+               {QPageSize(QPageSize::A5), QPageSize::A5}};
+  for (const auto& c : cases) {
+    const QPageLayout layout = readingPageLayout(c.printer);
+    EXPECT_EQ(layout.pageSize().id(), c.expected) << c.printer.name().toStdString();
+    EXPECT_EQ(layout.orientation(), QPageLayout::Portrait);
+    EXPECT_EQ(layout.margins(), QMarginsF());
+  }
+}
+
+// The heading names how the cast was made when the journal knows it, and for
+// a 梅花 cast the lunar moment; an older reading names no way.
+TEST_F(ReadingOutputTest, TheHeadingNamesTheWayAndTheLunarMoment) {
+  const struct {
+    const char* way;
+    const char* lunarDate;
+    const char* shown;  // null: no way is named
+  } cases[] = {{"梅花·时间", "癸卯年七月廿四 戌时", "起卦方式：梅花·时间癸卯年七月廿四戌时"},
+               {"梅花·数字", "癸卯年七月廿四 午时", "起卦方式：梅花·数字癸卯年七月廿四午时"},
+               {"三枚硬币", "", "起卦方式：三枚硬币"},
+               {"", "", nullptr}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.way);
+    Reading reading;
+    reading.castAt = "2023-09-08 20:30:00";
+    reading.digits = "878987";
+    reading.question = "出行";
+    reading.way = c.way;
+    reading.lunarDate = c.lunarDate;
+    const QString text = pdfPages(pdfOf({sheetOf(reading)}, ReaderScript::Simplified)).join(QString());
+    EXPECT_TRUE(text.contains(QStringLiteral("起卦时间：2023-09-0820:30:00"))) << text.left(200).toStdString();
+    if (c.shown) EXPECT_TRUE(text.contains(QString::fromUtf8(c.shown))) << text.left(200).toStdString();
+    else EXPECT_FALSE(text.contains(QStringLiteral("起卦方式"))) << text.left(200).toStdString();
+  }
 }
 
 // On paper a heading never stands at a page's foot apart from its text, nor a
@@ -247,6 +324,12 @@ TEST_F(ReadingOutputTest, ThePictureIsTwiceTenEightyWideGrowsWithItsTextAndDraws
   EXPECT_EQ(picture.devicePixelRatio(), 2.0);
   EXPECT_TRUE(isWhite(picture.pixelColor(4, 4)));
   EXPECT_TRUE(isWhite(picture.pixelColor(picture.width() - 4, picture.height() - 4)));
+  // The PNG holds exactly the painted pixels.
+  QBuffer png;
+  png.open(QIODevice::WriteOnly);
+  ASSERT_TRUE(writePng(picture, png));
+  EXPECT_EQ(QImage::fromData(png.data(), "PNG").convertToFormat(QImage::Format_RGB32),
+            picture.convertToFormat(QImage::Format_RGB32));
 
   ReadingSheet lookUp;
   lookUp.hexagram = 63;
@@ -355,13 +438,6 @@ TEST_F(ReaderOutputTest, ThePrintPreviewPaintsWhatThePdfHolds) {
     printer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
     paint(printer);
   });
-  const auto mapped = [](const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadWrite)) return;
-    const QByteArray bytes = withUnifiedTextMapping(file.readAll(), QFont(readerFontFamily(ReaderScript::Simplified)));
-    file.seek(0);
-    file.write(bytes);
-  };
   press(Qt::Key_P, Qt::ControlModifier);
   ASSERT_EQ(runs, 1);
   answer = QString::fromStdString(dir.file("saved.pdf"));
@@ -428,6 +504,74 @@ INSTANTIATE_TEST_SUITE_P(
                                "无法写入文件"}),
     [](const testing::TestParamInfo<TargetCase>& info) { return std::string(info.param.name); });
 
+// The notes of 本义 and 程传 are printed under their passages when the reader shows them.
+TEST_F(ReaderOutputTest, TheCommentaryTheReaderShowsIsPrinted) {
+  const NoteStore notes(builtDatabasePath());
+  const int judgement = seqOf(*h.views.sharedReader(), 63, PassageKind::Judgement);
+  QString benyi, chengzhuan;
+  for (const PassageNote& note : notes.notesOf(judgement, judgement)) {
+    QString& text = note.source == NoteSource::Benyi ? benyi : chengzhuan;
+    if (text.isEmpty()) text = folded(QString::fromStdString(note.simplified)).left(12);
+  }
+  ASSERT_FALSE(benyi.isEmpty());
+  ASSERT_FALSE(chengzhuan.isEmpty());
+  const struct {
+    ReaderNotes shown;
+    bool benyi;
+    bool chengzhuan;
+  } cases[] = {{ReaderNotes::None, false, false},
+               {ReaderNotes::Benyi, true, false},
+               {ReaderNotes::Chengzhuan, false, true},
+               {ReaderNotes::Both, true, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.shown));
+    reader().setShownNotes(c.shown);
+    answer = QString::fromStdString(dir.file("notes" + std::to_string(static_cast<int>(c.shown)) + ".pdf"));
+    ASSERT_EQ(reader().output().exportPdf(), answer);
+    const QString text = pdfPages(answer).join(QString());
+    EXPECT_EQ(text.contains(QStringLiteral("本义：") + benyi), c.benyi);
+    EXPECT_EQ(text.contains(QStringLiteral("程传：") + chengzhuan), c.chengzhuan);
+    EXPECT_TRUE(text.contains(folded(passageOf(store, 63, PassageKind::Judgement, 0, ReaderScript::Simplified))));
+  }
+}
+
+// A hexagram looked up, not cast: today's date in the name, no cast part and no rule.
+TEST_F(ReaderOutputTest, APlainLookUpHasNoCastPartAndNoRule) {
+  reader().showRequest(ReaderRequest::forHexagram(63));
+  answer = QString::fromStdString(dir.file("look-up.pdf"));
+  press(Qt::Key_E, Qt::ControlModifier);
+  ASSERT_EQ(suggestions.size(), 1);
+  EXPECT_TRUE(QFileInfo(suggestions[0]).fileName().startsWith(QDate::currentDate().toString(Qt::ISODate) + " 水火既济"))
+      << suggestions[0].toStdString();
+  const QString text = pdfPages(answer).join(QString());
+  EXPECT_TRUE(text.startsWith(QStringLiteral("水火既济"))) << text.left(100).toStdString();
+  EXPECT_TRUE(text.contains(folded(passageOf(store, 63, PassageKind::Judgement, 0, ReaderScript::Simplified))));
+  for (const QString& absent :
+       {QStringLiteral("问："), QStringLiteral("起卦"), QStringLiteral("六爻（自初爻起）"), QStringLiteral("789678")})
+    EXPECT_FALSE(text.contains(absent)) << absent.toStdString();
+  // No rule's sentence, whichever lines a cast of 水火既济 might move.
+  for (int lines = 1; lines < 64; ++lines) {
+    MovingLines moving{};
+    for (std::size_t line = 0; line < 6; ++line) moving[line] = (lines >> line) & 1;
+    const QString sentence = folded(QString::fromStdString(readingGuideFor("101010", moving).sentence));
+    EXPECT_FALSE(text.contains(sentence)) << sentence.toStdString();
+  }
+}
+
+// The printer's paper is kept: printing lays the pages out on it, not on A4.
+TEST_F(ReaderOutputTest, PrintingUsesThePrintersPaper) {
+  const QString printed = QString::fromStdString(dir.file("letter.pdf"));
+  reader().output().setPrintRunner([&](QWidget*, const std::function<void(QPrinter&)>& paint) {
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(printed);
+    printer.setPageLayout(readingPageLayout(QPageSize(QPageSize::Letter)));
+    paint(printer);
+  });
+  press(Qt::Key_P, Qt::ControlModifier);
+  EXPECT_TRUE(runTool(QStringLiteral("pdfinfo"), {printed}).contains(QStringLiteral("pts (letter)")));
+}
+
 TEST_F(ReaderOutputTest, AFolderChosenAsTheFileIsNamedInAMessage) {
   std::filesystem::create_directory(dir.path() / "folder.pdf");
   answer = QString::fromStdString(dir.file("folder.pdf"));
@@ -486,6 +630,183 @@ TEST_F(ReadingOutputTest, TheJournalsSelectedReadingsMakeOnePdfInTheirOrder) {
         << heading.toStdString();
   }
   delete window;
+}
+
+// The journal window's keys: Ctrl+P prints the selected reading, Ctrl+Shift+E
+// saves its picture.
+TEST_F(ReadingOutputTest, TheJournalWindowPrintsAndSavesThePictureWithItsKeys) {
+  Journal journal(dir.file("journal.db"));
+  Reading reading;
+  reading.castAt = "2025-03-01 10:20:30";
+  reading.digits = "789678";
+  reading.question = "出行";
+  journal.add(reading);
+  AnsweringBoxes boxes;
+  auto* window = new JournalWindow(journal, boxes);
+  ReadingOutput& output = attachReadingOutput(
+      *window, builtDatabasePath(), ReaderSettingsFile(QString::fromStdString(dir.file("reader.ini"))), boxes);
+  const QString printed = QString::fromStdString(dir.file("printed.pdf"));
+  int prints = 0;
+  output.setPrintRunner([&](QWidget*, const std::function<void(QPrinter&)>& paint) {
+    ++prints;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(printed);
+    printer.setPageLayout(readingPageLayout());
+    paint(printer);
+  });
+  QStringList suggested;
+  const QString picture = QString::fromStdString(dir.file("picture.png"));
+  output.setFileChooser([&](QWidget*, const QString&, const QString& suggestion, const QString&) {
+    suggested << suggestion;
+    return picture;
+  });
+  window->show();
+  auto* table = window->findChild<QTableView*>(QStringLiteral("readingsTable"));
+  ASSERT_NE(table, nullptr);
+  window->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+  table->setFocus();
+  table->selectionModel()->select(table->model()->index(0, 0),
+                                  QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+
+  ASSERT_EQ(window->selectedReadings().size(), 1u);
+  QTest::keyClick(table, Qt::Key_P, Qt::ControlModifier);
+  EXPECT_EQ(prints, 1);
+  mapped(printed);
+  const QStringList pages = pdfPages(printed);
+  ASSERT_FALSE(pages.isEmpty());
+  EXPECT_TRUE(pages.front().startsWith(QStringLiteral("问：出行"))) << pages.front().left(100).toStdString();
+
+  QTest::keyClick(table, Qt::Key_E, Qt::ControlModifier | Qt::ShiftModifier);
+  ASSERT_EQ(suggested.size(), 1);
+  EXPECT_EQ(QFileInfo(suggested[0]).fileName(), QStringLiteral("2025-03-01 水火既济.png"));
+  const QImage saved(picture);
+  EXPECT_EQ(saved.width(), 2160);
+  EXPECT_TRUE(boxes.shown.isEmpty()) << boxes.shown.join('\n').toStdString();
+  delete window;
+}
+
+// A cast reaches the reader with what the journal keeps of it: typed with a
+// question in the main window, re-opened from the journal, made in the
+// casting window. The reader's PDF has its question, time and way, and the
+// suggested name the cast's date.
+class ChosenCastOutputTest : public ReadingOutputTest {
+ protected:
+  ChosenCastOutputTest() {
+    QApplication::setActiveWindow(&driver.window());
+    QCoreApplication::processEvents();
+  }
+  ~ChosenCastOutputTest() override { readings.reset(); }
+
+  void openReaderFromBen() {
+    ViewWindow* ben = h.views.window(ViewRole::Ben);
+    ASSERT_NE(ben, nullptr);
+    click(button(*ben, "按钮_经传"));
+  }
+  // The reader's PDF through its Ctrl+E, folded; the suggested file name in `suggested`.
+  QString readerPdf(const char* name) {
+    ReaderWindow* reader = h.views.sharedReader()->window();
+    if (!reader) {
+      ADD_FAILURE() << "no reader";
+      return {};
+    }
+    const QString path = QString::fromStdString(dir.file(name));
+    reader->output().setMessageBoxes(boxes);
+    reader->output().setFileChooser([&](QWidget*, const QString&, const QString& suggestion, const QString&) {
+      suggested = QFileInfo(suggestion).fileName();
+      return path;
+    });
+    QApplication::setActiveWindow(reader);
+    pressInReader(*reader, Qt::Key_E, Qt::ControlModifier);
+    return pdfPages(path).join(QString());
+  }
+
+  ViewWindowsHarness h;
+  AnsweringBoxes boxes;
+  MainWindowDriver driver{h.state.handlers, [this](const std::string& text) { return h.store.search(text); }, boxes,
+                          h.views};
+  QDateTime now;
+  std::unique_ptr<Readings> readings =
+      std::make_unique<Readings>(driver.window(), h.state.handlers, boxes, dir.file("journal.db"),
+                                 std::make_unique<SystemRandomSource>(), [this] { return now; });
+  QString suggested;
+};
+
+TEST_F(ChosenCastOutputTest, TheReadersPdfHasTheCastsQuestionTimeAndWay) {
+  const struct {
+    const char* path;
+    std::function<void()> cast;  // the cast made, the reader showing it
+    const char* fileName;
+    QStringList shown;  // in this order
+  } cases[] = {
+      {"typed in the main window",
+       [&] {
+         now = QDateTime(QDate(2025, 3, 1), QTime(10, 20, 30));
+         driver.choose(QStringLiteral("789678 问：出行"));
+         openReaderFromBen();
+       },
+       "2025-03-01 水火既济.pdf",
+       {"问：出行", "起卦时间：2025-03-0110:20:30", "起卦方式：输入", "789678", "泽雷随"}},
+      {"typed, no line moving",
+       [&] {
+         now = QDateTime(QDate(2025, 2, 3), QTime(4, 5, 6));
+         driver.choose(QStringLiteral("777777 问：守成"));
+         openReaderFromBen();
+       },
+       "2025-02-03 乾为天.pdf",
+       {"问：守成", "起卦时间：2025-02-0304:05:06", "起卦方式：输入", "777777", "占法："}},
+      {"re-opened from the journal",
+       [&] {
+         now = QDateTime(QDate(2025, 4, 2), QTime(8, 0, 0));
+         driver.choose(QStringLiteral("999888 问：明年"));
+         now = QDateTime(QDate(2025, 4, 3), QTime(9, 0, 0));
+         driver.choose(QStringLiteral("789678 问：迁居"));
+         readings->openJournal();
+         auto* table = readings->journalWindow()->findChild<QTableView*>(QStringLiteral("readingsTable"));
+         ASSERT_NE(table, nullptr);
+         // Newest first: 迁居, 明年, 出行, 守成. The reader follows the 本卦 window.
+         table->setFocus();
+         table->setCurrentIndex(table->model()->index(1, 0));
+         QTest::keyClick(table, Qt::Key_Return);
+         QCoreApplication::processEvents();
+       },
+       "2025-04-02 地天泰.pdf",
+       {"问：明年", "起卦时间：2025-04-0208:00:00", "起卦方式：输入", "999888", "坤为地"}},
+      {"made in the casting window",
+       [&] {
+         now = QDateTime(QDate(2025, 5, 6), QTime(7, 8, 9));
+         readings->openCasting();
+         CastingWindow* casting = readings->castingWindow();
+         ASSERT_NE(casting, nullptr);
+         QApplication::setActiveWindow(casting);
+         QTest::keyClick(casting, Qt::Key_4, Qt::AltModifier);
+         casting->findChild<QDateTimeEdit*>(QStringLiteral("momentEdit"))
+             ->setDateTime(QDateTime(QDate(2023, 9, 8), QTime(20, 30)));
+         ASSERT_EQ(casting->cast().digits(), "878987");
+         casting->findChild<QLineEdit*>(QStringLiteral("questionEdit"))->setText(QStringLiteral("出行"));
+         QTest::keyClick(casting, Qt::Key_Return);
+         ASSERT_EQ(driver.searchBox()->text(), QStringLiteral("878987 问：出行"));
+         openReaderFromBen();
+       },
+       "2025-05-06 火水未济.pdf",
+       {"问：出行", "起卦时间：2025-05-0607:08:09", "起卦方式：梅花·时间癸卯年七月廿四戌时", "878987", "山水蒙"}},
+  };
+  int written = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.path);
+    c.cast();
+    const QString text = readerPdf(("cast" + std::to_string(++written) + ".pdf").c_str());
+    EXPECT_EQ(suggested, QString::fromUtf8(c.fileName));
+    qsizetype from = 0;
+    for (const QString& wanted : c.shown) {
+      const qsizetype at = text.indexOf(wanted, from);
+      EXPECT_GE(at, 0) << wanted.toStdString() << " not after position " << from << " in "
+                       << text.left(300).toStdString();
+      if (at >= 0) from = at + wanted.size();
+    }
+  }
+  EXPECT_TRUE(boxes.shown.isEmpty()) << boxes.shown.join('\n').toStdString();
 }
 
 }  // namespace

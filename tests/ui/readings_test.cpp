@@ -305,6 +305,54 @@ TEST_F(ReadingsTest, PlumBlossomByNumbersCastsOnceBothNumbersAreGiven) {
   EXPECT_EQ(window(ViewRole::Bian)->windowTitle(), "变卦：火水未济");
 }
 
+// Each way of the casting window is kept with the reading: its name, and for
+// 梅花 the lunar moment.
+TEST_F(ReadingsTest, TheJournalKeepsTheWayOfEachCast) {
+  const struct {
+    Qt::Key key;  // with Alt
+    std::function<void(CastingWindow&)> cast;
+    const char* way;
+    const char* lunarDate;
+  } ways[] = {
+      {Qt::Key_2,
+       [](CastingWindow& window) {
+         for (const Qt::Key heads : {Qt::Key_1, Qt::Key_2, Qt::Key_3, Qt::Key_0, Qt::Key_1, Qt::Key_2})
+           QTest::keyClick(&window, heads);
+       },
+       "自己掷的硬币", ""},
+      {Qt::Key_3,
+       [this](CastingWindow& window) {
+         random->draws = {0, 0, 0, 3, 1, 1, 3, 0, 0, 0, 1, 1, 2, 0, 1, 3, 1, 0};
+         for (int line = 0; line < 6; ++line) QTest::keyClick(&window, Qt::Key_Space);
+       },
+       "蓍草", ""},
+      {Qt::Key_5,
+       [](CastingWindow& window) {
+         childOf<QDateTimeEdit>(window, "momentEdit")->setDateTime(QDateTime(QDate(2023, 9, 8), QTime(12, 0)));
+         QTest::keyClicks(childOf<QLineEdit>(window, "firstNumberEdit"), "3");
+         QTest::keyClicks(childOf<QLineEdit>(window, "secondNumberEdit"), "5");
+       },
+       "梅花·数字", "癸卯年七月廿四 午时"},
+  };
+  for (const auto& w : ways) {
+    SCOPED_TRACE(w.way);
+    pressOnMain(Qt::Key_N);
+    ASSERT_TRUE(readings->castingWindow());
+    QTest::keyClick(&casting(), w.key, Qt::AltModifier);
+    w.cast(casting());
+    ASSERT_TRUE(casting().cast().complete());
+    const std::string digits = casting().cast().digits();
+    QTest::keyClick(&casting(), Qt::Key_Return);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(readings->castingWindow(), nullptr);  // closed once viewed
+    const std::vector<Reading> saved = readings->journal().list();
+    ASSERT_FALSE(saved.empty());
+    EXPECT_EQ(saved.front().digits, digits);
+    EXPECT_EQ(saved.front().way, w.way);
+    EXPECT_EQ(saved.front().lunarDate, w.lunarDate);
+  }
+}
+
 TEST_F(ReadingsTest, AltDigitsChooseTheWaysInTheirOrderWhileAWayMayBeChosen) {
   pressOnMain(Qt::Key_N);
   ASSERT_TRUE(readings->castingWindow());

@@ -4,6 +4,7 @@
 // full-text hit with the passage's page in front and, for a commentary or a
 // book, the reader at the passage).
 
+#include "journal/reading.h"
 #include "store/choice.h"
 
 namespace orlenta {
@@ -12,6 +13,9 @@ class HexagramChoice {
  public:
   virtual ~HexagramChoice() = default;
   virtual void choose(const Choice& choice) = 0;
+  // What the journal knows of the cast just chosen (its time, way, lunar
+  // date, question, note), for printing it; nothing by default.
+  virtual void castReadingKnown(const Reading& /*reading*/) {}
 };
 
 }  // namespace orlenta

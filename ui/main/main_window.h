@@ -55,6 +55,8 @@ class MainWindow : public TopLevelWindow {
   // does) and opens what it lists first, as 确定 would: what it opened, or
   // nothing. Unlike the user's choice it raises no castChosen.
   std::optional<Choice> lookUp(const QString& text);
+  // Where the window's choices go.
+  HexagramChoice& hexagramChoice() const { return choice_; }
 
  signals:
   // The 起卦 button or Ctrl+N; the 记录 button or Ctrl+H.

@@ -8,12 +8,14 @@
 #include <QMenu>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QSaveFile>
 #include <QStandardPaths>
 #include <QStyle>
 #include <QToolButton>
 
 #include "platform/message_boxes.h"
+#include "ui/output/png_file.h"
 #include "ui/output/reading_pages.h"
 #include "ui/output/save_target.h"
 
@@ -38,7 +40,7 @@ QString systemFileChooser(QWidget* parent, const QString& title, const QString& 
 void previewAndPrint(QWidget* parent, const std::function<void(QPrinter&)>& paint) {
   QPrinter printer(QPrinter::HighResolution);
   printer.setFullPage(true);
-  printer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
+  printer.setPageLayout(readingPageLayout(QPrinterInfo(printer).defaultPageSize()));
   QPrintPreviewDialog preview(&printer, parent);
   QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview,
                    [&paint](QPrinter* target) { paint(*target); });
@@ -175,8 +177,7 @@ QString ReadingOutput::exportPicture() {
   const QString path = chooseTarget(QStringLiteral("导出图片"), QStringLiteral("png"), QStringLiteral("PNG (*.png)"));
   if (path.isEmpty()) return {};
   const QImage picture = readingPicture(store_, sheets, options());
-  const bool written =
-      write(path, [&](QIODevice& out) { return !picture.isNull() && picture.save(&out, "PNG", kPictureQuality); });
+  const bool written = write(path, [&](QIODevice& out) { return writePng(picture, out); });
   return written ? path : QString();
 }
 

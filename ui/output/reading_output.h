@@ -8,7 +8,8 @@
 // replacing a file, and writes through a temporary file beside the target
 // that replaces it only when complete; a file that cannot be written is
 // named in a message and nothing is left behind. Printing shows the print
-// preview, whose printer paints what the PDF holds.
+// preview, whose printer paints what the PDF holds, on the printer's default
+// paper (A4 when it reports none; the PDF is always A4).
 
 #include <QIcon>
 #include <QObject>

@@ -36,6 +36,11 @@ void paintFoot(QPainter& painter, const QSizeF& page, int number, int count, Rea
 
 }  // namespace
 
+QPageLayout readingPageLayout(const QPageSize& printerPaper) {
+  return QPageLayout(printerPaper.isValid() ? printerPaper : QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                     QMarginsF(0, 0, 0, 0));
+}
+
 void keepHeadingsWithTexts(QTextDocument& document) {
   const double pageHeight = document.pageSize().height();
   if (pageHeight <= 0) return;
@@ -108,7 +113,7 @@ bool paintReadingPdf(QIODevice& out, const PassageStore& store, const std::vecto
   writer.setTitle(title);
   writer.setCreator(QStringLiteral("Orlenta"));
   writer.setResolution(static_cast<int>(kLayoutDpi) * 3);
-  writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
+  writer.setPageLayout(readingPageLayout());
   return paintReadingPages(writer, store, sheets, options) > 0;
 }
 

@@ -7,6 +7,7 @@
 // pixel ratio 2 (2160 physical), as long as the content, on white.
 
 #include <QImage>
+#include <QPageLayout>
 #include <QString>
 
 #include <vector>
@@ -21,6 +22,11 @@ namespace orlenta {
 
 // Paper is laid out in pixels at 96 per inch; the page size comes from the device.
 constexpr double kLayoutDpi = 96;
+
+// The paper a reading is laid out on, portrait and without the device's
+// margins (the pages keep their own): the printer's default paper when it
+// reports one (`printerPaper` valid), A4 otherwise and for the PDF.
+QPageLayout readingPageLayout(const QPageSize& printerPaper = {});
 
 // Moves a heading (and any block kept with the next) to the next page when
 // it would stand apart from what follows; the document's page size is set.
@@ -43,10 +49,7 @@ bool paintReadingPdf(QIODevice& out, const PassageStore& store, const std::vecto
 
 constexpr int kPictureWidth = 1080;
 constexpr double kPictureScale = 2;
-constexpr double kPictureMargin = 48;
-// Qt's PNG quality: 70 is zlib's level 2, several times faster to write than
-// the default level on a picture of text on white, the file a little larger.
-constexpr int kPictureQuality = 70;  // around the text, in the picture's logical pixels
+constexpr double kPictureMargin = 48;  // around the text, in the picture's logical pixels
 QImage readingPicture(const PassageStore& store, const std::vector<ReadingSheet>& sheets,
                       ReadingDocumentOptions options);
 

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "journal/reading.h"
+
 namespace orlenta {
 
 // A text the caller gives in both scripts; an empty traditional text shows
@@ -30,6 +32,8 @@ struct ReaderRequest {
   int markedNote = 0;       // id of a note (table notes) to mark and scroll to; the reader
                             // then shows its commentary
   std::string castDigits;   // the cast the page reads, its six throws bottom first ("789678"); empty: none
+  Reading castReading;      // what is known of that cast (question, time, way, lunar date, note) for its
+                            // print-out; its digits are the cast's, or it is empty
 
   static ReaderRequest forHexagram(int number) {
     ReaderRequest request;

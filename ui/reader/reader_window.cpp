@@ -196,11 +196,20 @@ bool ReaderWindow::showNext() {
   return index >= 0 && showPageAt(index + 1);
 }
 
+void ReaderWindow::setCastReading(const Reading& reading) {
+  if (!page_.request.castDigits.empty() && reading.digits == page_.request.castDigits)
+    page_.request.castReading = reading;
+}
+
 std::vector<ReadingSheet> ReaderWindow::shownReading() const {
   if (page_.request.hexagram == 0 || !showsPassages()) return {};
-  ReadingSheet sheet;
-  sheet.hexagram = page_.request.hexagram;
-  sheet.castDigits = page_.request.castDigits;
+  const ReaderRequest& request = page_.request;
+  // A cast is printed with what the journal knows of it; a look-up as the hexagram alone.
+  ReadingSheet sheet = !request.castDigits.empty() && request.castReading.digits == request.castDigits
+                           ? sheetOf(request.castReading)
+                           : ReadingSheet{};
+  sheet.hexagram = request.hexagram;
+  sheet.castDigits = request.castDigits;
   return {sheet};
 }
 

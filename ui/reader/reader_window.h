@@ -57,6 +57,9 @@ class ReaderWindow : public QWidget {
   void showRequest(const ReaderRequest& request);
   // What is shown, with a line position resolved to the passages' seqs.
   const ReaderRequest& request() const { return page_.request; }
+  // What is known of the cast the page reads (question, time, way …), for
+  // its print-out; ignored unless its digits are the page's cast.
+  void setCastReading(const Reading& reading);
   // Whether the page shows passages (false: the database has none, or cannot be read).
   bool showsPassages() const;
 

@@ -9,6 +9,7 @@
 #include <QStyle>
 #include <QWindow>
 
+#include "model/number_and_cast.h"
 #include "platform/handler_gate.h"
 #include "ui/output/reading_sheet.h"
 #include "ui/reader/reader_placement.h"
@@ -124,13 +125,23 @@ ReaderRequest SharedReader::requestForView(const ViewWindow& view) const {
   request.markedLine = view.currentLinePosition();
   request.headingLine = nuclearHeading(store_, view.shownCode());
   const std::optional<CastOnScreen> cast = castOfView_ ? castOfView_(view) : std::nullopt;
-  if (!cast) return request;
+  if (!cast) {
+    // A cast whose lines all rest is the 本卦 alone: no marks, but printed as the cast.
+    const std::string& digits = castReading_.digits;
+    if (view.role() == ViewRole::Ben && !digits.empty() && codeOfThrows(digits) == view.shownCode() &&
+        !hasMovingLine(movingOfThrows(digits))) {
+      request.castDigits = digits;
+      request.castReading = castReading_;
+    }
+    return request;
+  }
   const bool showsBian = view.role() == ViewRole::Bian;
   const std::string otherCode = showsBian ? cast->benCode : changedCode(lineListFromCode(cast->benCode), cast->moving);
   const auto other = store_.hexagramOfCode(otherCode);
   markCastReading(request, *cast, showsBian, store_.hexagram(request.hexagram).passages,
                   other ? other->simplified : std::string(), other ? other->traditional : std::string());
   request.castDigits = throwsOf(cast->benCode, cast->moving);
+  if (castReading_.digits == request.castDigits) request.castReading = castReading_;
   return request;
 }
 
@@ -162,6 +173,11 @@ ReaderWindow* SharedReader::showInReader(const ReaderRequest& request, const QRe
   reader->raise();
   reader->activateWindow();
   return reader;
+}
+
+void SharedReader::setCastReading(const Reading& reading) {
+  castReading_ = reading;
+  if (reader_) reader_->setCastReading(reading);
 }
 
 ViewWindow* SharedReader::followed() const { return followed_.data(); }

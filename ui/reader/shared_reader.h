@@ -75,6 +75,12 @@ class SharedReader : public QObject {
   // A book (one of PassageStore::bookNames()), paragraph 1.. marked; 0 marks none.
   ReaderWindow* openBook(const std::string& book, int paragraph = 0);
 
+  // What is known of the cast the view windows show (its question, and once
+  // the journal keeps it its time, way and lunar date): a reader opened for
+  // that cast prints it with them, and so does the open reader if it shows
+  // the cast. An empty reading forgets it.
+  void setCastReading(const Reading& reading);
+
   // A reader that follows a view window shows its page again, as the
   // window's 经传 button would open it (after a cast's lines were ticked).
   void showFollowedAgain();
@@ -95,6 +101,7 @@ class SharedReader : public QObject {
   HandlerGate& gate_;
   OpenViewFrames openViewFrames_;
   CastOfView castOfView_;
+  Reading castReading_;
   QPointer<ReaderWindow> reader_;
   // The reader's output icon, read from the style's files once rather than at every open.
   QIcon outputIcon_;

@@ -170,8 +170,7 @@ bool JournalWindow::eventFilter(QObject* watched, QEvent* event) {
 void JournalWindow::reopenCurrent() {
   const int row = currentRow();
   if (row < 0) return;
-  const Reading& reading = model_->reading(row);
-  emit reopenRequested(fromUtf8(castSearchText(reading.digits, reading.question)));
+  emit reopenRequested(model_->reading(row));
 }
 
 void JournalWindow::deleteCurrent() {

@@ -62,8 +62,8 @@ class JournalWindow : public QWidget {
   static QString csvFilter();
 
  signals:
-  // The reading's cast and question, for the search box: "789678 问：…".
-  void reopenRequested(const QString& searchText);
+  // The reading to open again (its cast and question go into the search box).
+  void reopenRequested(const orlenta::Reading& reading);
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

@@ -94,6 +94,7 @@ void Readings::record(const ChosenCast& chosen, const CastOrigin& origin) {
   reading.way = origin.way;
   reading.lunarDate = origin.lunarDate.value_or(std::string());
   journal().add(reading);
+  mainWindow_.hexagramChoice().castReadingKnown(reading);
   if (journalWindow_) journalWindow_->refresh();
 }
 
@@ -109,10 +110,13 @@ void Readings::view(const QString& searchText) {
   if (casting_) casting_->close();
 }
 
-// A reading of the journal opens as typed, without being saved again.
-void Readings::reopen(const QString& searchText) {
+// A reading of the journal opens as typed, without being saved again, and
+// is printed with the time, way and note the journal keeps.
+void Readings::reopen(const Reading& reading) {
   if (!gate_.isOpen()) return;
-  mainWindow_.lookUp(searchText);
+  const std::optional<Choice> chosen =
+      mainWindow_.lookUp(QString::fromStdString(castSearchText(reading.digits, reading.question)));
+  if (chosen && std::holds_alternative<ChosenCast>(*chosen)) mainWindow_.hexagramChoice().castReadingKnown(reading);
 }
 
 }  // namespace orlenta

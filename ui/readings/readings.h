@@ -3,7 +3,8 @@
 // from the main window (起卦 / Ctrl+N, 记录 / Ctrl+H); every cast the main
 // window's choice opens is saved in the journal; a reading opened again from
 // the journal goes through the search box like a typed cast, without being
-// saved a second time.
+// saved a second time. What the journal keeps of the cast opened (time, way,
+// lunar date) goes to the main window's choice, for the reader's print-out.
 
 #include <QDateTime>
 #include <QObject>
@@ -65,7 +66,7 @@ class Readings : public QObject {
 
   void record(const ChosenCast& chosen, const CastOrigin& origin);
   void view(const QString& searchText);
-  void reopen(const QString& searchText);
+  void reopen(const Reading& reading);
 
   MainWindow& mainWindow_;
   HandlerGate& gate_;

@@ -63,6 +63,13 @@ ViewWindows::~ViewWindows() {
 }
 
 void ViewWindows::choose(const Choice& choice) {
+  // A cast is printed with its question, and with its time once the journal keeps it.
+  Reading chosenCast;
+  if (const auto* cast = std::get_if<ChosenCast>(&choice)) {
+    chosenCast.digits = cast->cast.digits;
+    chosenCast.question = cast->question;
+  }
+  sharedReader_.setCastReading(chosenCast);
   if (const auto* cast = std::get_if<ChosenCast>(&choice)) {
     chooseHexagram(cast->codeNumber);
     chooseMovingLines(cast->cast.moving);

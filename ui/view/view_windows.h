@@ -41,6 +41,8 @@ class ViewWindows final : public HexagramChoice {
   // shows the cast's reading); for a full-text hit the passage's page, and
   // the reader at a commentary's or a book's passage.
   void choose(const Choice& choice) override;
+  // The reader prints the chosen cast with the journal's time, way and lunar date.
+  void castReadingKnown(const Reading& reading) override { sharedReader_.setCastReading(reading); }
 
   // The 本卦 fill, then the refresh of the open 综卦, 错卦 and 变卦 windows.
   void chooseHexagram(std::int32_t codeNumber);

@@ -5,6 +5,7 @@
 #include <QTranslator>
 #include <cstdio>
 #include <cstdlib>
+#include <future>
 
 #include "app/fatal_type_error.h"
 #include "app/journal_location.h"
@@ -19,6 +20,7 @@
 #include "platform/qt_setup.h"
 #include "platform/qt_texts.h"
 #include "platform/quiet_logging.h"
+#include "store/external_database.h"
 #include "store/text_store.h"
 #include "ui/main/embedded_browser.h"
 #include "ui/main/main_window.h"
@@ -65,6 +67,11 @@ int runProgram(int& argc, char** argv, const ProgramSetup& setup) {
   const std::string& directory = setup.programDirectory;
   makeWorkingDirectory(directory);
 
+  // The database's pages are read on another thread while the application
+  // and its window are made; the first look-up takes the result.
+  const std::string databasePath = fileInDirectory(directory, "六十四.mdb");
+  std::future<外部数据库::PageCheck> pageCheck = 外部数据库::checkPagesAhead(databasePath);
+
   quietenRoutineLogging();
   const std::unique_ptr<QApplication> application = makeApplication(argc, argv);
   registerFontSubstitutions();
@@ -79,7 +86,8 @@ int runProgram(int& argc, char** argv, const ProgramSetup& setup) {
   ProgramState state;
   MessageBoxes& messageBoxes = setup.messageBoxes;
   FatalTypeErrorSink typeErrors(messageBoxes, state.handlers, setup.endProcess);
-  TextStore store(state.store, fileInDirectory(directory, "六十四.mdb"), typeErrors);
+  state.store.外部数据库1.adoptPageCheck(std::move(pageCheck));
+  TextStore store(state.store, databasePath, typeErrors);
   const ReaderSettingsFile readerSettings(setup.readerSettingsPath ? setup.readerSettingsPath()
                                                                    : ReaderSettingsFile::standardPath());
   ProgramContext context{directory, state, store, messageBoxes, setup.browserModule, readerSettings};

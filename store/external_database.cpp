@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <climits>
 #include <cstring>
+#include <system_error>
 #include <utility>
 
 #include "files/regular_file.h"
@@ -130,7 +131,11 @@ bool 外部数据库::OpenMdbDatabase(const std::string& path, const std::string
   // A version already checked costs one stat and no read; every keystroke
   // opens the file anew.
   if (!version || version != checkedVersion_) {
-    if (!passesQuickCheck(db.get())) return false;
+    std::optional<PageCheck> ahead;
+    if (pageCheckAhead_.valid()) ahead = pageCheckAhead_.get();
+    const bool pagesPass =
+        ahead && ahead->version && ahead->version == version ? ahead->passed : passesQuickCheck(db.get());
+    if (!pagesPass) return false;
     for (const std::string& statement : requiredStatements_) {
       if (!compiles(db.get(), statement)) return false;
     }
@@ -143,6 +148,27 @@ bool 外部数据库::OpenMdbDatabase(const std::string& path, const std::string
   connection_->db = std::move(db);
   return true;
 }
+
+std::future<外部数据库::PageCheck> 外部数据库::checkPagesAhead(const std::string& path) {
+  auto check = [path] {
+    PageCheck result;
+    if (path.empty() || !isRegularFileOrAbsent(path)) return result;
+    const std::optional<FileVersion> version = versionOf(path);
+    const sqlite::Connection db = sqlite::openReadOnly(path, static_cast<int>(kDefaultBusyTimeout.count()));
+    if (!db || !looksLikeDatabase(db.get())) return result;
+    result.passed = passesQuickCheck(db.get());
+    // Counted only for a version that did not change under the check.
+    if (version && versionOf(path) == version) result.version = version;
+    return result;
+  };
+  try {
+    return std::async(std::launch::async, std::move(check));
+  } catch (const std::system_error&) {  // no thread to spare: the open checks as always
+    return {};
+  }
+}
+
+void 外部数据库::adoptPageCheck(std::future<PageCheck> check) { pageCheckAhead_ = std::move(check); }
 
 void 外部数据库::requireStatements(std::vector<std::string> statements) {
   requiredStatements_ = std::move(statements);

@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
+#include <future>
 #include <memory>
 #include <optional>
 #include <string>
@@ -59,6 +60,16 @@ class 外部数据库 {
   // (a missing table or column) fails the open.
   void requireStatements(std::vector<std::string> statements);
 
+  // The page check of OpenMdbDatabase, made ahead on a thread of its own for
+  // the file version it finds (none when the file is no regular file or
+  // changed under the check). The program starts it before its window, and
+  // the first open finds the pages of a large file already read.
+  struct PageCheck;
+  static std::future<PageCheck> checkPagesAhead(const std::string& path);
+  // The next open of the version that `check` read takes its result instead
+  // of reading the pages again; any other version is checked as always.
+  void adoptPageCheck(std::future<PageCheck> check);
+
   // Applies to the current connection and to later ones.
   void setBusyTimeout(std::chrono::milliseconds timeout);
 
@@ -104,6 +115,11 @@ class 外部数据库 {
   // Nothing when the file cannot be examined.
   static std::optional<FileVersion> versionOf(const std::string& path);
 
+  struct PageCheck {
+    std::optional<FileVersion> version;
+    bool passed = false;
+  };
+
  private:
   struct RecordSet;
   struct Connection;
@@ -122,6 +138,8 @@ class 外部数据库 {
   std::vector<std::string> requiredStatements_;
   // The last file version that passed the check of OpenMdbDatabase.
   std::optional<FileVersion> checkedVersion_;
+  // A page check made ahead, until an open takes it.
+  std::future<PageCheck> pageCheckAhead_;
 };
 
 }  // namespace orlenta

@@ -14,7 +14,9 @@
 #include <string>
 
 #include "store/external_database.h"
+#include "tests/support/damaged_database.h"
 #include "tests/support/fixture_database.h"
+#include "tests/support/store_fixture.h"
 
 namespace orlenta {
 namespace {
@@ -91,6 +93,47 @@ TEST_F(ExternalDatabase, NonRegularFilesFailAtOnceWithoutBeingRead) {
     EXPECT_TRUE(db.isConnected());
     EXPECT_NE(db.OpenTable(kAllWords), kNoRecordSet);
   }
+}
+
+// A page check made ahead stands for the file version it read, and only for
+// it: a file replaced after the check is checked again at the open.
+TEST_F(ExternalDatabase, APageCheckMadeAheadCountsForTheVersionItRead) {
+  const std::string whole = dir.file("whole.mdb");
+  const std::string damaged = dir.file("damaged.mdb");
+  std::filesystem::copy_file(test::builtDatabasePath(), whole);
+  test::writeTruncatedToHalf(test::builtDatabasePath(), damaged);
+  const struct {
+    const char* name;
+    const std::string* checked;  // the file the check ahead reads
+    const std::string* opened;   // what is at the name when it is opened
+    bool opens;
+  } cases[] = {
+      {"whole, as checked", &whole, &whole, true},
+      {"damaged, as checked", &damaged, &damaged, false},
+      {"damaged when checked, whole when opened", &damaged, &whole, true},
+      {"whole when checked, damaged when opened", &whole, &damaged, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string path = dir.file("六十四.mdb");
+    std::filesystem::copy_file(*c.checked, path, std::filesystem::copy_options::overwrite_existing);
+    std::future<外部数据库::PageCheck> ahead = 外部数据库::checkPagesAhead(path);
+    ASSERT_TRUE(ahead.valid());
+    ahead.wait();
+    if (c.opened != c.checked) {
+      std::filesystem::remove(path);  // a new file: another inode, size and time
+      std::filesystem::copy_file(*c.opened, path);
+    }
+    外部数据库 fresh;
+    fresh.adoptPageCheck(std::move(ahead));
+    EXPECT_EQ(fresh.OpenMdbDatabase(path), c.opens);
+  }
+  // No regular file: nothing is opened ahead, and nothing counts.
+  const std::string fifo = dir.file("fifo.mdb");
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  const 外部数据库::PageCheck none = 外部数据库::checkPagesAhead(fifo).get();
+  EXPECT_FALSE(none.version.has_value());
+  EXPECT_FALSE(none.passed);
 }
 
 TEST_F(ExternalDatabase, FileThatIsNoDatabaseFailsToOpen) {

@@ -14,6 +14,7 @@
 #include <QBuffer>
 #include <QPdfWriter>
 #include <QTextDocument>
+#include <functional>
 
 #include "bench/support/offscreen_benchmarks.h"
 #include "ui/output/png_file.h"
@@ -55,16 +56,24 @@ void BM_BareTextDocumentPdf(benchmark::State& state) {
   state.SetLabel("floor: the same text, QTextDocument::print, " + std::to_string(bytes / 1024) + " KiB");
 }
 
-void BM_ReadingPdf(benchmark::State& state) {
+// Writes one reading into memory in every round; the label says what and how many KiB.
+void writeRounds(benchmark::State& state, const std::string& what,
+                 const std::function<bool(const PassageStore&, QIODevice&)>& write) {
   const PassageStore store(kDatabase);
   qint64 bytes = 0;
   for (auto _ : state) {
     QBuffer out;
     out.open(QIODevice::WriteOnly);
-    if (!writeReadingPdf(out, store, oneReading(), {}, QStringLiteral("reading"))) state.SkipWithError("no PDF");
+    if (!write(store, out)) state.SkipWithError("nothing written");
     bytes = out.size();
   }
-  state.SetLabel("reading to PDF, " + std::to_string(bytes / 1024) + " KiB");
+  state.SetLabel(what + ", " + std::to_string(bytes / 1024) + " KiB");
+}
+
+void BM_ReadingPdf(benchmark::State& state) {
+  writeRounds(state, "reading to PDF", [](const PassageStore& store, QIODevice& out) {
+    return writeReadingPdf(out, store, oneReading(), {}, QStringLiteral("reading"));
+  });
 }
 
 void BM_ReadingPicture(benchmark::State& state) {
@@ -75,27 +84,15 @@ void BM_ReadingPicture(benchmark::State& state) {
 }
 
 void BM_ReadingPng(benchmark::State& state) {
-  const PassageStore store(kDatabase);
-  qint64 bytes = 0;
-  for (auto _ : state) {
-    QBuffer out;
-    out.open(QIODevice::WriteOnly);
-    if (!writePng(readingPicture(store, oneReading(), {}), out)) state.SkipWithError("no PNG");
-    bytes = out.size();
-  }
-  state.SetLabel("picture painted and PNG-encoded, " + std::to_string(bytes / 1024) + " KiB");
+  writeRounds(state, "picture painted and PNG-encoded", [](const PassageStore& store, QIODevice& out) {
+    return writePng(readingPicture(store, oneReading(), {}), out);
+  });
 }
 
 void BM_ReadingPngQtWriter(benchmark::State& state) {
-  const PassageStore store(kDatabase);
-  qint64 bytes = 0;
-  for (auto _ : state) {
-    QBuffer out;
-    out.open(QIODevice::WriteOnly);
-    readingPicture(store, oneReading(), {}).save(&out, "PNG", 70);
-    bytes = out.size();
-  }
-  state.SetLabel("the same through Qt's PNG writer, " + std::to_string(bytes / 1024) + " KiB");
+  writeRounds(state, "the same through Qt's PNG writer", [](const PassageStore& store, QIODevice& out) {
+    return readingPicture(store, oneReading(), {}).save(&out, "PNG", 70);
+  });
 }
 
 BENCHMARK(BM_BareTextDocumentPdf)->Unit(benchmark::kMillisecond);

@@ -15,6 +15,7 @@
 #include "app/fatal_type_error.h"
 #include "app/program_state.h"
 #include "app/start_routine.h"
+#include "tests/app/program/process_probe.h"
 #include "tests/app/program/program_run.h"
 #include "tests/support/fixture_database.h"
 #include "ui/main/main_window.h"
@@ -89,6 +90,21 @@ TEST_F(ProgramTest, StartsWithThePromptSelectedAndEndsWithZeroWhenClosed) {
                   }),
               ::testing::ExitedWithCode(0),
               "writeUpdateSettings counter=0\n.*startWorkers counter=1\n.*start state ok");
+}
+
+// The window icon is read as the PNG files it is: nothing at the start asks
+// Qt to guess an image's format, which would load every image format plugin
+// (Qt Svg among them) to ask each.
+TEST_F(ProgramTest, StartLoadsNoImagePluginItDoesNotUse) {
+  EXPECT_EXIT(runProgramForTest(directory.path().string(),
+                                [](MainWindow& window, ProgramState&) {
+                                  for (const char* plugin : {"libqsvg", "libQt6Svg", "libqgif", "libqico"})
+                                    std::fprintf(stderr, "%s %s\n", plugin,
+                                                 test::mappedHere(plugin) ? "loaded" : "not loaded");
+                                  closeSoon(window);
+                                }),
+              ::testing::ExitedWithCode(0),
+              "libqsvg not loaded\nlibQt6Svg not loaded\nlibqgif not loaded\nlibqico not loaded\n");
 }
 
 TEST_F(ProgramTest, ClosingTheMainWindowDeletesKlxdSheAndEndsWithZero) {

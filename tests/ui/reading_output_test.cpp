@@ -734,6 +734,14 @@ class ChosenCastOutputTest : public ReadingOutputTest {
 };
 
 TEST_F(ChosenCastOutputTest, TheReadersPdfHasTheCastsQuestionTimeAndWay) {
+  // A cast typed into the search box at `when`, read from its 本卦 window.
+  const auto typedAt = [&](QDateTime when, QString text) -> std::function<void()> {
+    return [this, when, text] {
+      now = when;
+      driver.choose(text);
+      openReaderFromBen();
+    };
+  };
   const struct {
     const char* path;
     std::function<void()> cast;  // the cast made, the reader showing it
@@ -741,19 +749,11 @@ TEST_F(ChosenCastOutputTest, TheReadersPdfHasTheCastsQuestionTimeAndWay) {
     QStringList shown;  // in this order
   } cases[] = {
       {"typed in the main window",
-       [&] {
-         now = QDateTime(QDate(2025, 3, 1), QTime(10, 20, 30));
-         driver.choose(QStringLiteral("789678 问：出行"));
-         openReaderFromBen();
-       },
+       typedAt(QDateTime(QDate(2025, 3, 1), QTime(10, 20, 30)), QStringLiteral("789678 问：出行")),
        "2025-03-01 水火既济.pdf",
        {"问：出行", "起卦时间：2025-03-0110:20:30", "起卦方式：输入", "789678", "泽雷随"}},
       {"typed, no line moving",
-       [&] {
-         now = QDateTime(QDate(2025, 2, 3), QTime(4, 5, 6));
-         driver.choose(QStringLiteral("777777 问：守成"));
-         openReaderFromBen();
-       },
+       typedAt(QDateTime(QDate(2025, 2, 3), QTime(4, 5, 6)), QStringLiteral("777777 问：守成")),
        "2025-02-03 乾为天.pdf",
        {"问：守成", "起卦时间：2025-02-0304:05:06", "起卦方式：输入", "777777", "占法："}},
       {"re-opened from the journal",

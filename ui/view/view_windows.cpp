@@ -63,14 +63,16 @@ ViewWindows::~ViewWindows() {
 }
 
 void ViewWindows::choose(const Choice& choice) {
-  // A cast is printed with its question, and with its time once the journal keeps it.
+  // A cast is printed with its question, and with its time once the journal
+  // keeps it; any other choice leaves the reader no cast to print.
+  const auto* cast = std::get_if<ChosenCast>(&choice);
   Reading chosenCast;
-  if (const auto* cast = std::get_if<ChosenCast>(&choice)) {
+  if (cast) {
     chosenCast.digits = cast->cast.digits;
     chosenCast.question = cast->question;
   }
   sharedReader_.setCastReading(chosenCast);
-  if (const auto* cast = std::get_if<ChosenCast>(&choice)) {
+  if (cast) {
     chooseHexagram(cast->codeNumber);
     chooseMovingLines(cast->cast.moving);
     // The 本卦 window was refilled before its lines were ticked: a reader

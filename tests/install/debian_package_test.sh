@@ -6,12 +6,14 @@
 # it is left.
 #   debian_package_test.sh <build dir> <version> <application id>
 #                          <icon sizes, as 16/32/...> <test driver plugin>
+#                          <window icon sizes, as 16/32/...>
 set -euo pipefail
 build=$1
 version=$2
 app_id=$3
 icon_sizes=$4
 driver=$5
+window_icon_sizes=$6
 source "$(dirname "$0")/build_facts.sh"
 icon_sizes_from "$icon_sizes"
 work=$(mktemp -d)
@@ -86,7 +88,7 @@ chmod 700 "$home/runtime"
 set +e
 (cd / && timeout 120 env -i PATH=/usr/bin:/bin LANG=C.UTF-8 HOME="$home" XDG_RUNTIME_DIR="$home/runtime" \
   QT_QPA_PLATFORM=offscreen QT_PLUGIN_PATH="$plugins" \
-  QT_QPA_GENERIC_PLUGINS="orlentatestdriver:appId=$app_id:iconSizes=$icon_sizes" \
+  QT_QPA_GENERIC_PLUGINS="orlentatestdriver:appId=$app_id:iconSizes=$window_icon_sizes" \
   "$program_directory/orlenta") >"$work/program.log" 2>&1
 code=$?
 set -e

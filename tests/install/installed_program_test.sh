@@ -5,7 +5,7 @@
 # once as it is, once where the browser sandbox cannot be set up.
 #   installed_program_test.sh <build dir> <application id> <icon sizes, as 16/32/...>
 #                             <expected panel: hidden | any> <test driver plugin>
-#                             <without_sandbox_support>
+#                             <without_sandbox_support> <window icon sizes, as 16/32/...>
 set -euo pipefail
 build=$1
 app_id=$2
@@ -13,6 +13,7 @@ icon_sizes=$3
 panel=$4
 driver=$5
 without_sandbox=$6
+window_icon_sizes=$7
 source "$(dirname "$0")/build_facts.sh"
 icon_sizes_from "$icon_sizes"
 
@@ -118,7 +119,7 @@ fi
 # the application id and icon sizes, the panel's expected outcome (with
 # "hidden" it waits for that before it closes the program) and, since only
 # root turns the browser sandbox off, that this user's helpers keep it.
-driver_plugin="orlentatestdriver:appId=$app_id:iconSizes=$icon_sizes:panel=$panel:sandbox=kept"
+driver_plugin="orlentatestdriver:appId=$app_id:iconSizes=$window_icon_sizes:panel=$panel:sandbox=kept"
 
 # run_installed <what> [wrapper...]: the program, its driver, exit code 0.
 run_installed() {

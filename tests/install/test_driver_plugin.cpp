@@ -8,7 +8,8 @@
 // QT_QPA_GENERIC_PLUGINS after the key, as ':'-separated fields that the test
 // takes from the build:
 //   appId=<id>           the desktop file name the program must give (required)
-//   iconSizes=16/32/...  the sizes every window's icon must have (required)
+//   iconSizes=16/32/...  the sizes every window's icon has, no more and no
+//                        fewer (required)
 //   panel=hidden         first wait until the advertisement panel has been
 //                        hidden (its page cannot be had); "any" checks nothing
 //   sandbox=kept         the browser's helper processes were started without
@@ -80,12 +81,21 @@ Expectations parseParameters(const QString& parameters) {
   return expected;
 }
 
-// The program's mark in every size, on every window, and its menu entry's name.
+// The program's mark in the window sizes, on every window, and its menu
+// entry's name. A larger size would be sent to the X server with every window.
 void checkDesktopIdentity(QWidget* window, const Expectations& expected) {
   const QList<QSize> sizes = window->windowIcon().availableSizes();
   for (const int size : expected.iconSizes) {
     if (!sizes.contains(QSize(size, size))) {
       fail(QStringLiteral("the window %1 has no %2 px icon").arg(window->windowTitle()).arg(size));
+    }
+  }
+  for (const QSize& size : sizes) {
+    if (size.width() != size.height() || !expected.iconSizes.contains(size.width())) {
+      fail(QStringLiteral("the window %1 has a %2 x %3 px icon")
+               .arg(window->windowTitle())
+               .arg(size.width())
+               .arg(size.height()));
     }
   }
   if (QGuiApplication::desktopFileName() != expected.appId) {

@@ -89,6 +89,9 @@ bool TextStore::somePassageMayHold(const std::string& searchable,
     if (absent.characters.contains(character)) return false;
   }
   外部数据库& db = database();
+  // The file's list of the characters its texts use answers most texts
+  // found nowhere (the search box's prompt, at every start) without a scan.
+  if (textsUseEveryCharacterOf(db, searchable) == false) return false;
   // The passages first, then the notes (a file may have no table notes).
   bool scannedAll = true;
   for (const char* table : {"passages", "notes"}) {

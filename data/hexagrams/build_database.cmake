@@ -1,5 +1,6 @@
 # Builds the hexagram database from its SQL sources, all or nothing:
-#   cmake -DSQLITE3=<sqlite3 program> -DSOURCES=<hexagrams.sql>|<passages.sql>|<notes.sql> -DOUTPUT=<六十四.mdb> -P build_database.cmake
+#   cmake -DSQLITE3=<sqlite3 program> -DSOURCES=<hexagrams.sql>|<passages.sql>|<notes.sql>|<text_characters.sql>
+#         -DOUTPUT=<六十四.mdb> -P build_database.cmake
 # The sources (separated by |) are run in order into one database. It is
 # written to a temporary file first and renamed when complete, so a failed
 # build never leaves a partial database behind.

@@ -105,6 +105,24 @@ HoldingCondition holdingCondition(const std::string& searchable) {
   return condition;
 }
 
+std::optional<bool> textsUseEveryCharacterOf(外部数据库& db, const std::string& searchable) {
+  std::vector<std::string> characters;
+  for (const std::string_view character : utf8CharactersOf(searchable)) {
+    if (std::find(characters.begin(), characters.end(), character) == characters.end()) {
+      characters.emplace_back(character);
+    }
+  }
+  std::string statement = "select character from text_characters where character in (";
+  for (std::size_t i = 0; i < characters.size(); ++i) statement += i ? ",?" : "?";
+  statement += ")";
+  const RecordSetHandle rows = db.OpenTable(statement, characters);
+  if (rows == kNoRecordSet) return std::nullopt;
+  std::size_t listed = 0;
+  for (db.MoveFirst(rows); !db.IsEOF(rows); db.MoveNext(rows)) ++listed;
+  db.CloseTable(rows);
+  return listed == characters.size();
+}
+
 PassageIndexCache readPassageTexts(外部数据库& db, const std::string& path) {
   PassageIndexCache cache;
   const std::optional<外部数据库::FileVersion> version = 外部数据库::versionOf(path);
@@ -144,7 +162,8 @@ PassageIndexCache readPassageTextsHolding(外部数据库& db, const std::string
   if (!explained.empty()) {
     statement += " or seq in (";
     for (auto seq = explained.begin(); seq != explained.end(); ++seq) {
-      statement += (seq == explained.begin() ? "" : ",") + std::to_string(*seq);
+      if (seq != explained.begin()) statement += ',';
+      statement += std::to_string(*seq);
     }
     statement += ")";
   }

@@ -35,6 +35,12 @@ struct AbsentCharacters {
 };
 HoldingCondition holdingCondition(const std::string& searchable);
 
+// Whether every character of the searchable text is one that the passages and
+// notes use in either script, as the file's list of them (table
+// text_characters) says: false means no passage or note can hold the text,
+// with no table scanned. Nothing where the file has no such list.
+std::optional<bool> textsUseEveryCharacterOf(外部数据库& db, const std::string& searchable);
+
 // Every passage and note and the names by id, read through the connection
 // that `db` has current; the version of the file at `path` is set when the
 // file did not change while it was read (or it has no table passages).

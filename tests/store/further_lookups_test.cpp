@@ -361,5 +361,28 @@ TEST_F(NoteLookUpTest, NotesAreFoundAfterThePassagesInBookOrderInBothScripts) {
   EXPECT_EQ(store.database().openRecordSetCount(), 0u);
 }
 
+// With the list of the characters the texts use, made by the build's script:
+// the same finds; a text with a character the list lacks is found nowhere, as
+// the list says, without a passage or note read for it.
+TEST_F(NoteLookUpTest, TheCharacterListAnswersForTheCharactersItLacks) {
+  ASSERT_TRUE(test::makeDatabase(path, test::readBytes(ORLENTA_TEXT_CHARACTERS_SQL)));
+  const auto itemsFor = [this](const std::string& text) {
+    Items items;
+    for (const Match& match : store.search(text).matches) items.push_back(match.name);
+    return items;
+  };
+  EXPECT_EQ(itemsFor("阳数之盛"), Items{"乾为天 · 初九 · 程传  下爻为初九阳数之盛故以名…"});
+  EXPECT_EQ(itemsFor("潛藏"), Items{"乾为天 · 初九 · 本義  潛藏也龍陽物也"});
+  EXPECT_EQ(itemsFor("之谓道"), Items{"系辞上 · 第五章  一阴一阳之谓道，继之者善…"});
+  EXPECT_TRUE(itemsFor("请输入卦名").empty());
+
+  ASSERT_TRUE(test::makeDatabase(path, "DELETE FROM text_characters WHERE character IN ('盛', '谓');"));
+  EXPECT_TRUE(itemsFor("阳数之盛").empty());
+  EXPECT_TRUE(itemsFor("之谓道").empty());
+  EXPECT_EQ(itemsFor("潛藏"), Items{"乾为天 · 初九 · 本義  潛藏也龍陽物也"});
+  EXPECT_EQ(sink.reports, 0);
+  EXPECT_EQ(store.database().openRecordSetCount(), 0u);
+}
+
 }  // namespace
 }  // namespace orlenta

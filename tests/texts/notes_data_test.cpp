@@ -1,12 +1,13 @@
 // The notes of 本義 and 程傳 in the built 六十四.mdb: known notes on the
 // passages they explain and at the place the source prints them, every
-// passage of the classic with its notes, valid places in both scripts, and
-// only characters the reader's fonts draw.
+// passage of the classic with its notes, valid places in both scripts, only
+// characters the reader's fonts draw, and the list of the characters used.
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -151,6 +152,29 @@ TEST_F(BuiltNotes, NotesHoldOnlyCharactersTheFontsDraw) {
   // The simplified notes keep 乾 (t2s would make it 干) and differ from the traditional.
   EXPECT_EQ(query("SELECT 1 FROM notes WHERE traditional LIKE '%乾%' AND simplified NOT LIKE '%乾%'").size(), 0u);
   EXPECT_EQ(query("SELECT 1 FROM notes WHERE simplified LIKE '%陰%' OR simplified LIKE '%學%'").size(), 0u);
+}
+
+// The list of characters the full-text look-up asks first: exactly those of
+// the passages and notes in both scripts, each once.
+TEST_F(BuiltNotes, TheCharacterListHoldsEveryCharacterOfTheTextsAndNoOther) {
+  std::set<std::string> used;
+  for (const char* table : {"passages", "notes"}) {
+    for (const Row& row : query(std::string("SELECT traditional, simplified FROM ") + table)) {
+      for (const auto& text : row) {
+        if (!text) continue;
+        for (const std::string_view character : utf8CharactersOf(*text)) used.emplace(character);
+      }
+    }
+  }
+  std::set<std::string> listed;
+  std::size_t rows = 0;
+  for (const Row& row : query("SELECT character FROM text_characters")) {
+    listed.insert(row[0].value_or("(NULL)"));
+    ++rows;
+  }
+  EXPECT_EQ(rows, listed.size());
+  EXPECT_EQ(listed, used);
+  EXPECT_GT(used.size(), 2000u);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "data/pictures/picture_resources.h"
 
+#include <QImageReader>
+
 namespace orlenta {
 
 QString linePictureResource(LinePicture picture) {
@@ -18,8 +20,14 @@ QPixmap linePixmap(LinePicture picture, qreal devicePixelRatio) {
   return QPixmap(pictureResourceFor(linePictureResource(picture), devicePixelRatio));
 }
 
-QPixmap taijiPixmap(qreal devicePixelRatio) {
-  return QPixmap(pictureResourceFor(taijiPictureResource(), devicePixelRatio));
+QPixmap taijiPixmapFor(QSize box, qreal devicePixelRatio) {
+  const qreal ratio = devicePixelRatio > 0 ? devicePixelRatio : 1;
+  QImageReader reader(pictureResourceFor(taijiPictureResource(), ratio), "jpeg");
+  reader.setAutoDetectImageFormat(false);
+  reader.setScaledSize((QSizeF(box) * ratio).toSize());
+  QPixmap pixmap = QPixmap::fromImage(reader.read());
+  pixmap.setDevicePixelRatio(ratio);
+  return pixmap;
 }
 
 }  // namespace orlenta

@@ -28,6 +28,11 @@ QString pictureResourceFor(const QString& resource, qreal devicePixelRatio);
 
 // The decoded pictures for a device pixel ratio; need a QGuiApplication.
 QPixmap linePixmap(LinePicture picture, qreal devicePixelRatio = 1);
-QPixmap taijiPixmap(qreal devicePixelRatio = 1);
+// The Taiji picture decoded straight at the size of the box that shows it
+// (device-independent pixels) on a device of the given pixel ratio: the JPEG
+// decoder scales while it decodes, which costs a fraction of decoding every
+// pixel and scaling them afterwards (the main window's 90 x 90 box shows a
+// quarter of the picture's width).
+QPixmap taijiPixmapFor(QSize box, qreal devicePixelRatio = 1);
 
 }  // namespace orlenta

@@ -6,9 +6,12 @@
 
 #include <QByteArray>
 #include <QCryptographicHash>
+#include <QImage>
 #include <QPixmap>
 #include <QSize>
 
+#include <cmath>
+#include <cstdlib>
 #include <optional>
 #include <ostream>
 
@@ -101,7 +104,7 @@ TEST(PictureResourceTest, NamesAreTheAgreedResourcePaths) {
 TEST(PictureResourceTest, PixmapsLoad) {
   EXPECT_EQ(QPixmap(linePictureResource(LinePicture::Yang)).size(), QSize(60, 10));
   EXPECT_EQ(QPixmap(linePictureResource(LinePicture::Yin)).size(), QSize(60, 10));
-  EXPECT_EQ(taijiPixmap().size(), QSize(360, 360));
+  EXPECT_EQ(QPixmap(taijiPictureResource()).size(), QSize(360, 360));
 }
 
 // Drawn into windows laid out pixel by pixel: the generator's "@2x" variants
@@ -152,9 +155,36 @@ TEST(PictureResourceTest, PixmapsForARatioKeepTheirLayoutSize) {
       EXPECT_EQ(pixmap.size(), QSize(60, 10) * loaded);
       EXPECT_EQ(pixmap.deviceIndependentSize(), QSizeF(60, 10));
     }
-    const QPixmap taiji = taijiPixmap(ratio);
-    EXPECT_EQ(taiji.devicePixelRatio(), loaded);
-    EXPECT_EQ(taiji.deviceIndependentSize(), QSizeF(360, 360));
+  }
+}
+
+// The Taiji picture decoded at its box's size: the box's size in
+// device-independent pixels at every ratio, and the same picture as the
+// variant for the ratio decoded whole and scaled down smoothly (the decoder's
+// own scaling averages the pixels alike; a wrong variant, crop or stretch
+// would differ by far more).
+TEST(PictureResourceTest, TheTaijiPictureIsDecodedAtItsBoxSize) {
+  const QSize box(90, 90);
+  for (const qreal ratio : {1.0, 1.5, 2.0}) {
+    SCOPED_TRACE(ratio);
+    const QPixmap taiji = taijiPixmapFor(box, ratio);
+    EXPECT_EQ(taiji.devicePixelRatio(), ratio);
+    EXPECT_EQ(taiji.deviceIndependentSize(), QSizeF(box));
+    const QImage shown = taiji.toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage whole = QImage(pictureResourceFor(taijiPictureResource(), ratio))
+                             .scaled(shown.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                             .convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(shown.size(), (QSizeF(box) * ratio).toSize());
+    ASSERT_EQ(whole.size(), shown.size());
+    double difference = 0;
+    for (int y = 0; y < shown.height(); ++y) {
+      for (int x = 0; x < shown.width(); ++x) {
+        const QRgb a = shown.pixel(x, y);
+        const QRgb b = whole.pixel(x, y);
+        difference += std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) + std::abs(qBlue(a) - qBlue(b));
+      }
+    }
+    EXPECT_LT(difference / (3.0 * shown.width() * shown.height()), 6.0) << "mean difference per channel";
   }
 }
 

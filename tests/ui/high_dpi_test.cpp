@@ -76,8 +76,9 @@ TEST(HighDpiScreen, TaijiPictureIsItsVariantForTheScreen) {
   });
   const QLabel* picture = slot->findChild<QLabel*>(QStringLiteral("图片框1"));
   ASSERT_NE(picture, nullptr);
+  // Decoded from the variant at the box's size in device pixels.
   EXPECT_EQ(picture->pixmap().devicePixelRatio(), 2);
-  EXPECT_EQ(picture->pixmap().size(), QSize(720, 720));
+  EXPECT_EQ(picture->pixmap().size(), QSize(180, 180));
   delete slot.data();
 }
 

@@ -40,7 +40,8 @@ MainWindow::MainWindow(HandlerGate& gate, NameSearch search, MessageBoxes& messa
   QPalette red = ui_->透明标签1->palette();
   red.setColor(QPalette::WindowText, QColor(255, 0, 0));
   ui_->透明标签1->setPalette(red);
-  ui_->图片框1->setPixmap(taijiPixmap(ui_->图片框1->devicePixelRatio()));
+  // Decoded at the size the box shows it, which it then draws as it is.
+  ui_->图片框1->setPixmap(taijiPixmapFor(ui_->图片框1->size(), ui_->图片框1->devicePixelRatio()));
 
   searchBox_ = new EditBoxEvents(*ui_->编辑框1, gate);
   new SelectionHiddenWithoutFocus(*ui_->编辑框1);

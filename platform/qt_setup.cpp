@@ -6,6 +6,7 @@
 #include <QtGlobal>
 #include <cstdio>
 
+#include "platform/font_configuration_ahead.h"
 #include "platform/preferred_platform.h"
 
 namespace orlenta {
@@ -52,7 +53,11 @@ std::unique_ptr<QApplication> makeApplication(int& argc, char** argv) {
   const std::optional<std::string> platform = preferredPlatform(currentDisplayEnvironment());
   const bool platformWasSet = qEnvironmentVariableIsSet(kPlatform);  // set, but empty
   if (platform) qputenv(kPlatform, QByteArray::fromStdString(*platform));
+  // Started once the environment is as the constructor needs it, and waited
+  // for before it changes again: fontconfig reads the environment.
+  std::future<void> fontConfiguration = loadFontConfigurationAhead();
   auto application = std::make_unique<QApplication>(argc, argv);
+  if (fontConfiguration.valid()) fontConfiguration.wait();
   if (platform && platformWasSet) qputenv(kPlatform, QByteArray());
   else if (platform) qunsetenv(kPlatform);
   if (withoutOpenGlDriver) {

@@ -13,6 +13,7 @@
 //   A user's own QT_XCB_GL_INTEGRATION is left as it is.
 // - Where an X display is there, X is preferred even on a Wayland desktop
 //   (see preferred_platform.h); a user's own QT_QPA_PLATFORM stands.
+// - The font configuration is read meanwhile (font_configuration_ahead.h).
 
 #include <QApplication>
 #include <memory>

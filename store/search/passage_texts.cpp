@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <limits>
 #include <set>
 #include <utility>
 
@@ -78,6 +79,19 @@ std::vector<Passage> readNotes(外部数据库& db, const std::string& statement
   return notes;
 }
 
+// The text's distinct characters in the order they first come, at most `most`.
+std::vector<std::string> distinctCharactersOf(const std::string& text,
+                                              std::size_t most = std::numeric_limits<std::size_t>::max()) {
+  std::vector<std::string> characters;
+  for (const std::string_view character : utf8CharactersOf(text)) {
+    if (characters.size() == most) break;
+    if (std::find(characters.begin(), characters.end(), character) == characters.end()) {
+      characters.emplace_back(character);
+    }
+  }
+  return characters;
+}
+
 std::shared_ptr<const PassageIndex> indexOf(std::vector<Passage> passages) {
   if (passages.empty()) return nullptr;
   return std::make_shared<const PassageIndex>(std::move(passages));
@@ -87,13 +101,7 @@ std::shared_ptr<const PassageIndex> indexOf(std::vector<Passage> passages) {
 
 HoldingCondition holdingCondition(const std::string& searchable) {
   constexpr std::size_t kCharactersChecked = 4;
-  std::vector<std::string> characters;
-  for (const std::string_view character : utf8CharactersOf(searchable)) {
-    if (characters.size() == kCharactersChecked) break;
-    if (std::find(characters.begin(), characters.end(), character) == characters.end()) {
-      characters.emplace_back(character);
-    }
-  }
+  const std::vector<std::string> characters = distinctCharactersOf(searchable, kCharactersChecked);
   std::string simplified;
   std::string traditional;
   for (std::size_t i = 0; i < characters.size(); ++i) {
@@ -106,12 +114,7 @@ HoldingCondition holdingCondition(const std::string& searchable) {
 }
 
 std::optional<bool> textsUseEveryCharacterOf(外部数据库& db, const std::string& searchable) {
-  std::vector<std::string> characters;
-  for (const std::string_view character : utf8CharactersOf(searchable)) {
-    if (std::find(characters.begin(), characters.end(), character) == characters.end()) {
-      characters.emplace_back(character);
-    }
-  }
+  const std::vector<std::string> characters = distinctCharactersOf(searchable);
   std::string statement = "select character from text_characters where character in (";
   for (std::size_t i = 0; i < characters.size(); ++i) statement += i ? ",?" : "?";
   statement += ")";

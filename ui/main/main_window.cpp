@@ -1,5 +1,7 @@
 #include "ui/main/main_window.h"
 
+#include <QFontMetrics>
+#include <QLabel>
 #include <QPushButton>
 #include <QShortcut>
 #include <QTimer>
@@ -73,6 +75,10 @@ MainWindow::MainWindow(HandlerGate& gate, NameSearch search, MessageBoxes& messa
           request(&MainWindow::castingRequested));
   connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_H), this), &QShortcut::activated, this,
           request(&MainWindow::journalRequested));
+
+  // Run when the event loop first runs: at start, that is while the window
+  // system maps the new window and before it asks for the first paint.
+  QMetaObject::invokeMethod(this, &MainWindow::openFacesOfFirstFrame, Qt::QueuedConnection);
 }
 
 MainWindow::~MainWindow() = default;
@@ -171,6 +177,17 @@ std::optional<Choice> MainWindow::chooseSelectedMatch() {
 std::optional<Choice> MainWindow::lookUp(const QString& text) {
   searchBox_->writeText(text);
   return chooseSelectedMatch();
+}
+
+// The faces that only the first paint would open (the banner's bold 宋体, the
+// Chinese of the buttons' labels), each a large font file: opened now, by
+// laying out the controls' texts, the paint finds them ready.
+void MainWindow::openFacesOfFirstFrame() {
+  const QLabel* banner = ui_->透明标签1;
+  QFontMetrics(banner->font()).horizontalAdvance(banner->text());
+  for (const QPushButton* button : {ui_->按钮_确定, ui_->按钮_起卦, ui_->按钮_记录}) {
+    QFontMetrics(button->font()).horizontalAdvance(button->text());
+  }
 }
 
 void MainWindow::showAbout() { messageBoxes_.show(aboutText(), QStringLiteral("关于："), MessageStyle::Information); }

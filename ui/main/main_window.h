@@ -74,6 +74,7 @@ class MainWindow : public TopLevelWindow {
   void runChoice();
   std::optional<Choice> chooseSelectedMatch();
   void showAbout();
+  void openFacesOfFirstFrame();
 
   std::unique_ptr<Ui::MainWindow> ui_;
   NameSearch search_;

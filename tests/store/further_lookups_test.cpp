@@ -376,7 +376,13 @@ TEST_F(NoteLookUpTest, TheCharacterListAnswersForTheCharactersItLacks) {
   EXPECT_EQ(itemsFor("之谓道"), Items{"系辞上 · 第五章  一阴一阳之谓道，继之者善…"});
   EXPECT_TRUE(itemsFor("请输入卦名").empty());
 
-  ASSERT_TRUE(test::makeDatabase(path, "DELETE FROM text_characters WHERE character IN ('盛', '谓');"));
+  // The changed file is made beside it and moved in, so that it is another
+  // file (the store may still be reading the first one on a worker).
+  const std::string changed = dir.file("changed.mdb");
+  ASSERT_TRUE(test::makeDatabase(changed, kHexagrams + kTraditionalNames + kPassages + kNotes +
+                                              test::readBytes(ORLENTA_TEXT_CHARACTERS_SQL) +
+                                              "DELETE FROM text_characters WHERE character IN ('盛', '谓');"));
+  std::filesystem::rename(changed, path);
   EXPECT_TRUE(itemsFor("阳数之盛").empty());
   EXPECT_TRUE(itemsFor("之谓道").empty());
   EXPECT_EQ(itemsFor("潛藏"), Items{"乾为天 · 初九 · 本義  潛藏也龍陽物也"});

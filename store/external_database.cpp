@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <climits>
 #include <cstring>
-#include <string>
 #include <system_error>
 #include <utility>
 
@@ -56,23 +55,11 @@ bool meansUnreadable(int resultCode) {
 }
 
 // Whether SQLite finds nothing wrong with the file's pages ("ok" from its
-// quick check, which reads every page once). Each page is needed only while
-// its tree is walked: a small page cache keeps the check from filling the
-// heap with the whole file (it ran more than twice as long), and the
-// connection's own cache size is given back after it.
+// quick check, which reads every page once).
 bool passesQuickCheck(sqlite3* db) {
-  Statement cacheSize(db, "PRAGMA cache_size");
-  const std::int64_t ownCacheSize = cacheSize.step() == SQLITE_ROW ? cacheSize.integer(0) : 0;
-  sqlite3_exec(db, "PRAGMA cache_size = -64", nullptr, nullptr, nullptr);  // KiB
-  bool passed = false;
-  {
-    Statement check(db, "PRAGMA quick_check(1)");
-    passed = check.ok() && check.step() == SQLITE_ROW && check.text(0) == "ok" && check.step() == SQLITE_DONE;
-  }
-  if (ownCacheSize != 0) {
-    sqlite3_exec(db, ("PRAGMA cache_size = " + std::to_string(ownCacheSize)).c_str(), nullptr, nullptr, nullptr);
-  }
-  return passed;
+  Statement check(db, "PRAGMA quick_check(1)");
+  if (!check.ok() || check.step() != SQLITE_ROW) return false;
+  return check.text(0) == "ok" && check.step() == SQLITE_DONE;
 }
 
 bool compiles(sqlite3* db, const std::string& statement) { return Statement(db, statement).ok(); }

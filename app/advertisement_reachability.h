@@ -5,6 +5,7 @@
 // connection, no answer in time), the browser could only show its own error
 // page, whose title is never "广告", so the engine is not worth starting.
 
+#include <QString>
 #include <QUrl>
 #include <chrono>
 #include <functional>
@@ -24,7 +25,15 @@ inline constexpr std::chrono::milliseconds kReachabilityWait(10000);
 // connection is refused, reset or unroutable, or nothing has come after
 // `wait`. Nothing is called when `context` is gone by then. Call from the
 // user-interface thread, with an application object.
-void checkReachable(const QUrl& url, QObject& context, std::chrono::milliseconds wait,
+//
+// The request is made by the reachability module at `module` (an absolute
+// path), loaded on a thread of its own at the first call. Without a whole
+// module nothing can be asked, and `done` is told true: the browser judges
+// the page as it did before there was a check.
+void checkReachable(const QString& module, const QUrl& url, QObject& context, std::chrono::milliseconds wait,
                     std::function<void(bool reachable)> done);
+
+// The reachability module's path beside the file `besideFile` (an absolute path).
+QString reachabilityModuleBeside(const QString& besideFile);
 
 }  // namespace orlenta

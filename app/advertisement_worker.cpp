@@ -98,11 +98,12 @@ void startPanelAfterFirstFrame(AdvertisementView& view, const HandlerGate& handl
             if (!guard || !handlers.isOpen()) return;
             // The engine starts only when a server is there to answer: without
             // one its navigation could only fail, and the panel learns that now.
-            checkReachable(url, *guard, kReachabilityWait, [guard, &handlers, module](bool reachable) {
-              if (!guard || !handlers.isOpen()) return;
-              if (reachable) startBrowser(*guard, handlers, module);
-              else guard->reportUnreachable();
-            });
+            checkReachable(reachabilityModuleBeside(module), url, *guard, kReachabilityWait,
+                           [guard, &handlers, module](bool reachable) {
+                             if (!guard || !handlers.isOpen()) return;
+                             if (reachable) startBrowser(*guard, handlers, module);
+                             else guard->reportUnreachable();
+                           });
           });
         });
       });

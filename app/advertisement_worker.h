@@ -14,8 +14,9 @@ class HandlerGate;
 // Starts the panel's browser (and with it the web engine, which holds this
 // thread for a moment): once the panel's window has shown its first frame
 // and the panel has been asked for a page, and the user's input has been
-// quiet for half a second, one plain request asks whether the page's server
-// answers. When it does not, the panel is told that the
+// quiet for half a second, one plain request, made by the reachability
+// module beside `browserModule`, asks whether the page's server answers
+// (without that module the browser starts as if it did). When it does not, the panel is told that the
 // page cannot be reached (a failed navigation, with no document) and the
 // engine is never loaded. When it does, on X, with the browser host program
 // beside `browserModule`, the panel starts at once with its browser in the

@@ -30,6 +30,7 @@ expected=(
   lib/orlenta/orlenta
   lib/orlenta/六十四.mdb
   lib/orlenta/orlenta-webengine.so
+  lib/orlenta/orlenta-network.so
   lib/orlenta/orlenta-browser
   bin/orlenta
   share/applications/$app_id.desktop

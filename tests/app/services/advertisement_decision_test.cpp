@@ -8,6 +8,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
+#include <filesystem>
 #include <memory>
 #include <ostream>
 #include <vector>
@@ -55,9 +56,10 @@ class AdvertisementPanelFixture : public ::testing::Test {
   }
 
   // The created step's part: update.ini, counter 1, then the workers.
-  void startServicesWith(const QUrl& advertisementUrl) {
+  void startServicesWith(const QUrl& advertisementUrl,
+                         const std::string& browserModule = test::embeddedBrowserModulePath()) {
     services = std::make_unique<ProgramStartupServices>(directory.path(), state, *view, advertisementUrl,
-                                                        "http://u.example/update/", test::embeddedBrowserModulePath());
+                                                        "http://u.example/update/", browserModule);
     services->setAdvertisementDecidedObserver([this](bool visible) { decisions.push_back(visible); });
     services->writeUpdateSettings();
     state.browserEventCounter = 1;
@@ -224,6 +226,39 @@ TEST_F(AdvertisementPanelFixture, RequestWaitsForThePanelToStartAfterTheFirstFra
   EXPECT_FALSE(view->isHidden());
   EXPECT_TRUE(view->isPageShown());
 }
+
+// The reachability module beside the browser module asks first, and a
+// refused address never starts the browser; without that module the browser
+// starts and its failed navigation decides, as before there was a check.
+class RefusedAddress : public AdvertisementPanelFixture, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(RefusedAddress, StartsTheBrowserOnlyWithoutTheReachabilityModule) {
+  const bool reachabilityModuleBeside = GetParam();
+  std::string module = test::embeddedBrowserModulePath();
+  if (!reachabilityModuleBeside) {
+    // The browser module alone, in a directory of its own.
+    const std::filesystem::path alone = directory.path() / "alone";
+    std::filesystem::create_directories(alone);
+    std::filesystem::copy_file(module, alone / kEmbeddedBrowserModule);
+    module = (alone / kEmbeddedBrowserModule).string();
+  }
+  startServicesWith(test::TinyHttpServer::refusedUrl(QStringLiteral("/gg")), module);
+  bool started = false;
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] {
+        started = started || view->isStarted();
+        return !decisions.empty();
+      },
+      kLoadWaitMilliseconds));
+  EXPECT_EQ(decisions, std::vector<bool>{false});
+  EXPECT_TRUE(view->isHidden());
+  EXPECT_EQ(started, !reachabilityModuleBeside);
+}
+
+INSTANTIATE_TEST_SUITE_P(Modules, RefusedAddress, ::testing::Values(true, false),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                           return info.param ? "ReachabilityModuleBeside" : "BrowserModuleAlone";
+                         });
 
 TEST_F(AdvertisementPanelFixture, NoStartOnceTheProgramIsEnding) {
   startServicesWith(server.url(QStringLiteral("/gg")));

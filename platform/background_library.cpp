@@ -38,6 +38,10 @@ class LoadingThread final : public QObject {
 
 }  // namespace
 
+LibraryFunction loadLibraryFunction(const QString& path, const QByteArray& symbol) {
+  return loadAndResolve(path.toLocal8Bit(), symbol);
+}
+
 void loadLibraryInBackground(const QString& path, const QByteArray& symbol, QObject& context,
                              std::function<void(LibraryFunction)> loaded) {
   QPointer<QObject> guard(&context);

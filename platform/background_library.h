@@ -14,6 +14,11 @@ namespace orlenta {
 
 using LibraryFunction = void (*)();
 
+// Loads the library file `path` here and now (when it is whole) and resolves
+// the function `symbol` in it; nullptr when the library or the function
+// cannot be had. The library stays loaded for the rest of the run.
+LibraryFunction loadLibraryFunction(const QString& path, const QByteArray& symbol);
+
 // Loads the library file `path` on a new detached thread and resolves the
 // function `symbol` in it; then calls `loaded` on the user-interface thread
 // with its address, or with nullptr when the library or the function cannot

@@ -35,7 +35,7 @@ description=$(field Description)
 [[ "${description%%$'\n'*}" == *hexagrams* ]] || fail "Description: $description"
 [[ "$description" == *$'\n'*Orlenta* ]] || fail "no long description: $description"
 depends=$(field Depends)
-for library in libqt6widgets6 libqt6webenginewidgets6 libqt6network6 libsqlite3-0 libc6; do
+for library in libqt6widgets6 libqt6webenginewidgets6 libqt6network6 libqt6printsupport6 libsqlite3-0 libc6; do
   grep -q "\b$library\b" <<<"$depends" || fail "Depends lacks $library: $depends"
 done
 recommends=$(field Recommends)
@@ -45,7 +45,7 @@ done
 
 contents=$(dpkg-deb -c "$deb")
 packaged=(./usr/lib/orlenta/orlenta ./usr/lib/orlenta/六十四.mdb ./usr/lib/orlenta/orlenta-webengine.so
-          ./usr/lib/orlenta/orlenta-network.so
+          ./usr/lib/orlenta/orlenta-network.so ./usr/lib/orlenta/orlenta-printing.so
           ./usr/lib/orlenta/orlenta-browser
           "./usr/share/applications/$app_id.desktop"
           "./usr/share/metainfo/$app_id.metainfo.xml"

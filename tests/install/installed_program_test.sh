@@ -31,6 +31,7 @@ expected=(
   lib/orlenta/六十四.mdb
   lib/orlenta/orlenta-webengine.so
   lib/orlenta/orlenta-network.so
+  lib/orlenta/orlenta-printing.so
   lib/orlenta/orlenta-browser
   bin/orlenta
   share/applications/$app_id.desktop

@@ -430,9 +430,10 @@ TEST_F(ReaderOutputTest, TheKeysSuggestADatedNameInDocumentsAndSaveTheCastTheRea
 TEST_F(ReaderOutputTest, ThePrintPreviewPaintsWhatThePdfHolds) {
   const QString printed = QString::fromStdString(dir.file("printed.pdf"));
   int runs = 0;
-  reader().output().setPrintRunner([&](QWidget*, const std::function<void(QPrinter&)>& paint) {
+  reader().output().setPrintRunner([&](QWidget*, const std::function<void(QPagedPaintDevice&)>& paint) {
     ++runs;
     QPrinter printer(QPrinter::HighResolution);
+    printer.setFullPage(true);  // as the printing module's printer
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(printed);
     printer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
@@ -561,8 +562,9 @@ TEST_F(ReaderOutputTest, APlainLookUpHasNoCastPartAndNoRule) {
 // The printer's paper is kept: printing lays the pages out on it, not on A4.
 TEST_F(ReaderOutputTest, PrintingUsesThePrintersPaper) {
   const QString printed = QString::fromStdString(dir.file("letter.pdf"));
-  reader().output().setPrintRunner([&](QWidget*, const std::function<void(QPrinter&)>& paint) {
+  reader().output().setPrintRunner([&](QWidget*, const std::function<void(QPagedPaintDevice&)>& paint) {
     QPrinter printer(QPrinter::HighResolution);
+    printer.setFullPage(true);  // as the printing module's printer
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(printed);
     printer.setPageLayout(readingPageLayout(QPageSize(QPageSize::Letter)));
@@ -570,6 +572,28 @@ TEST_F(ReaderOutputTest, PrintingUsesThePrintersPaper) {
   });
   press(Qt::Key_P, Qt::ControlModifier);
   EXPECT_TRUE(runTool(QStringLiteral("pdfinfo"), {printed}).contains(QStringLiteral("pts (letter)")));
+}
+
+// Without its printing module (no file, or one cut short) the program says
+// that it cannot print, and names the module, instead of showing nothing.
+TEST_F(ReaderOutputTest, WithoutThePrintingModulePrintingSaysSo) {
+  const QString cutShort = QString::fromStdString(dir.file("orlenta-printing.so"));
+  {
+    QFile file(cutShort);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(
+        "\x7f"
+        "ELF");
+  }
+  for (const QString& module : {QString::fromStdString(dir.file("absent.so")), cutShort}) {
+    SCOPED_TRACE(module.toStdString());
+    boxes.shown.clear();
+    reader().output().setPrintingModule(module);
+    press(Qt::Key_P, Qt::ControlModifier);
+    ASSERT_EQ(boxes.shown.size(), 1);
+    EXPECT_TRUE(boxes.shown[0].contains(QStringLiteral("无法打印"))) << boxes.shown[0].toStdString();
+    EXPECT_TRUE(boxes.shown[0].contains(module)) << boxes.shown[0].toStdString();
+  }
 }
 
 TEST_F(ReaderOutputTest, AFolderChosenAsTheFileIsNamedInAMessage) {
@@ -647,9 +671,10 @@ TEST_F(ReadingOutputTest, TheJournalWindowPrintsAndSavesThePictureWithItsKeys) {
       *window, builtDatabasePath(), ReaderSettingsFile(QString::fromStdString(dir.file("reader.ini"))), boxes);
   const QString printed = QString::fromStdString(dir.file("printed.pdf"));
   int prints = 0;
-  output.setPrintRunner([&](QWidget*, const std::function<void(QPrinter&)>& paint) {
+  output.setPrintRunner([&](QWidget*, const std::function<void(QPagedPaintDevice&)>& paint) {
     ++prints;
     QPrinter printer(QPrinter::HighResolution);
+    printer.setFullPage(true);  // as the printing module's printer
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(printed);
     printer.setPageLayout(readingPageLayout());

@@ -6,15 +6,15 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMenu>
-#include <QPrintPreviewDialog>
-#include <QPrinter>
-#include <QPrinterInfo>
 #include <QSaveFile>
 #include <QStandardPaths>
 #include <QStyle>
 #include <QToolButton>
 
+#include "platform/background_library.h"
 #include "platform/message_boxes.h"
+#include "platform/program_directory.h"
+#include "printing/printing_module.h"
 #include "ui/output/png_file.h"
 #include "ui/output/reading_pages.h"
 #include "ui/output/save_target.h"
@@ -37,16 +37,6 @@ QString systemFileChooser(QWidget* parent, const QString& title, const QString& 
   return dialog.selectedFiles().front();
 }
 
-void previewAndPrint(QWidget* parent, const std::function<void(QPrinter&)>& paint) {
-  QPrinter printer(QPrinter::HighResolution);
-  printer.setFullPage(true);
-  printer.setPageLayout(readingPageLayout(QPrinterInfo(printer).defaultPageSize()));
-  QPrintPreviewDialog preview(&printer, parent);
-  QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview,
-                   [&paint](QPrinter* target) { paint(*target); });
-  preview.exec();
-}
-
 QString safeFileName(QString name) {
   static const QString forbidden = QStringLiteral("/\\:*?\"<>|");
   for (QChar& c : name)
@@ -66,7 +56,10 @@ ReadingOutput::ReadingOutput(QWidget& window, std::string databasePath, MessageB
       sheets_(std::move(sheets)),
       script_(std::move(script)),
       chooseFile_(systemFileChooser),
-      runPrint_(previewAndPrint) {
+      runPrint_([this](QWidget* parent, const std::function<void(QPagedPaintDevice&)>& paint) {
+        previewAndPrint(parent, paint);
+      }),
+      printingModule_(QString::fromStdString(fileInDirectory(executableDirectory(), kPrintingModule))) {
   const auto action = [this](const QString& text, const QKeySequence& keys, auto slot) {
     auto* made = new QAction(text, &window_);
     made->setShortcut(keys);
@@ -186,10 +179,19 @@ void ReadingOutput::print() {
   const std::vector<ReadingSheet> sheets = sheets_();
   if (sheets.empty()) return;
   const ReadingDocumentOptions options = this->options();
-  runPrint_(&window_, [&](QPrinter& printer) {
-    printer.setFullPage(true);
-    paintReadingPages(printer, store_, sheets, options);
-  });
+  runPrint_(&window_, [&](QPagedPaintDevice& printer) { paintReadingPages(printer, store_, sheets, options); });
+}
+
+void ReadingOutput::previewAndPrint(QWidget* parent, const std::function<void(QPagedPaintDevice&)>& paint) {
+  const auto run =
+      reinterpret_cast<PreviewAndPrintFunction>(loadLibraryFunction(printingModule_, kPreviewAndPrintSymbol));
+  if (!run) {
+    messageBoxes_->show(QStringLiteral("无法打印：找不到打印模块 %1。").arg(printingModule_), QStringLiteral("打印"),
+                        MessageStyle::Exclamation);
+    return;
+  }
+  run(
+      parent, [](const QPageSize& printerPaper) { return readingPageLayout(printerPaper); }, paint);
 }
 
 }  // namespace orlenta

@@ -9,7 +9,9 @@
 // that replaces it only when complete; a file that cannot be written is
 // named in a message and nothing is left behind. Printing shows the print
 // preview, whose printer paints what the PDF holds, on the printer's default
-// paper (A4 when it reports none; the PDF is always A4).
+// paper (A4 when it reports none; the PDF is always A4); the preview comes
+// from the printing module beside the program, loaded at the first print,
+// and without it a message says that printing is not available.
 
 #include <QIcon>
 #include <QObject>
@@ -24,7 +26,7 @@
 #include "ui/output/reading_document.h"
 
 class QAction;
-class QPrinter;
+class QPagedPaintDevice;
 class QToolButton;
 class QWidget;
 
@@ -41,8 +43,9 @@ class ReadingOutput : public QObject {
   // Asks for the file to save to; an empty path cancels.
   using FileChooser =
       std::function<QString(QWidget* parent, const QString& title, const QString& suggested, const QString& filter)>;
-  // Shows the printer's dialogs and paints through `paint` when the user prints.
-  using PrintRunner = std::function<void(QWidget* parent, const std::function<void(QPrinter&)>& paint)>;
+  // Shows the printer's dialogs and paints through `paint`, on a printer set
+  // to paint its full page, when the user prints.
+  using PrintRunner = std::function<void(QWidget* parent, const std::function<void(QPagedPaintDevice&)>& paint)>;
 
   // `window` gets the three actions and owns this object; `messageBoxes`
   // must outlive it (null: the real message boxes).
@@ -61,6 +64,9 @@ class ReadingOutput : public QObject {
   void setAvailable(bool available);
   void setFileChooser(FileChooser chooser) { chooseFile_ = std::move(chooser); }
   void setPrintRunner(PrintRunner runner) { runPrint_ = std::move(runner); }
+  // The printing module the default print runner loads (beside the program
+  // unless set).
+  void setPrintingModule(QString path) { printingModule_ = std::move(path); }
   void setMessageBoxes(MessageBoxes& messageBoxes) { messageBoxes_ = &messageBoxes; }
   // Notes under the passages (the reader's commentary layers, when it shows them).
   void setCommentary(CommentaryNotes commentary) { commentary_ = std::move(commentary); }
@@ -79,6 +85,7 @@ class ReadingOutput : public QObject {
  private:
   QString chooseTarget(const QString& title, const QString& suffix, const QString& filter);
   bool write(const QString& path, const std::function<bool(QIODevice&)>& writer);
+  void previewAndPrint(QWidget* parent, const std::function<void(QPagedPaintDevice&)>& paint);
 
   QWidget& window_;
   PassageStore store_;
@@ -89,6 +96,7 @@ class ReadingOutput : public QObject {
   CommentaryNotes commentary_;
   FileChooser chooseFile_;
   PrintRunner runPrint_;
+  QString printingModule_;
   QAction* print_;
   QAction* pdf_;
   QAction* picture_;

@@ -2,13 +2,16 @@
 # The program starts without Qt WebEngine and Qt Quick: the executable does
 # not link them; the embedded browser module beside it does. The browser host
 # program, beside them, gets the engine from the module too. Nor does it link
-# Qt Network: the reachability module beside it does.
+# Qt Network or Qt Print Support: the reachability and printing modules
+# beside it do.
 #   linked_libraries_test.sh <program> <embedded browser module> <browser host> <reachability module>
+#                            <printing module>
 set -euo pipefail
 program=$1
 module=$2
 host=$3
 reachability=$4
+printing=$5
 fail() { echo "FAILED: $*" >&2; exit 1; }
 needed() { readelf -d "$1" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p'; }
 
@@ -24,9 +27,11 @@ grep -q 'libQt6WebEngineWidgets' <<<"$(needed "$module")" || fail "the module do
 if grep -E 'libQt6(WebEngine|Quick|Qml)' <<<"$(needed "$host")"; then
   fail "the browser host links the web engine's libraries instead of loading the module"
 fi
-if grep -E 'libQt6Network' <<<"$program_libraries"; then
-  fail "the program links Qt Network instead of loading the reachability module"
+if grep -E 'libQt6(Network|PrintSupport)' <<<"$program_libraries"; then
+  fail "the program links Qt Network or Qt Print Support instead of loading its modules"
 fi
 [ "$(dirname "$reachability")" = "$(dirname "$program")" ] || fail "the reachability module is not beside the program"
 grep -q 'libQt6Network' <<<"$(needed "$reachability")" || fail "the reachability module does not link Qt Network"
+[ "$(dirname "$printing")" = "$(dirname "$program")" ] || fail "the printing module is not beside the program"
+grep -q 'libQt6PrintSupport' <<<"$(needed "$printing")" || fail "the printing module does not link Qt Print Support"
 echo "ok"

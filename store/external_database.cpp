@@ -156,6 +156,10 @@ std::future<外部数据库::PageCheck> 外部数据库::checkPagesAhead(const s
     const std::optional<FileVersion> version = versionOf(path);
     const sqlite::Connection db = sqlite::openReadOnly(path, static_cast<int>(kDefaultBusyTimeout.count()));
     if (!db || !looksLikeDatabase(db.get())) return result;
+    // A connection of its own, read once and closed: a small page cache keeps
+    // the whole file from passing through the heap on this thread, which
+    // runs beside the start of the window.
+    sqlite3_exec(db.get(), "PRAGMA cache_size = -64", nullptr, nullptr, nullptr);
     result.passed = passesQuickCheck(db.get());
     // Counted only for a version that did not change under the check.
     if (version && versionOf(path) == version) result.version = version;

@@ -16,9 +16,9 @@ class HandlerGate;
 // and the panel has been asked for a page, and the user's input has been
 // quiet for half a second, one plain request, made by the reachability
 // module beside `browserModule`, asks whether the page's server answers
-// (without that module the browser starts as if it did). When it does not, the panel is told that the
-// page cannot be reached (a failed navigation, with no document) and the
-// engine is never loaded. When it does, on X, with the browser host program
+// (without that module the browser starts as if it did). When it does not,
+// the panel is told that the page cannot be reached (a failed navigation,
+// with no document) and the engine is never loaded. When it does, on X, with the browser host program
 // beside `browserModule`, the panel starts at once with its browser in the
 // host's process (the engine never loads in this one, and a panel decided
 // hidden ends that process); elsewhere the embedded browser module

@@ -11,7 +11,7 @@
 #include <functional>
 
 #include "browser_host/browser_pipe.h"
-#include "tests/app/services/tiny_http_server.h"
+#include "tests/support/tiny_http_server.h"
 
 namespace orlenta {
 namespace {

@@ -13,8 +13,8 @@
 #include <memory>
 #include <optional>
 
-#include "tests/app/services/tiny_http_server.h"
 #include "tests/support/embedded_browser_module.h"
+#include "tests/support/tiny_http_server.h"
 #include "ui/main/embedded_browser.h"
 
 namespace orlenta {

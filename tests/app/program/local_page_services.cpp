@@ -5,7 +5,7 @@
 #include "app/program_startup_services.h"
 #include "app/start_routine.h"
 #include "tests/app/program/program_run.h"
-#include "tests/app/services/tiny_http_server.h"
+#include "tests/support/tiny_http_server.h"
 
 namespace orlenta::test {
 namespace {

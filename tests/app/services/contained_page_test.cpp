@@ -17,9 +17,9 @@
 #include <QWebEngineView>
 #include <QWidget>
 
-#include "tests/app/services/tiny_http_server.h"
 #include "tests/support/embedded_browser_module.h"
 #include "tests/support/temporary_directory.h"
+#include "tests/support/tiny_http_server.h"
 #include "ui/main/advertisement_view.h"
 
 namespace orlenta {

@@ -1,4 +1,4 @@
-#include "tests/app/services/tiny_http_server.h"
+#include "tests/support/tiny_http_server.h"
 
 #include <QTcpSocket>
 #include <QTimer>

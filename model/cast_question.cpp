@@ -49,4 +49,12 @@ std::string castQuestionIn(std::string_view searchText, const CoinCast& cast, st
   return std::string(question);
 }
 
+std::string castQuestionOf(std::string_view asked) {
+  std::string oneLine;
+  for (const char c : asked) {
+    if (c != '\0') oneLine += (c == '\n' || c == '\r') ? ' ' : c;
+  }
+  return std::string(trimmed(oneLine));
+}
+
 }  // namespace orlenta

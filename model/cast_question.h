@@ -14,4 +14,9 @@ namespace orlenta {
 // names (`names`: "水火既济之泽雷随", a match copied into the box).
 std::string castQuestionIn(std::string_view searchText, const CoinCast& cast, std::string_view names);
 
+// A question asked with a cast (in the casting window, say) as the journal
+// keeps it, the same as castQuestionIn reads it back from the cast's search
+// text (castSearchText): on one line, without NULs, blanks around it trimmed.
+std::string castQuestionOf(std::string_view asked);
+
 }  // namespace orlenta

@@ -87,6 +87,17 @@ std::optional<CoinCast> coinCastIn(std::string_view searchText) {
   return cast;
 }
 
+std::optional<CoinCast> coinCastOf(std::string_view benCode, const MovingLines& moving) {
+  if (benCode.size() != 6) return std::nullopt;
+  std::string digits;
+  for (std::size_t line = 0; line < 6; ++line) {
+    if (benCode[line] != '0' && benCode[line] != '1') return std::nullopt;
+    const bool yang = benCode[line] == '1';
+    digits += moving[line] ? (yang ? '9' : '6') : (yang ? '7' : '8');
+  }
+  return coinCastIn(digits);
+}
+
 std::string castItemText(const CoinCast& cast, std::string_view benName, std::string_view bianName) {
   std::string text = cast.digits + " ";
   text += benName;

@@ -38,6 +38,13 @@ bool hasMovingLine(const MovingLines& moving);
 // "789678", optionally followed by a blank and any text ("789678 水火既济").
 std::optional<CoinCast> coinCastIn(std::string_view searchText);
 
+// The cast of a 本卦 ("101010", bottom line first) with these lines moving;
+// nothing unless the code is six lines of 0 and 1.
+std::optional<CoinCast> coinCastOf(std::string_view benCode, const MovingLines& moving);
+
+// Whether two casts throw the same six lines.
+inline bool sameLines(const CoinCast& a, const CoinCast& b) { return a.benCode == b.benCode && a.moving == b.moving; }
+
 // The match-list text of a cast: its digits, a blank and the 本卦's name,
 // then "之" and the 变卦's name when a line moves: "789678 水火既济之泽雷随".
 // Read back by coinCastIn it gives the same cast.

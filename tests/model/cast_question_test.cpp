@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "model/cast_question.h"
+#include "model/casting.h"
 
 namespace orlenta {
 namespace {
@@ -31,6 +35,21 @@ TEST(CastQuestion, WhatFollowsTheCast) {
     const std::optional<CoinCast> cast = coinCastIn(c.castDigits);
     ASSERT_TRUE(cast);
     EXPECT_EQ(castQuestionIn(c.searchText, *cast, c.names), c.question);
+  }
+}
+
+// A question handed on with the cast itself is kept as the search box would
+// read it back from the cast's search text.
+TEST(CastQuestion, AskedWithTheCastAsTheSearchTextWouldGiveIt) {
+  const std::optional<CoinCast> cast = coinCastIn("789678");
+  ASSERT_TRUE(cast);
+  for (const std::string& asked :
+       std::vector<std::string>{"", "明年如何", "  明年如何 ", "\t明年\t如何\u3000", "两行\n问题\r", "问：问过", "　",
+                                "有卦字", "水火既济之泽雷随", std::string("含\0零", 7)}) {
+    SCOPED_TRACE(asked);
+    std::string searchText = castSearchText(cast->digits, asked);
+    std::erase(searchText, '\0');  // as the search box's text reaches the search
+    EXPECT_EQ(castQuestionOf(asked), castQuestionIn(searchText, *cast, "水火既济之泽雷随"));
   }
 }
 

@@ -42,6 +42,34 @@ TEST(HexagramNumber, NearMissesStayNameSearches) {
   }
 }
 
+// A 本卦 and the lines ticked on it give the cast that throws them; the cast
+// read from its digits throws the same lines.
+TEST(CoinCast, OfACodeAndItsMovingLines) {
+  const struct {
+    const char* ben;
+    MovingLines moving;
+    const char* digits;
+  } cases[] = {
+      {"101010", {false, false, true, true, false, false}, "789678"},
+      {"111111", {}, "777777"},
+      {"000000", {true, true, true, true, true, true}, "666666"},
+      {"000001", {false, false, false, false, false, true}, "888889"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.digits);
+    const std::optional<CoinCast> cast = coinCastOf(c.ben, c.moving);
+    ASSERT_TRUE(cast.has_value());
+    EXPECT_EQ(cast->digits, c.digits);
+    EXPECT_TRUE(sameLines(*cast, *coinCastIn(c.digits)));
+  }
+  for (const char* ben : {"", "10101", "1010101", "10201x", "１01010"}) {
+    SCOPED_TRACE(ben);
+    EXPECT_EQ(coinCastOf(ben, {}), std::nullopt);
+  }
+  EXPECT_FALSE(sameLines(*coinCastIn("789678"), *coinCastIn("787678")));
+  EXPECT_FALSE(sameLines(*coinCastIn("789678"), *coinCastIn("789778")));
+}
+
 TEST(CoinCast, AcceptedSpellings) {
   const struct {
     const char* text;

@@ -1,9 +1,9 @@
 // Casting, the journal and re-opening readings on real widgets over the
 // built 六十四.mdb: the main window's 起卦 and 记录 (buttons and keys), the
 // casting window's ways (coins, heads, yarrow, 梅花 by time and by numbers),
-// 查看 through the search box, every chosen cast
-// saved, the journal window's filter, note, delete, export, and a journal
-// file that cannot be used.
+// 查看 handing the main window the cast, every chosen cast
+// saved once, the reading handed on to the view windows and the reader, the journal window's filter, note, delete,
+// export, and a journal file that cannot be used.
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
@@ -430,6 +430,114 @@ TEST_F(ReadingsTest, TheTypedQuestionIsKeptWhicheverWayTheCastIsChosen) {
     EXPECT_EQ(readings.front().benName, "水火既济");
     EXPECT_EQ(readings.front().bianName, "泽雷随");
   }
+}
+
+// 查看 hands the main window the cast as made, with its question as typed and
+// its way; the box shows the text a typed cast would, and the journal keeps
+// the question as the box reads it.
+TEST_F(ReadingsTest, ViewHandsOnTheCastWithItsQuestionAndWay) {
+  const struct {
+    const char* asked;
+    const char* boxText;
+    const char* kept;
+  } cases[] = {
+      {"明年如何", "789678 问：明年如何", "明年如何"},
+      {"", "789678", ""},
+      {"  迁居 ", "789678 问：迁居", "迁居"},
+      {"问：问过", "789678 问：问：问过", "问：问过"},
+      {"水火既济之泽雷随", "789678 问：水火既济之泽雷随", "水火既济之泽雷随"},
+  };
+  std::size_t saved = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.asked);
+    pressOnMain(Qt::Key_N);
+    std::optional<CastReading> handed;
+    QObject::connect(&casting(), &CastingWindow::viewRequested, &casting(),
+                     [&handed](const CastReading& cast) { handed = cast; });
+    random->draws = kCoinsFor789678;
+    childOf<QLineEdit>(casting(), "questionEdit")->setText(QString::fromUtf8(c.asked));
+    for (int line = 0; line < 6; ++line) click(childOf<QPushButton>(casting(), "tossButton"));
+    click(childOf<QPushButton>(casting(), "viewButton"));
+
+    ASSERT_TRUE(handed);
+    EXPECT_EQ(handed->cast.digits, "789678");
+    EXPECT_EQ(handed->question, c.asked);
+    EXPECT_EQ(handed->way, "三枚硬币");
+    EXPECT_EQ(handed->journalId, std::nullopt);  // saved by the one step after it opens
+    EXPECT_EQ(searchBox()->text(), QString::fromUtf8(c.boxText));
+    EXPECT_EQ(driver.listed(), QStringList{"789678 水火既济之泽雷随"});
+
+    const std::vector<Reading> journal = readings->journal().list();
+    ASSERT_EQ(journal.size(), ++saved);
+    EXPECT_EQ(journal.front().question, c.kept);
+    // The view windows hold the reading as saved.
+    const std::optional<CastReading>& shown = h.views.castReading();
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(shown->journalId, journal.front().id);
+    EXPECT_EQ(shown->question, c.kept);
+    EXPECT_EQ(shown->castAt, "2026-12-13 22:05:31");
+    EXPECT_EQ(shown->way, "三枚硬币");
+    QCoreApplication::processEvents();
+  }
+}
+
+// Whichever way a cast opens, the view windows hold it with what the journal
+// keeps of it, and the reader opened for the cast reads that value; lines
+// ticked by hand are a cast of their own, with nothing known of it.
+TEST_F(ReadingsTest, TheReaderReadsTheCastTheViewWindowsHold) {
+  choose("789678 问：迁居");
+  choose("888888 问：出行");
+  const std::vector<Reading> saved = readings->journal().list();
+  ASSERT_EQ(saved.size(), 2u);
+  ASSERT_TRUE(h.views.castReading());
+  EXPECT_EQ(h.views.castReading()->journalId, saved[0].id);
+  EXPECT_EQ(h.views.castReading()->way, "输入");
+
+  // Re-opened from the journal: its id, note and time go with it, and nothing is saved.
+  readings->openJournal();
+  table()->model()->setData(cell(1, JournalWindow::NoteColumn), QStringLiteral("应在春天"));
+  table()->setFocus();
+  table()->setCurrentIndex(cell(1, JournalWindow::TimeColumn));
+  QTest::keyClick(table(), Qt::Key_Return);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(searchBox()->text(), "789678 问：迁居");
+  EXPECT_EQ(readings->journal().list().size(), 2u);
+  ASSERT_TRUE(h.views.castReading());
+  EXPECT_EQ(h.views.castReading()->journalId, saved[1].id);
+  EXPECT_EQ(h.views.castReading()->note, "应在春天");
+
+  ASSERT_TRUE(window(ViewRole::Ben) && window(ViewRole::Bian));
+  for (ViewRole role : {ViewRole::Ben, ViewRole::Bian}) {
+    ReaderWindow* reader = h.views.sharedReader()->openForView(*window(role));
+    ASSERT_TRUE(reader);
+    ASSERT_TRUE(reader->request().cast);
+    EXPECT_EQ(reader->request().cast->journalId, saved[1].id);
+    EXPECT_EQ(reader->request().cast->question, "迁居");
+    EXPECT_EQ(reader->request().cast->castAt, saved[1].castAt);
+  }
+
+  // The third line alone ticked by hand: 789878, no question, no record.
+  h.views.chooseMovingLines({false, false, true, false, false, false});
+  ReaderWindow* reader = h.views.sharedReader()->openForView(*window(ViewRole::Ben));
+  ASSERT_TRUE(reader && reader->request().cast);
+  EXPECT_EQ(reader->request().cast->cast.digits, "789878");
+  EXPECT_EQ(reader->request().cast->journalId, std::nullopt);
+  EXPECT_EQ(reader->request().cast->question, "");
+  // The cast's own lines ticked again: the reading is the journal's again.
+  h.views.chooseMovingLines({false, false, true, true, false, false});
+  reader = h.views.sharedReader()->openForView(*window(ViewRole::Ben));
+  ASSERT_TRUE(reader && reader->request().cast);
+  EXPECT_EQ(reader->request().cast->journalId, saved[1].id);
+
+  // Any other choice forgets the cast; the lines still ticked on the new
+  // 本卦 are read alone.
+  choose("乾");
+  EXPECT_EQ(h.views.castReading(), std::nullopt);
+  reader = h.views.sharedReader()->openForView(*window(ViewRole::Ben));
+  ASSERT_TRUE(reader && reader->request().cast);
+  EXPECT_EQ(reader->request().cast->cast.digits, "779977");
+  EXPECT_EQ(reader->request().cast->journalId, std::nullopt);
+  EXPECT_EQ(reader->request().cast->question, "");
 }
 
 TEST_F(ReadingsTest, JournalListsFiltersReopensEditsNotesDeletesAndExports) {

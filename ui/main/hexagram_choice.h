@@ -4,7 +4,7 @@
 // full-text hit with the passage's page in front and, for a commentary or a
 // book, the reader at the passage).
 
-#include "journal/reading.h"
+#include "journal/cast_reading.h"
 #include "store/choice.h"
 
 namespace orlenta {
@@ -13,9 +13,10 @@ class HexagramChoice {
  public:
   virtual ~HexagramChoice() = default;
   virtual void choose(const Choice& choice) = 0;
-  // What the journal knows of the cast just chosen (its time, way, lunar
-  // date, question, note), for printing it; nothing by default.
-  virtual void castReadingKnown(const Reading& /*reading*/) {}
+  // The cast just chosen as it now stands (its question, way, lunar date
+  // and, once saved, its time and journal id): what the reader and the
+  // print-outs show of it; nothing by default.
+  virtual void castReadingKnown(const CastReading& /*cast*/) {}
 };
 
 }  // namespace orlenta

@@ -9,6 +9,8 @@
 #include <variant>
 
 #include "data/pictures/picture_resources.h"
+#include "model/cast_question.h"
+#include "model/casting.h"
 #include "model/program_version.h"
 #include "platform/fonts.h"
 #include "platform/selection_hidden_without_focus.h"
@@ -165,18 +167,31 @@ std::optional<Choice> MainWindow::chooseSelectedMatch() {
   const int selected = matchList_->selectedIndex();
   if (selected < 0 || static_cast<std::size_t>(selected) >= listed_.size()) return std::nullopt;
   const Choice chosen = listed_[static_cast<std::size_t>(selected)].choice;  // the choice may refill the list
+  openChoice(chosen);
+  return chosen;
+}
+
+void MainWindow::openChoice(const Choice& chosen) {
   // A hexagram opens in the view windows beside the main window, moved to the corner.
   if (hexagramCodeOf(chosen)) {
     ui_->列表框1->hide();
     moveTo(0, 0);
   }
   choice_.choose(chosen);
-  return chosen;
 }
 
-std::optional<Choice> MainWindow::lookUp(const QString& text) {
-  searchBox_->writeText(text);
-  return chooseSelectedMatch();
+std::optional<ChosenCast> MainWindow::openCast(const CastReading& cast) {
+  // The box shows the cast as typed; the search it runs lists the cast with
+  // the names the view windows will show, and selects it.
+  searchBox_->writeText(QString::fromStdString(castSearchText(cast.cast.digits, cast.question)));
+  const int selected = matchList_->selectedIndex();
+  if (selected < 0 || static_cast<std::size_t>(selected) >= listed_.size()) return std::nullopt;
+  const auto* listed = std::get_if<ChosenCast>(&listed_[static_cast<std::size_t>(selected)].choice);
+  if (!listed || !sameLines(listed->cast, cast.cast)) return std::nullopt;
+  ChosenCast chosen = *listed;
+  chosen.question = castQuestionOf(cast.question);
+  openChoice(chosen);
+  return chosen;
 }
 
 // The faces that only the first paint would open (the banner's bold 宋体, the

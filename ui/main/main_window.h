@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "journal/cast_reading.h"
 #include "platform/edit_box_events.h"
 #include "platform/list_box_events.h"
 #include "platform/message_boxes.h"
@@ -51,10 +52,13 @@ class MainWindow : public TopLevelWindow {
   // Painted in the empty match list when nothing matches a text the user wrote.
   static QString nothingFoundText();
 
-  // Writes the text into the search box (which runs the search, as typing
-  // does) and opens what it lists first, as 确定 would: what it opened, or
-  // nothing. Unlike the user's choice it raises no castChosen.
-  std::optional<Choice> lookUp(const QString& text);
+  // Opens a cast handed over whole (from the casting window or the journal):
+  // the search box shows its search text ("789678 问：明年如何") and the match
+  // list what that text lists, as if typed; the cast listed opens with the
+  // question asked, kept as the journal keeps it (castQuestionOf). What it
+  // opened, or nothing (the database cannot list the cast). Unlike the
+  // user's choice it raises no castChosen: the caller saves what it opened.
+  std::optional<ChosenCast> openCast(const CastReading& cast);
   // Where the window's choices go.
   HexagramChoice& hexagramChoice() const { return choice_; }
 
@@ -62,8 +66,9 @@ class MainWindow : public TopLevelWindow {
   // The 起卦 button or Ctrl+N; the 记录 button or Ctrl+H.
   void castingRequested();
   void journalRequested();
-  // The user chose a cast (Enter, 确定 or a double-click): the cast with
-  // the question typed after it before the choice.
+  // The user chose a cast typed in the box (Enter, 确定 or a double-click):
+  // the cast with the question typed after it before the choice; opened, not
+  // yet saved.
   void castChosen(const orlenta::ChosenCast& cast);
 
  private:
@@ -73,6 +78,7 @@ class MainWindow : public TopLevelWindow {
   void copySelectedMatch();
   void runChoice();
   std::optional<Choice> chooseSelectedMatch();
+  void openChoice(const Choice& chosen);
   void showAbout();
   void openFacesOfFirstFrame();
 

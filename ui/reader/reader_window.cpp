@@ -196,20 +196,16 @@ bool ReaderWindow::showNext() {
   return index >= 0 && showPageAt(index + 1);
 }
 
-void ReaderWindow::setCastReading(const Reading& reading) {
-  if (!page_.request.castDigits.empty() && reading.digits == page_.request.castDigits)
-    page_.request.castReading = reading;
+void ReaderWindow::setCastReading(const CastReading& cast) {
+  if (page_.request.cast && sameLines(page_.request.cast->cast, cast.cast)) page_.request.cast = cast;
 }
 
 std::vector<ReadingSheet> ReaderWindow::shownReading() const {
   if (page_.request.hexagram == 0 || !showsPassages()) return {};
   const ReaderRequest& request = page_.request;
-  // A cast is printed with what the journal knows of it; a look-up as the hexagram alone.
-  ReadingSheet sheet = !request.castDigits.empty() && request.castReading.digits == request.castDigits
-                           ? sheetOf(request.castReading)
-                           : ReadingSheet{};
+  // A cast is printed with what is known of it; a look-up as the hexagram alone.
+  ReadingSheet sheet = request.cast ? sheetOf(readingOf(*request.cast, {}, {})) : ReadingSheet{};
   sheet.hexagram = request.hexagram;
-  sheet.castDigits = request.castDigits;
   return {sheet};
 }
 

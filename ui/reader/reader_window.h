@@ -58,8 +58,8 @@ class ReaderWindow : public QWidget {
   // What is shown, with a line position resolved to the passages' seqs.
   const ReaderRequest& request() const { return page_.request; }
   // What is known of the cast the page reads (question, time, way …), for
-  // its print-out; ignored unless its digits are the page's cast.
-  void setCastReading(const Reading& reading);
+  // its print-out; ignored unless the page reads a cast of the same lines.
+  void setCastReading(const CastReading& cast);
   // Whether the page shows passages (false: the database has none, or cannot be read).
   bool showsPassages() const;
 

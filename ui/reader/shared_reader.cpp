@@ -11,7 +11,6 @@
 
 #include "model/number_and_cast.h"
 #include "platform/handler_gate.h"
-#include "ui/output/reading_sheet.h"
 #include "ui/reader/reader_placement.h"
 #include "ui/view/view_window.h"
 
@@ -124,24 +123,17 @@ ReaderRequest SharedReader::requestForView(const ViewWindow& view) const {
   if (request.hexagram == 0) return request;
   request.markedLine = view.currentLinePosition();
   request.headingLine = nuclearHeading(store_, view.shownCode());
-  const std::optional<CastOnScreen> cast = castOfView_ ? castOfView_(view) : std::nullopt;
-  if (!cast) {
-    // A cast whose lines all rest is the 本卦 alone: no marks, but printed as the cast.
-    const std::string& digits = castReading_.digits;
-    if (view.role() == ViewRole::Ben && !digits.empty() && codeOfThrows(digits) == view.shownCode() &&
-        !hasMovingLine(movingOfThrows(digits))) {
-      request.castDigits = digits;
-      request.castReading = castReading_;
-    }
-    return request;
-  }
+  const std::optional<CastReading> cast = castOfView_ ? castOfView_(view) : std::nullopt;
+  if (!cast) return request;
+  request.cast = cast;
+  // A cast whose lines all rest is the 本卦 alone: no marks, but printed as the cast.
+  if (!hasMovingLine(cast->cast.moving)) return request;
   const bool showsBian = view.role() == ViewRole::Bian;
-  const std::string otherCode = showsBian ? cast->benCode : changedCode(lineListFromCode(cast->benCode), cast->moving);
+  const std::string& otherCode = showsBian ? cast->cast.benCode : cast->cast.bianCode;
   const auto other = store_.hexagramOfCode(otherCode);
-  markCastReading(request, *cast, showsBian, store_.hexagram(request.hexagram).passages,
-                  other ? other->simplified : std::string(), other ? other->traditional : std::string());
-  request.castDigits = throwsOf(cast->benCode, cast->moving);
-  if (castReading_.digits == request.castDigits) request.castReading = castReading_;
+  markCastReading(request, CastOnScreen{cast->cast.benCode, cast->cast.moving}, showsBian,
+                  store_.hexagram(request.hexagram).passages, other ? other->simplified : std::string(),
+                  other ? other->traditional : std::string());
   return request;
 }
 
@@ -175,9 +167,8 @@ ReaderWindow* SharedReader::showInReader(const ReaderRequest& request, const QRe
   return reader;
 }
 
-void SharedReader::setCastReading(const Reading& reading) {
-  castReading_ = reading;
-  if (reader_) reader_->setCastReading(reading);
+void SharedReader::castReadingKnown(const CastReading& cast) {
+  if (reader_) reader_->setCastReading(cast);
 }
 
 ViewWindow* SharedReader::followed() const { return followed_.data(); }

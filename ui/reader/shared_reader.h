@@ -49,9 +49,10 @@ class SharedReader : public QObject {
   // The outer frames of the view windows open now.
   using OpenViewFrames = std::function<std::vector<QRect>()>;
 
-  // The cast a view window takes part in: for the 本卦 and 变卦 windows while
-  // the 变卦 shows the 本卦's ticked moving lines; nothing otherwise.
-  using CastOfView = std::function<std::optional<CastOnScreen>(const ViewWindow&)>;
+  // The cast a view window shows (ViewWindows owns it): for the 本卦 and 变卦
+  // windows while the 变卦 shows the 本卦's ticked moving lines, or for the
+  // 本卦 window of a chosen cast none of whose lines moves; nothing otherwise.
+  using CastOfView = std::function<std::optional<CastReading>(const ViewWindow&)>;
 
   // The reader keeps its script, zoom, notes and place in `settingsFile`.
   SharedReader(std::string databasePath, ReaderSettingsFile settingsFile, HandlerGate& gate,
@@ -75,11 +76,10 @@ class SharedReader : public QObject {
   // A book (one of PassageStore::bookNames()), paragraph 1.. marked; 0 marks none.
   ReaderWindow* openBook(const std::string& book, int paragraph = 0);
 
-  // What is known of the cast the view windows show (its question, and once
-  // the journal keeps it its time, way and lunar date): a reader opened for
-  // that cast prints it with them, and so does the open reader if it shows
-  // the cast. An empty reading forgets it.
-  void setCastReading(const Reading& reading);
+  // The cast just chosen as it now stands (its question, and once the
+  // journal keeps it its time, way and lunar date): the open reader, if it
+  // shows a cast of the same lines, prints it so.
+  void castReadingKnown(const CastReading& cast);
 
   // A reader that follows a view window shows its page again, as the
   // window's 经传 button would open it (after a cast's lines were ticked).
@@ -101,7 +101,6 @@ class SharedReader : public QObject {
   HandlerGate& gate_;
   OpenViewFrames openViewFrames_;
   CastOfView castOfView_;
-  Reading castReading_;
   QPointer<ReaderWindow> reader_;
   // The reader's output icon, read from the style's files once rather than at every open.
   QIcon outputIcon_;

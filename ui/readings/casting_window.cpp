@@ -295,7 +295,13 @@ void CastingWindow::showProgress() {
 
 void CastingWindow::view() {
   if (!cast_.complete()) return;
-  emit viewRequested(QString::fromStdString(castSearchText(cast_.digits(), ui_->questionEdit->text().toStdString())));
+  const std::optional<CoinCast> lines = coinCastIn(cast_.digits());
+  if (!lines) return;
+  CastReading made{*lines, ui_->questionEdit->text().toStdString()};
+  const CastOrigin origin = castOrigin();
+  made.way = origin.way;
+  made.lunarDate = origin.lunarDate.value_or(std::string());
+  emit viewRequested(made);
 }
 
 }  // namespace orlenta

@@ -4,13 +4,15 @@
 // each drawn as it is made; or all six at once by 梅花易数, from a date and
 // time (now unless changed) or from two numbers and the hour, with 体 and 用
 // shown under the figure. An optional question; 查看 (or Enter once six
-// lines are made) hands the cast with its question to the main window's
-// search, as if typed. Alt+1 … Alt+5 choose the ways in the order shown.
+// lines are made) hands the cast with its question, way and lunar date on,
+// for the main window to open. Alt+1 … Alt+5 choose the ways in the order
+// shown.
 
 #include <QWidget>
 #include <memory>
 #include <optional>
 
+#include "journal/cast_reading.h"
 #include "model/cast_origin.h"
 #include "model/casting.h"
 #include "model/plum_blossom/lunar_moment.h"
@@ -41,8 +43,9 @@ class CastingWindow : public QWidget {
   static QString conventionText(CastingMethod method);
 
  signals:
-  // 查看: "789678" or "789678 问：…", for the search box.
-  void viewRequested(const QString& searchText);
+  // 查看: the cast made, with the question as typed, the way and, for 梅花,
+  // the lunar date; not yet saved.
+  void viewRequested(const orlenta::CastReading& cast);
 
  private:
   void methodChanged();

@@ -43,7 +43,9 @@ Readings::Readings(MainWindow& mainWindow, HandlerGate& gate, MessageBoxes& mess
   connect(&mainWindow, &MainWindow::journalRequested, this, &Readings::openJournal);
   // A cast chosen in the main window was typed there.
   connect(&mainWindow, &MainWindow::castChosen, this, [this](const ChosenCast& chosen) {
-    record(chosen, CastOrigin{kTypedWay, std::nullopt});
+    CastReading typed{chosen.cast, chosen.question};
+    typed.way = kTypedWay;
+    opened(std::move(typed), chosen);
   });
 }
 
@@ -76,37 +78,42 @@ void Readings::openJournal() {
   });
 }
 
-void Readings::record(const ChosenCast& chosen, const CastOrigin& origin) {
+bool Readings::open(CastReading cast) {
+  const std::optional<ChosenCast> chosen = mainWindow_.openCast(cast);
+  if (!chosen) return false;
+  cast.question = chosen->question;
+  opened(std::move(cast), *chosen);
+  return true;
+}
+
+void Readings::opened(CastReading cast, const ChosenCast& chosen) {
   if (!gate_.isOpen()) return;
-  const int questionLength = ReadingsModel::characterCount(QString::fromStdString(chosen.question));
+  if (!cast.journalId) {
+    if (!save(cast, chosen)) return;
+    if (journalWindow_) journalWindow_->refresh();
+  }
+  mainWindow_.hexagramChoice().castReadingKnown(cast);
+}
+
+bool Readings::save(CastReading& cast, const ChosenCast& chosen) {
+  const int questionLength = ReadingsModel::characterCount(QString::fromStdString(cast.question));
   if (questionLength > kLongestQuestion) {
     messageBoxes_.show(
         QStringLiteral("所问有 %1 字，超过 %2 字，这一卦未记入记录。").arg(questionLength).arg(kLongestQuestion),
         QStringLiteral("记录"), MessageStyle::Exclamation);
-    return;
+    return false;
   }
-  Reading reading;
-  reading.castAt = clock_().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")).toStdString();
-  reading.digits = chosen.cast.digits;
-  reading.question = chosen.question;
-  reading.benName = chosen.benName;
-  reading.bianName = chosen.bianName;
-  reading.way = origin.way;
-  reading.lunarDate = origin.lunarDate.value_or(std::string());
-  journal().add(reading);
-  mainWindow_.hexagramChoice().castReadingKnown(reading);
-  if (journalWindow_) journalWindow_->refresh();
+  cast.castAt = clock_().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")).toStdString();
+  cast.journalId = journal().add(readingOf(cast, chosen.benName, chosen.bianName));
+  return true;
 }
 
-// 查看: the cast goes into the search box as if typed, and its choice opens
-// 本卦 and 变卦 and is saved; once it opened, the casting window has done its
-// work (a cast the database cannot open leaves it open, its lines kept).
-void Readings::view(const QString& searchText) {
+// 查看: the cast opens as if typed, 本卦 and 变卦, and is saved; once it
+// opened, the casting window has done its work (a cast the database cannot
+// open leaves it open, its lines kept).
+void Readings::view(const CastReading& cast) {
   if (!gate_.isOpen()) return;
-  const std::optional<Choice> chosen = mainWindow_.lookUp(searchText);
-  const auto* cast = chosen ? std::get_if<ChosenCast>(&*chosen) : nullptr;
-  if (!cast) return;
-  record(*cast, casting_ ? casting_->castOrigin() : CastOrigin{});
+  if (!open(cast)) return;
   if (casting_) casting_->close();
 }
 
@@ -114,9 +121,7 @@ void Readings::view(const QString& searchText) {
 // is printed with the time, way and note the journal keeps.
 void Readings::reopen(const Reading& reading) {
   if (!gate_.isOpen()) return;
-  const std::optional<Choice> chosen =
-      mainWindow_.lookUp(QString::fromStdString(castSearchText(reading.digits, reading.question)));
-  if (chosen && std::holds_alternative<ChosenCast>(*chosen)) mainWindow_.hexagramChoice().castReadingKnown(reading);
+  if (const std::optional<CastReading> cast = castReadingOf(reading)) open(*cast);
 }
 
 }  // namespace orlenta

@@ -1,10 +1,11 @@
 #pragma once
 // Readings as a whole: the casting window and the journal window, opened
-// from the main window (起卦 / Ctrl+N, 记录 / Ctrl+H); every cast the main
-// window's choice opens is saved in the journal; a reading opened again from
-// the journal goes through the search box like a typed cast, without being
-// saved a second time. What the journal keeps of the cast opened (time, way,
-// lunar date) goes to the main window's choice, for the reader's print-out.
+// from the main window (起卦 / Ctrl+N, 记录 / Ctrl+H). Every entry point hands
+// on a typed cast: one typed in the main window's box and chosen there, one
+// the casting window made (查看), one re-opened from the journal. Once the
+// main window opened it, the same step follows for each: a cast the journal
+// does not keep yet is saved (a re-opened one keeps its record), and the
+// reading goes to the view windows, for the reader and its print-out.
 
 #include <QDateTime>
 #include <QObject>
@@ -13,6 +14,7 @@
 #include <memory>
 #include <string>
 
+#include "journal/cast_reading.h"
 #include "journal/journal.h"
 #include "model/cast_origin.h"
 #include "model/casting.h"
@@ -64,9 +66,17 @@ class Readings : public QObject {
   // The way of a cast typed into the search box, as the journal names it.
   static constexpr const char* kTypedWay = "输入";
 
-  void record(const ChosenCast& chosen, const CastOrigin& origin);
-  void view(const QString& searchText);
+  // The one step after a cast opened: saved unless the journal keeps it,
+  // then handed to the view windows.
+  void opened(CastReading cast, const ChosenCast& chosen);
+  // Adds the cast to the journal, giving it its time and id; false (and
+  // nothing saved) for an overlong question.
+  bool save(CastReading& cast, const ChosenCast& chosen);
+  // 查看 in the casting window, and a reading re-opened from the journal.
+  void view(const CastReading& cast);
   void reopen(const Reading& reading);
+  // Opens a cast handed over whole; false when the main window opened nothing.
+  bool open(CastReading cast);
 
   MainWindow& mainWindow_;
   HandlerGate& gate_;

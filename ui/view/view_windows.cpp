@@ -41,16 +41,26 @@ ViewWindows::ViewWindows(HexagramState& hexagrams, WindowOpenFlags& flags, Handl
   sharedReader_.setCastOfView([this](const ViewWindow& view) { return castOnScreen(view); });
 }
 
-std::optional<CastOnScreen> ViewWindows::castOnScreen(const ViewWindow& view) const {
+std::optional<CastReading> ViewWindows::castOnScreen(const ViewWindow& view) const {
   if (view.role() != ViewRole::Ben && view.role() != ViewRole::Bian) return std::nullopt;
   const ViewWindow* ben = window(ViewRole::Ben);
   const ViewWindow* bian = window(ViewRole::Bian);
-  if (!ben || !bian || !ben->isSelectingMovingLines()) return std::nullopt;
+  if (!ben) return std::nullopt;
   const MovingLines moving = ben->movingLines();
-  if (!hasMovingLine(moving)) return std::nullopt;
   // The 变卦 window must still show these lines' change of this 本卦.
-  if (bian->shownCode() != changedCode(lineListFromCode(ben->shownCode()), moving)) return std::nullopt;
-  return CastOnScreen{ben->shownCode(), moving};
+  if (bian && ben->isSelectingMovingLines() && hasMovingLine(moving) &&
+      bian->shownCode() == changedCode(lineListFromCode(ben->shownCode()), moving)) {
+    const std::optional<CoinCast> ticked = coinCastOf(ben->shownCode(), moving);
+    if (!ticked) return std::nullopt;
+    if (cast_ && sameLines(cast_->cast, *ticked)) return cast_;
+    // Lines ticked by hand: a cast of its own, with nothing asked.
+    return CastReading{*ticked, {}};
+  }
+  // A cast whose lines all rest is the 本卦 alone: shown as the cast.
+  if (view.role() == ViewRole::Ben && cast_ && !hasMovingLine(cast_->cast.moving) &&
+      cast_->cast.benCode == ben->shownCode())
+    return cast_;
+  return std::nullopt;
 }
 
 ViewWindows::~ViewWindows() {
@@ -66,13 +76,9 @@ void ViewWindows::choose(const Choice& choice) {
   // A cast is printed with its question, and with its time once the journal
   // keeps it; any other choice leaves the reader no cast to print.
   const auto* cast = std::get_if<ChosenCast>(&choice);
-  Reading chosenCast;
+  cast_.reset();
   if (cast) {
-    chosenCast.digits = cast->cast.digits;
-    chosenCast.question = cast->question;
-  }
-  sharedReader_.setCastReading(chosenCast);
-  if (cast) {
+    castReadingKnown(CastReading{cast->cast, cast->question});
     chooseHexagram(cast->codeNumber);
     chooseMovingLines(cast->cast.moving);
     // The 本卦 window was refilled before its lines were ticked: a reader
@@ -88,6 +94,11 @@ void ViewWindows::choose(const Choice& choice) {
   } else {
     chooseHexagram(std::get<ChosenHexagram>(choice).codeNumber);
   }
+}
+
+void ViewWindows::castReadingKnown(const CastReading& cast) {
+  cast_ = cast;
+  sharedReader_.castReadingKnown(cast);
 }
 
 void ViewWindows::chooseHexagram(std::int32_t codeNumber) {

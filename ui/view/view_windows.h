@@ -41,8 +41,10 @@ class ViewWindows final : public HexagramChoice {
   // shows the cast's reading); for a full-text hit the passage's page, and
   // the reader at a commentary's or a book's passage.
   void choose(const Choice& choice) override;
-  // The reader prints the chosen cast with the journal's time, way and lunar date.
-  void castReadingKnown(const Reading& reading) override { sharedReader_.setCastReading(reading); }
+  // The chosen cast as it now stands (saved, say): the reader prints it so.
+  void castReadingKnown(const CastReading& cast) override;
+  // The cast last chosen, as the view windows know it; nothing after any other choice.
+  const std::optional<CastReading>& castReading() const { return cast_; }
 
   // The 本卦 fill, then the refresh of the open 综卦, 错卦 and 变卦 windows.
   void chooseHexagram(std::int32_t codeNumber);
@@ -62,8 +64,11 @@ class ViewWindows final : public HexagramChoice {
   SharedReader* sharedReader() { return &sharedReader_; }
 
  private:
-  // The cast that the 本卦 and 变卦 windows show, for the reader's marks.
-  std::optional<CastOnScreen> castOnScreen(const ViewWindow& view) const;
+  // The cast a view window shows, for the reader: the 本卦 and 变卦 windows
+  // while the 变卦 shows the lines ticked on the 本卦 (the chosen cast when
+  // they are its lines, else those lines alone), or the 本卦 window showing
+  // a chosen cast none of whose lines moves.
+  std::optional<CastReading> castOnScreen(const ViewWindow& view) const;
   QPointer<ViewWindow>& slot(ViewRole role) { return windows_[static_cast<std::size_t>(role)]; }
   const QPointer<ViewWindow>& slot(ViewRole role) const { return windows_[static_cast<std::size_t>(role)]; }
 
@@ -96,6 +101,8 @@ class ViewWindows final : public HexagramChoice {
   HexagramState shown_;
   // Whether the 本卦 window shows the last chosen hexagram.
   bool choiceShown_ = false;
+  // The cast last chosen.
+  std::optional<CastReading> cast_;
   std::array<QPointer<ViewWindow>, 6> windows_;
   SharedReader sharedReader_;
 };

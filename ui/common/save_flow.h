@@ -38,7 +38,7 @@ struct SaveRequest {
 // chosen (empty: the first).
 struct SaveChoice {
   QString path;
-  QString filter;
+  QString filter = {};
 };
 
 // Asks the user for the file; the real one is the save dialog, tests answer

@@ -5,11 +5,11 @@
 //
 // Saving goes through the save flow (ui/common/save_flow.h), suggesting
 // "<date> <本卦名>.pdf" / ".png" in the user's documents folder (the home
-// folder when there is none). Printing shows the print
-// preview, whose printer paints what the PDF holds, on the printer's default
-// paper (A4 when it reports none; the PDF is always A4); the preview comes
-// from the printing module beside the program, loaded at the first print,
-// and without it a message says that printing is not available.
+// folder when there is none). Printing shows the print preview, whose
+// printer paints what the PDF holds, on the printer's default paper (A4 when
+// it reports none; the PDF is always A4); the preview comes from the
+// printing module beside the program, loaded at the first print, and
+// without it a message says that printing is not available.
 
 #include <QIcon>
 #include <QObject>

@@ -30,6 +30,7 @@
 #include "model/reading_rule.h"
 #include "store/texts/note_store.h"
 #include "tests/support/main_window_driver.h"
+#include "tests/support/scoped_home.h"
 #include "tests/support/temporary_directory.h"
 #include "tests/ui/reader_test_support.h"
 #include "tests/ui/view_windows_harness.h"
@@ -381,10 +382,10 @@ class ReaderOutputTest : public ReadingOutputTest {
     h.views.chooseMovingLines({false, false, true, true, false, false});
     click(button(h.open(ViewRole::Ben), "按钮_经传"));
     reader().output().setMessageBoxes(boxes);
-    reader().output().setFileChooser([this](QWidget*, const QString& title, const QString& suggested, const QString&) {
-      suggestions << suggested;
-      titles << title;
-      return answer;
+    reader().output().setFileChooser([this](QWidget*, const SaveRequest& request) {
+      suggestions << request.suggestedPath;
+      titles << request.title;
+      return SaveChoice{answer};
     });
   }
   ReaderWindow& reader() {
@@ -405,10 +406,15 @@ class ReaderOutputTest : public ReadingOutputTest {
 };
 
 TEST_F(ReaderOutputTest, TheKeysSuggestADatedNameInDocumentsAndSaveTheCastTheReaderShows) {
+  // A home with a documents folder (without one the home folder is suggested).
+  TemporaryDirectory homeFolder;
+  std::filesystem::create_directory(homeFolder.path() / "Documents");
+  const ScopedHome home(QString::fromStdString(homeFolder.path().string()));
   answer = QString::fromStdString(dir.file("既济"));  // no suffix: the chosen type's is added
   press(Qt::Key_E, Qt::ControlModifier);
   ASSERT_EQ(suggestions.size(), 1);
-  const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  const QString documents = QString::fromStdString(homeFolder.file("Documents"));
+  EXPECT_EQ(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation), documents);
   EXPECT_EQ(suggestions[0],
             QDir(documents).filePath(QDate::currentDate().toString(Qt::ISODate) + QStringLiteral(" 水火既济.pdf")));
   ASSERT_TRUE(fileExists(dir.file("既济.pdf")));
@@ -629,7 +635,7 @@ TEST_F(ReadingOutputTest, TheJournalsSelectedReadingsMakeOnePdfInTheirOrder) {
   ReadingOutput& output = attachReadingOutput(
       *window, builtDatabasePath(), ReaderSettingsFile(QString::fromStdString(dir.file("reader.ini"))), boxes);
   QString chosen = QString::fromStdString(dir.file("three.pdf"));
-  output.setFileChooser([&](QWidget*, const QString&, const QString&, const QString&) { return chosen; });
+  output.setFileChooser([&](QWidget*, const SaveRequest&) { return SaveChoice{chosen}; });
   window->show();
   // The list is newest first: the last added on top. Select rows 1..3.
   auto* table = window->findChild<QTableView*>(QStringLiteral("readingsTable"));
@@ -682,9 +688,9 @@ TEST_F(ReadingOutputTest, TheJournalWindowPrintsAndSavesThePictureWithItsKeys) {
   });
   QStringList suggested;
   const QString picture = QString::fromStdString(dir.file("picture.png"));
-  output.setFileChooser([&](QWidget*, const QString&, const QString& suggestion, const QString&) {
-    suggested << suggestion;
-    return picture;
+  output.setFileChooser([&](QWidget*, const SaveRequest& request) {
+    suggested << request.suggestedPath;
+    return SaveChoice{picture};
   });
   window->show();
   auto* table = window->findChild<QTableView*>(QStringLiteral("readingsTable"));
@@ -738,9 +744,9 @@ class ChosenCastOutputTest : public ReadingOutputTest {
     }
     const QString path = QString::fromStdString(dir.file(name));
     reader->output().setMessageBoxes(boxes);
-    reader->output().setFileChooser([&](QWidget*, const QString&, const QString& suggestion, const QString&) {
-      suggested = QFileInfo(suggestion).fileName();
-      return path;
+    reader->output().setFileChooser([&](QWidget*, const SaveRequest& request) {
+      suggested = QFileInfo(request.suggestedPath).fileName();
+      return SaveChoice{path};
     });
     QApplication::setActiveWindow(reader);
     pressInReader(*reader, Qt::Key_E, Qt::ControlModifier);

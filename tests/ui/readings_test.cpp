@@ -32,6 +32,7 @@
 #include "tests/support/temporary_directory.h"
 #include "tests/support/user_input.h"
 #include "tests/ui/view_windows_harness.h"
+#include "ui/common/save_flow.h"
 #include "ui/main/main_window.h"
 #include "ui/readings/cast_figure.h"
 #include "ui/readings/readings.h"
@@ -607,16 +608,15 @@ TEST_F(ReadingsTest, JournalListsFiltersReopensEditsNotesDeletesAndExports) {
       {"plain", JournalWindow::markdownFilter(), "plain.md", false},
   };
   for (const auto& e : exports) {
-    journalWindow().setExportFileChooser([&](QWidget*, QString* filter) {
-      *filter = e.filter;
-      return QString::fromStdString(dir.file(e.chosen));
+    journalWindow().setExportFileChooser([&](QWidget*, const SaveRequest&) {
+      return SaveChoice{QString::fromStdString(dir.file(e.chosen)), e.filter};
     });
     click(childOf<QPushButton>(journalWindow(), "exportButton"));
     const std::vector<Reading> all = readings->journal().list();
     EXPECT_EQ(readBytes(dir.file(e.written)), e.csv ? readingsAsCsv(all) : readingsAsMarkdown(all)) << e.written;
   }
   journalWindow().setExportFileChooser(
-      [&](QWidget*, QString*) { return QString::fromStdString(dir.file("no/such/dir/x.md")); });
+      [&](QWidget*, const SaveRequest&) { return SaveChoice{QString::fromStdString(dir.file("no/such/dir/x.md"))}; });
   click(childOf<QPushButton>(journalWindow(), "exportButton"));
   ASSERT_EQ(boxes.shown.size(), 1);
   EXPECT_TRUE(boxes.shown[0].startsWith("无法写入文件"));
@@ -649,9 +649,8 @@ TEST_F(ReadingsTest, ExportAsksAboutTheFileItWrites) {
     boxes.asked.clear();
     boxes.shown.clear();
     boxes.answer = c.answer;
-    journalWindow().setExportFileChooser([&](QWidget*, QString* filter) {
-      *filter = JournalWindow::markdownFilter();
-      return QString::fromStdString(dir.file(c.chosen));
+    journalWindow().setExportFileChooser([&](QWidget*, const SaveRequest&) {
+      return SaveChoice{QString::fromStdString(dir.file(c.chosen)), JournalWindow::markdownFilter()};
     });
     click(childOf<QPushButton>(journalWindow(), "exportButton"));
     if (c.asked) {
@@ -766,7 +765,7 @@ TEST_F(ReadingsTest, NoteEditorTakesLinesUpToItsLimit) {
 TEST_F(ReadingsTest, ExportDialogAddsTheSuffixOfTheChosenType) {
   QFileDialog dialog;
   dialog.setOption(QFileDialog::DontUseNativeDialog);
-  JournalWindow::prepareExportDialog(dialog);
+  prepareSaveDialog(dialog, JournalWindow::exportRequest());
   dialog.setDirectory(QString::fromStdString(dir.path().string()));
   EXPECT_EQ(dialog.defaultSuffix(), "md");
   // The dialog never asks about replacing: the window asks once the suffix is on.

@@ -229,7 +229,7 @@ void takeScreenshots(MainWindow& main, const QString& directory, bool doubleDens
   if (!output) fail(QStringLiteral("the journal has no output"));
   QTemporaryDir pictureDirectory;
   const QString picturePath = pictureDirectory.filePath(QStringLiteral("reading.png"));
-  output->setFileChooser([&](QWidget*, const QString&, const QString&, const QString&) { return picturePath; });
+  output->setFileChooser([&](QWidget*, const SaveRequest&) { return SaveChoice{picturePath}; });
   if (output->exportPicture().isEmpty()) fail(QStringLiteral("cannot save the reading's picture"));
   const QImage picture(picturePath);
   save(picture.scaledToWidth(picture.width() / 2, Qt::SmoothTransformation), directory,

@@ -3,11 +3,8 @@
 #include <QAction>
 #include <QDate>
 #include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QMenu>
-#include <QSaveFile>
-#include <QStandardPaths>
 #include <QStyle>
 #include <QToolButton>
 
@@ -17,25 +14,12 @@
 #include "printing/printing_module.h"
 #include "ui/output/png_file.h"
 #include "ui/output/reading_pages.h"
-#include "ui/output/save_target.h"
 
 namespace orlenta {
 
 namespace {
 
 const QString kTitle = QStringLiteral("导出");
-
-QString systemFileChooser(QWidget* parent, const QString& title, const QString& suggested, const QString& filter) {
-  QFileDialog dialog(parent, title, suggested, filter);
-  dialog.setAcceptMode(QFileDialog::AcceptSave);
-  dialog.setFileMode(QFileDialog::AnyFile);
-  dialog.setDefaultSuffix(QFileInfo(suggested).suffix());
-  // The program asks before replacing, once the suffix is on the name.
-  dialog.setOption(QFileDialog::DontConfirmOverwrite);
-  dialog.selectFile(suggested);
-  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
-  return dialog.selectedFiles().front();
-}
 
 QString safeFileName(QString name) {
   static const QString forbidden = QStringLiteral("/\\:*?\"<>|");
@@ -55,7 +39,7 @@ ReadingOutput::ReadingOutput(QWidget& window, std::string databasePath, MessageB
       messageBoxes_(messageBoxes ? messageBoxes : ownMessageBoxes_.get()),
       sheets_(std::move(sheets)),
       script_(std::move(script)),
-      chooseFile_(systemFileChooser),
+      saveFlow_(*messageBoxes_, kTitle),
       runPrint_([this](QWidget* parent, const std::function<void(QPagedPaintDevice&)>& paint) {
         previewAndPrint(parent, paint);
       }),
@@ -116,50 +100,24 @@ QString ReadingOutput::suggestedPath(const QString& suffix) const {
     name = QString::fromStdString(options().script == ReaderScript::Traditional ? ben.name.traditional
                                                                                 : ben.name.simplified);
   }
-  QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-  if (documents.isEmpty()) documents = QDir::homePath();
   const QString file = safeFileName(name.isEmpty() ? date : date + QLatin1Char(' ') + name);
-  return QDir(documents).filePath(file + QLatin1Char('.') + suffix);
+  return QDir(defaultSaveFolder()).filePath(file + QLatin1Char('.') + suffix);
 }
 
-QString ReadingOutput::chooseTarget(const QString& title, const QString& suffix, const QString& filter) {
-  QString path = chooseFile_(&window_, title, suggestedPath(suffix), filter);
-  if (path.isEmpty()) return {};
-  if (QFileInfo(path).suffix().isEmpty()) path += QLatin1Char('.') + suffix;
-  return mayWriteTo(path, *messageBoxes_, kTitle) ? path : QString();
-}
-
-bool ReadingOutput::write(const QString& path, const std::function<bool(QIODevice&)>& writer) {
-  QSaveFile file(path);
-  bool written = file.open(QIODevice::WriteOnly);
-  QString reason = file.errorString();
-  if (written) {
-    written = writer(file);
-    if (!written) {
-      reason = file.error() != QFileDevice::NoError ? file.errorString() : QStringLiteral("内容无法生成");
-      file.cancelWriting();
-    } else {
-      written = file.commit();
-      reason = file.errorString();
-    }
-  }
-  if (!written) {
-    messageBoxes_->show(QStringLiteral("无法写入文件：%1\n%2").arg(QDir::toNativeSeparators(path), reason), kTitle,
-                        MessageStyle::Exclamation);
-  }
-  return written;
+QString ReadingOutput::chooseTarget(const QString& title, const SaveFileType& type) {
+  return saveFlow_.chooseTarget(&window_, {title, suggestedPath(type.suffix), {type}}).path;
 }
 
 QString ReadingOutput::exportPdf() {
   if (!pdf_->isEnabled()) return {};
   const std::vector<ReadingSheet> sheets = sheets_();
   if (sheets.empty()) return {};
-  const QString path = chooseTarget(QStringLiteral("导出 PDF"), QStringLiteral("pdf"), QStringLiteral("PDF (*.pdf)"));
+  const QString path = chooseTarget(QStringLiteral("导出 PDF"), {QStringLiteral("PDF (*.pdf)"), QStringLiteral("pdf")});
   if (path.isEmpty()) return {};
   const ReadingDocumentOptions options = this->options();
   const QString title = QFileInfo(path).completeBaseName();
   const bool written =
-      write(path, [&](QIODevice& out) { return writeReadingPdf(out, store_, sheets, options, title); });
+      saveFlow_.write(path, [&](QIODevice& out) { return writeReadingPdf(out, store_, sheets, options, title); });
   return written ? path : QString();
 }
 
@@ -167,10 +125,10 @@ QString ReadingOutput::exportPicture() {
   if (!picture_->isEnabled()) return {};
   const std::vector<ReadingSheet> sheets = sheets_();
   if (sheets.empty()) return {};
-  const QString path = chooseTarget(QStringLiteral("导出图片"), QStringLiteral("png"), QStringLiteral("PNG (*.png)"));
+  const QString path = chooseTarget(QStringLiteral("导出图片"), {QStringLiteral("PNG (*.png)"), QStringLiteral("png")});
   if (path.isEmpty()) return {};
   const QImage picture = readingPicture(store_, sheets, options());
-  const bool written = write(path, [&](QIODevice& out) { return writePng(picture, out); });
+  const bool written = saveFlow_.write(path, [&](QIODevice& out) { return writePng(picture, out); });
   return written ? path : QString();
 }
 

@@ -3,15 +3,13 @@
 // readings a window shows: three actions on the window, and a tool button
 // with them in its menu for the window's bar.
 //
-// Saving asks for a file (default "<date> <本卦名>.pdf" / ".png" in the
-// user's Documents), adds the suffix when the name has none, asks before
-// replacing a file, and writes through a temporary file beside the target
-// that replaces it only when complete; a file that cannot be written is
-// named in a message and nothing is left behind. Printing shows the print
-// preview, whose printer paints what the PDF holds, on the printer's default
-// paper (A4 when it reports none; the PDF is always A4); the preview comes
-// from the printing module beside the program, loaded at the first print,
-// and without it a message says that printing is not available.
+// Saving goes through the save flow (ui/common/save_flow.h), suggesting
+// "<date> <本卦名>.pdf" / ".png" in the user's documents folder (the home
+// folder when there is none). Printing shows the print preview, whose
+// printer paints what the PDF holds, on the printer's default paper (A4 when
+// it reports none; the PDF is always A4); the preview comes from the
+// printing module beside the program, loaded at the first print, and
+// without it a message says that printing is not available.
 
 #include <QIcon>
 #include <QObject>
@@ -23,6 +21,7 @@
 #include <vector>
 
 #include "store/texts/passage_store.h"
+#include "ui/common/save_flow.h"
 #include "ui/output/reading_document.h"
 
 class QAction;
@@ -40,9 +39,6 @@ class ReadingOutput : public QObject {
  public:
   using Sheets = std::function<std::vector<ReadingSheet>()>;
   using Script = std::function<ReaderScript()>;
-  // Asks for the file to save to; an empty path cancels.
-  using FileChooser =
-      std::function<QString(QWidget* parent, const QString& title, const QString& suggested, const QString& filter)>;
   // Shows the printer's dialogs and paints through `paint`, on a printer set
   // to paint its full page, when the user prints.
   using PrintRunner = std::function<void(QWidget* parent, const std::function<void(QPagedPaintDevice&)>& paint)>;
@@ -62,12 +58,15 @@ class ReadingOutput : public QObject {
 
   // False greys the actions out (nothing that could be printed is shown).
   void setAvailable(bool available);
-  void setFileChooser(FileChooser chooser) { chooseFile_ = std::move(chooser); }
+  void setFileChooser(SaveFileChooser chooser) { saveFlow_.setChooser(std::move(chooser)); }
   void setPrintRunner(PrintRunner runner) { runPrint_ = std::move(runner); }
   // The printing module the default print runner loads (beside the program
   // unless set).
   void setPrintingModule(QString path) { printingModule_ = std::move(path); }
-  void setMessageBoxes(MessageBoxes& messageBoxes) { messageBoxes_ = &messageBoxes; }
+  void setMessageBoxes(MessageBoxes& messageBoxes) {
+    messageBoxes_ = &messageBoxes;
+    saveFlow_.setMessageBoxes(messageBoxes);
+  }
   // Notes under the passages (the reader's commentary layers, when it shows them).
   void setCommentary(CommentaryNotes commentary) { commentary_ = std::move(commentary); }
 
@@ -79,12 +78,11 @@ class ReadingOutput : public QObject {
   QString exportPicture();
   void print();
 
-  // "2026-12-13 水火既济.pdf" in the user's Documents.
+  // "2026-12-13 水火既济.pdf" in the folder files are saved to by default.
   QString suggestedPath(const QString& suffix) const;
 
  private:
-  QString chooseTarget(const QString& title, const QString& suffix, const QString& filter);
-  bool write(const QString& path, const std::function<bool(QIODevice&)>& writer);
+  QString chooseTarget(const QString& title, const SaveFileType& type);
   void previewAndPrint(QWidget* parent, const std::function<void(QPagedPaintDevice&)>& paint);
 
   QWidget& window_;
@@ -94,7 +92,7 @@ class ReadingOutput : public QObject {
   Sheets sheets_;
   Script script_;
   CommentaryNotes commentary_;
-  FileChooser chooseFile_;
+  SaveFlow saveFlow_;
   PrintRunner runPrint_;
   QString printingModule_;
   QAction* print_;

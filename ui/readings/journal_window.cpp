@@ -1,11 +1,9 @@
 #include "ui/readings/journal_window.h"
 
 #include <QDir>
-#include <QFileDialog>
-#include <QFileInfo>
 #include <QHeaderView>
+#include <QIODevice>
 #include <QKeyEvent>
-#include <QSaveFile>
 #include <QTableView>
 
 #include <algorithm>
@@ -13,7 +11,6 @@
 #include "journal/journal_export.h"
 #include "model/casting.h"
 #include "platform/message_boxes.h"
-#include "ui/output/save_target.h"
 #include "ui/readings/note_delegate.h"
 #include "ui_journal_window.h"
 
@@ -23,15 +20,10 @@ namespace {
 
 const QString kTitle = QStringLiteral("记录");
 
-QString fromUtf8(const std::string& text) { return QString::fromStdString(text); }
+// The export's file types, in the order the dialog offers them.
+enum ExportType { MarkdownExport, CsvExport };
 
-QString defaultExportFile(QWidget* parent, QString* filter) {
-  QFileDialog dialog(parent, QStringLiteral("导出记录"));
-  JournalWindow::prepareExportDialog(dialog);
-  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
-  if (filter) *filter = dialog.selectedNameFilter();
-  return dialog.selectedFiles().constFirst();
-}
+QString fromUtf8(const std::string& text) { return QString::fromStdString(text); }
 
 }  // namespace
 
@@ -40,7 +32,7 @@ JournalWindow::JournalWindow(Journal& journal, MessageBoxes& messageBoxes, QWidg
       ui_(std::make_unique<Ui::JournalWindow>()),
       journal_(journal),
       messageBoxes_(messageBoxes),
-      chooseExportFile_(defaultExportFile),
+      saveFlow_(messageBoxes, kTitle),
       model_(new ReadingsModel(journal, this)) {
   ui_->setupUi(this);
   setWindowFlag(Qt::Window);
@@ -86,19 +78,11 @@ void JournalWindow::selectFirst() {
   if (model_->rowCount() > 0) ui_->readingsTable->setCurrentIndex(model_->index(0, TimeColumn));
 }
 
-void JournalWindow::prepareExportDialog(QFileDialog& dialog) {
-  dialog.setAcceptMode(QFileDialog::AcceptSave);
-  dialog.setFileMode(QFileDialog::AnyFile);
-  dialog.setNameFilters({markdownFilter(), csvFilter()});
-  dialog.setDirectory(QDir::home());
-  dialog.selectFile(QStringLiteral("Orlenta 记录.md"));
-  // The suffix is added to a typed name; whether to replace an existing file
-  // is asked once that is done, about the file written (mayWriteTo).
-  dialog.setDefaultSuffix(QStringLiteral("md"));
-  dialog.setOption(QFileDialog::DontConfirmOverwrite);
-  QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog](const QString& filter) {
-    dialog.setDefaultSuffix(filter == csvFilter() ? QStringLiteral("csv") : QStringLiteral("md"));
-  });
+SaveRequest JournalWindow::exportRequest() {
+  QList<SaveFileType> types(2);
+  types[MarkdownExport] = {markdownFilter(), QStringLiteral("md")};
+  types[CsvExport] = {csvFilter(), QStringLiteral("csv")};
+  return {QStringLiteral("导出记录"), QDir::home().filePath(QStringLiteral("Orlenta 记录.md")), types};
 }
 
 QString JournalWindow::markdownFilter() { return QStringLiteral("Markdown (*.md)"); }
@@ -186,28 +170,13 @@ void JournalWindow::deleteCurrent() {
 }
 
 void JournalWindow::exportJournal() {
-  QString filter;
-  QString path = chooseExportFile_(this, &filter);
-  if (path.isEmpty()) return;
-  const QString suffix = QFileInfo(path).suffix().toLower();
-  bool csv = suffix == QStringLiteral("csv");
-  if (suffix.isEmpty()) {
-    csv = filter == csvFilter();
-    path += csv ? QStringLiteral(".csv") : QStringLiteral(".md");
-  }
-  if (!mayWriteTo(path, messageBoxes_, kTitle)) return;
+  const SaveTarget target = saveFlow_.chooseTarget(this, exportRequest());
+  if (target.path.isEmpty()) return;
   const std::vector<Reading> all = journal_.list();
-  const std::string bytes = csv ? readingsAsCsv(all) : readingsAsMarkdown(all);
-  // Written beside the target and renamed over it: an existing file is
-  // replaced whole or not at all.
-  QSaveFile file(path);
-  const bool written =
-      file.open(QIODevice::WriteOnly) &&
-      file.write(bytes.data(), static_cast<qint64>(bytes.size())) == static_cast<qint64>(bytes.size()) && file.commit();
-  if (!written) {
-    messageBoxes_.show(QStringLiteral("无法写入文件：%1\n%2").arg(QDir::toNativeSeparators(path), file.errorString()),
-                       kTitle, MessageStyle::Exclamation);
-  }
+  const std::string bytes = target.type == CsvExport ? readingsAsCsv(all) : readingsAsMarkdown(all);
+  saveFlow_.write(target.path, [&bytes](QIODevice& out) {
+    return out.write(bytes.data(), static_cast<qint64>(bytes.size())) == static_cast<qint64>(bytes.size());
+  });
 }
 
 }  // namespace orlenta

@@ -12,9 +12,8 @@
 #include <vector>
 
 #include "journal/journal.h"
+#include "ui/common/save_flow.h"
 #include "ui/readings/readings_model.h"
-
-class QFileDialog;
 
 namespace Ui {
 class JournalWindow;
@@ -36,17 +35,13 @@ class JournalWindow : public QWidget {
     NoteColumn = ReadingsModel::NoteColumn,
   };
 
-  // Asks for the file to export to; an empty path cancels. `filter` receives
-  // the chosen file type's filter.
-  using ExportFileChooser = std::function<QString(QWidget* parent, QString* filter)>;
-
   // `journal` and `messageBoxes` must outlive the window. Deleted when closed.
   JournalWindow(Journal& journal, MessageBoxes& messageBoxes, QWidget* parent = nullptr);
   ~JournalWindow() override;
 
   // Reads the readings again (after one was added elsewhere), keeping the filter.
   void refresh();
-  void setExportFileChooser(ExportFileChooser chooser) { chooseExportFile_ = std::move(chooser); }
+  void setExportFileChooser(SaveFileChooser chooser) { saveFlow_.setChooser(std::move(chooser)); }
 
   // The readings the list has read so far, top row first.
   const std::vector<Reading>& shownReadings() const { return model_->readings(); }
@@ -55,9 +50,9 @@ class JournalWindow : public QWidget {
   ReadingsModel& model() const { return *model_; }
 
   static QString problemText(JournalProblem problem, const QString& path);
-  // The export's save dialog: both file types, the suffix of the chosen one
-  // added to a typed name before an existing file is asked about.
-  static void prepareExportDialog(QFileDialog& dialog);
+  // What the export asks the save dialog: Markdown or CSV, "Orlenta 记录.md"
+  // in the home folder.
+  static SaveRequest exportRequest();
   static QString markdownFilter();
   static QString csvFilter();
 
@@ -79,7 +74,7 @@ class JournalWindow : public QWidget {
   std::unique_ptr<Ui::JournalWindow> ui_;
   Journal& journal_;
   MessageBoxes& messageBoxes_;
-  ExportFileChooser chooseExportFile_;
+  SaveFlow saveFlow_;
   ReadingsModel* model_;
 };
 

@@ -1,4 +1,4 @@
-#include "ui/output/save_target.h"
+#include "ui/common/save_target.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,9 +1,11 @@
 #pragma once
 // Doubles for the program's outward interfaces that only note what they were
-// asked to do: message boxes and the main window's hexagram choice. (The
-// store's type-error sink is in fixture_database.h.)
+// asked to do: message boxes (recording, or answering questions as told) and
+// the main window's hexagram choice. (The store's type-error sink is in
+// fixture_database.h.)
 
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
 #include <variant>
@@ -25,6 +27,24 @@ class RecordingMessageBoxes final : public MessageBoxes {
     shown.push_back({text, title, style});
   }
   std::vector<Box> shown;
+};
+
+// Shows nothing; answers every question as told, and notes texts and titles.
+class AnsweringBoxes final : public MessageBoxes {
+ public:
+  void show(const QString& text, const QString& title, MessageStyle) override {
+    shown << text;
+    titles << title;
+  }
+  bool ask(const QString& text, const QString& title) override {
+    asked << text;
+    titles << title;
+    return answer;
+  }
+  QStringList shown;
+  QStringList asked;
+  QStringList titles;  // of every box shown or asked, in order
+  bool answer = false;
 };
 
 class RecordingChoice final : public HexagramChoice {

@@ -13,19 +13,12 @@
 #include <vector>
 
 #include "tests/support/main_window_driver.h"
-#include "tests/ui/view_windows_harness.h"
+#include "tests/support/view_windows_harness.h"
 
 namespace orlenta::test {
 namespace {
 
 QPoint placeOf(const ViewWindow& window) { return {window.left(), window.top()}; }
-
-template <class Widget>
-Widget* childOf(QWidget& parent, const QString& name) {
-  auto* widget = parent.findChild<Widget*>(name);
-  EXPECT_NE(widget, nullptr) << name.toStdString();
-  return widget;
-}
 
 QPushButton* movingLineButton(ViewWindow& ben) { return childOf<QPushButton>(ben, "按钮_变卦"); }
 

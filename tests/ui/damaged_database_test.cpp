@@ -16,7 +16,7 @@
 
 #include "tests/support/damaged_database.h"
 #include "tests/support/main_window_driver.h"
-#include "tests/ui/view_windows_harness.h"
+#include "tests/support/view_windows_harness.h"
 
 namespace orlenta::test {
 namespace {

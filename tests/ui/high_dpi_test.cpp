@@ -14,7 +14,7 @@
 
 #include "platform/handler_gate.h"
 #include "platform/open_window.h"
-#include "tests/ui/view_windows_harness.h"
+#include "tests/support/view_windows_harness.h"
 #include "ui/main/main_window.h"
 
 namespace orlenta::test {

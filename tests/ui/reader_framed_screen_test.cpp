@@ -7,8 +7,8 @@
 #include <QGuiApplication>
 #include <QScreen>
 
+#include "tests/support/view_windows_harness.h"
 #include "tests/ui/reader_test_support.h"
-#include "tests/ui/view_windows_harness.h"
 #include "ui/reader/shared_reader.h"
 
 namespace orlenta::test {

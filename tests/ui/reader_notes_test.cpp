@@ -10,8 +10,8 @@
 #include <QMimeData>
 #include <QToolButton>
 
+#include "tests/support/view_windows_harness.h"
 #include "tests/ui/reader_test_support.h"
-#include "tests/ui/view_windows_harness.h"
 #include "ui/reader/shared_reader.h"
 
 namespace orlenta::test {

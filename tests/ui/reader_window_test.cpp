@@ -13,8 +13,8 @@
 #include <set>
 
 #include "store/code_number.h"
+#include "tests/support/view_windows_harness.h"
 #include "tests/ui/reader_test_support.h"
-#include "tests/ui/view_windows_harness.h"
 #include "ui/reader/shared_reader.h"
 
 namespace orlenta::test {

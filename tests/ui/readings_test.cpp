@@ -31,7 +31,7 @@
 #include "tests/support/main_window_driver.h"
 #include "tests/support/temporary_directory.h"
 #include "tests/support/user_input.h"
-#include "tests/ui/view_windows_harness.h"
+#include "tests/support/view_windows_harness.h"
 #include "ui/common/save_flow.h"
 #include "ui/main/main_window.h"
 #include "ui/readings/cast_figure.h"
@@ -39,19 +39,6 @@
 
 namespace orlenta::test {
 namespace {
-
-// Shows nothing; answers every question as told, and notes it.
-class AnsweringBoxes final : public MessageBoxes {
- public:
-  void show(const QString& text, const QString&, MessageStyle) override { shown << text; }
-  bool ask(const QString& text, const QString&) override {
-    asked << text;
-    return answer;
-  }
-  QStringList shown;
-  QStringList asked;
-  bool answer = false;
-};
 
 // The draws a test scripts, in order; 0 once they run out.
 class ScriptedSource final : public RandomSource {
@@ -64,13 +51,6 @@ class ScriptedSource final : public RandomSource {
   }
   std::deque<std::uint32_t> draws;
 };
-
-template <class Widget>
-Widget* childOf(QWidget& parent, const QString& name) {
-  auto* widget = parent.findChild<Widget*>(name);
-  EXPECT_NE(widget, nullptr) << name.toStdString();
-  return widget;
-}
 
 // Types as a user with an input method does, replacing the whole text.
 void typeInto(QLineEdit* edit, const QString& text) {

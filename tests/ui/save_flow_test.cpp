@@ -17,6 +17,7 @@
 #include <filesystem>
 
 #include "platform/message_boxes.h"
+#include "tests/support/recording_doubles.h"
 #include "tests/support/scoped_home.h"
 #include "tests/support/temporary_directory.h"
 #include "ui/common/save_flow.h"
@@ -26,24 +27,6 @@ inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << tex
 
 namespace orlenta::test {
 namespace {
-
-// Shows nothing; answers every question as told, and notes it.
-class AnsweringBoxes final : public MessageBoxes {
- public:
-  void show(const QString& text, const QString& title, MessageStyle) override {
-    shown << text;
-    titles << title;
-  }
-  bool ask(const QString& text, const QString& title) override {
-    asked << text;
-    titles << title;
-    return answer;
-  }
-  QStringList shown;
-  QStringList asked;
-  QStringList titles;
-  bool answer = false;
-};
 
 const SaveFileType kMarkdown{QStringLiteral("Markdown (*.md)"), QStringLiteral("md")};
 const SaveFileType kCsv{QStringLiteral("CSV (*.csv)"), QStringLiteral("csv")};

@@ -16,8 +16,8 @@
 
 #include "tests/support/main_window_driver.h"
 #include "tests/support/text_tables_fixture.h"
+#include "tests/support/view_windows_harness.h"
 #include "tests/ui/reader_test_support.h"
-#include "tests/ui/view_windows_harness.h"
 #include "ui/main/main_window.h"
 #include "ui/reader/shared_reader.h"
 #include "ui/view/view_window.h"

@@ -1,7 +1,7 @@
 // The view-window grid on a 1024 x 768 screen: nothing is clipped to the screen.
 #include <gtest/gtest.h>
 
-#include "tests/ui/view_windows_harness.h"
+#include "tests/support/view_windows_harness.h"
 
 namespace orlenta::test {
 namespace {

@@ -20,7 +20,7 @@
 #include <vector>
 
 #include "data/pictures/picture_resources.h"
-#include "tests/ui/view_windows_harness.h"
+#include "tests/support/view_windows_harness.h"
 
 namespace orlenta::test {
 namespace {

@@ -40,24 +40,13 @@ inline void PrintTo(const QPoint& point, std::ostream* out) { *out << "(" << poi
 namespace orlenta::test {
 
 // The main window's side of a choice: it only knows the interface.
-inline void chooseInMainWindow(HexagramChoice& choice, std::int32_t codeNumber) {
-  choice.choose(ChosenHexagram{codeNumber});
-}
+void chooseInMainWindow(HexagramChoice& choice, std::int32_t codeNumber);
 
 struct ViewWindowsHarness {
-  explicit ViewWindowsHarness(const std::string& databasePath = builtDatabasePath())
-      : store(state.store, databasePath, typeErrors),
-        readerSettings(QString::fromStdString(settingsDirectory.file("orlenta/reader.ini"))),
-        views(state.hexagrams, state.windowFlags, state.handlers, store, boxes, readerSettings) {
-    // The lookups use the connection that the first name search opened.
-    store.search("");
-  }
+  explicit ViewWindowsHarness(const std::string& databasePath = builtDatabasePath());
 
-  ViewWindow& open(ViewRole role) {
-    ViewWindow* window = views.window(role);
-    if (!window) throw std::runtime_error("view window not open");
-    return *window;
-  }
+  // The open window of the role; throws when it is not open.
+  ViewWindow& open(ViewRole role);
 
   ProgramState state;
   RecordingTypeErrorSink typeErrors;
@@ -75,13 +64,18 @@ template <class Control>
 Control* control(const QWidget& window, const char* name) {
   return window.findChild<Control*>(QString::fromUtf8(name));
 }
-inline QPushButton* button(const QWidget& window, const char* name) { return control<QPushButton>(window, name); }
-inline QCheckBox* checkBox(const QWidget& window, const char* name) { return control<QCheckBox>(window, name); }
-inline QLabel* label(const QWidget& window, const char* name) { return control<QLabel>(window, name); }
-inline QPlainTextEdit* editBox(const QWidget& window, const char* name) {
-  return control<QPlainTextEdit>(window, name);
+// A child of `parent` by its object name; a test failure when there is none.
+template <class Widget>
+Widget* childOf(QWidget& parent, const QString& name) {
+  auto* widget = parent.findChild<Widget*>(name);
+  EXPECT_NE(widget, nullptr) << name.toStdString();
+  return widget;
 }
-inline QTabWidget* tabControl(const QWidget& window) { return control<QTabWidget>(window, "高级选择夹1"); }
+QPushButton* button(const QWidget& window, const char* name);
+QCheckBox* checkBox(const QWidget& window, const char* name);
+QLabel* label(const QWidget& window, const char* name);
+QPlainTextEdit* editBox(const QWidget& window, const char* name);
+QTabWidget* tabControl(const QWidget& window);
 
 // Several controls of one kind, in the order named.
 template <class Control, std::size_t N>
@@ -92,34 +86,14 @@ std::array<Control*, N> controls(const QWidget& window, const char* const (&name
 }
 
 // The user closes a window; the event loop then deletes it.
-inline void closeByUser(QWidget* window) {
-  ASSERT_NE(window, nullptr);
-  window->close();
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
+void closeByUser(QWidget* window);
 
 // The user presses Esc in a window: the key goes to the control that has the
 // keyboard focus (the window's first one unless `focus` is given); then the
 // event loop deletes what was closed.
-inline void pressEscapeIn(QWidget* window, QWidget* focus = nullptr) {
-  ASSERT_NE(window, nullptr);
-  window->activateWindow();
-  QCoreApplication::processEvents();
-  if (focus) focus->setFocus(Qt::MouseFocusReason);
-  QWidget* focused = QApplication::focusWidget();
-  ASSERT_NE(focused, nullptr);
-  ASSERT_EQ(focused->window(), window);
-  if (focus) {
-    ASSERT_EQ(focused, focus);
-  }
-  QTest::keyClick(focused, Qt::Key_Escape);
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
+void pressEscapeIn(QWidget* window, QWidget* focus = nullptr);
 
 // The user drags a window: the window system reports the new frame position.
-inline void dragTo(QWidget* window, int left, int top) {
-  window->windowHandle()->setFramePosition(QPoint(left, top));
-  QCoreApplication::processEvents();
-}
+void dragTo(QWidget* window, int left, int top);
 
 }  // namespace orlenta::test

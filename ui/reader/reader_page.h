@@ -9,6 +9,7 @@
 #include <QString>
 #include <QStringList>
 
+#include "outline/page_outline.h"
 #include "store/texts/note_store.h"
 #include "store/texts/passage_store.h"
 #include "ui/reader/reader_request.h"
@@ -39,6 +40,8 @@ int readerFontPixelSize(int zoomStep);
 // The serif CJK family for the script (its glyph forms follow the script).
 QString readerFontFamily(ReaderScript script);
 
+// What the page holds, in the script (the notes shown, the request's marks).
+PageOutline readerPageOutline(const ReaderPage& page, ReaderScript script);
 QString readerPageHtml(const ReaderPage& page, ReaderScript script, int zoomStep);
 
 // "经传：乾为天" / "經傳：乾為天"; "经传：系辞上" for a book.

@@ -30,7 +30,7 @@ class OutlineWriter {
     const bool principal = passage.seq != 0 && passage.seq == options_.principal;
     const bool marked = std::find(options_.marked.begin(), options_.marked.end(), passage.seq) != options_.marked.end();
     outline_.items.emplace_back(
-        OutlinePassage{passage.seq, passage.kind, std::move(prefix),
+        OutlinePassage{passage.seq, passage.kind, passage.position, std::move(prefix),
                        principal ? PassageMark::Principal
                        : marked  ? PassageMark::Marked
                                  : PassageMark::None,

@@ -29,6 +29,7 @@ enum class PassageMark { None, Marked, Principal };
 struct OutlinePassage {
   int seq = 0;
   PassageKind kind = PassageKind::Other;
+  int position = 0;    // a line's 1..6, a paragraph's place in its book …, as the passage has it
   std::string prefix;  // "象曰：" before a line's 小象 and 用九/用六's 象; else empty
   PassageMark mark = PassageMark::None;
   std::vector<PassageRun> runs;

@@ -2,7 +2,8 @@
 // The 经传 reader's page as rich text: a hexagram (heading with number and
 // name, 卦辞, 彖曰, 象曰, the six lines bottom to top each with its 小象,
 // 用九/用六 with its 象, 文言, 序卦, 杂卦) or a book's paragraphs, in one
-// script, with marked passages. Every passage is wrapped in an anchor named
+// script, with marked passages, drawn from the page's outline
+// (outline/page_outline.h). Every passage is wrapped in an anchor named
 // passageAnchor(seq), so the window can scroll to it. Also the window's own
 // labels in both scripts.
 

@@ -511,17 +511,25 @@ INSTANTIATE_TEST_SUITE_P(
                                "无法写入文件"}),
     [](const testing::TestParamInfo<TargetCase>& info) { return std::string(info.param.name); });
 
-// The notes of 本义 and 程传 are printed under their passages when the reader shows them.
-TEST_F(ReaderOutputTest, TheCommentaryTheReaderShowsIsPrinted) {
+// The notes of 本义 and 程传 are printed where the reader shows them: 本义's
+// in brackets inside the passage at their place, 程传's headed 程传 after the
+// part of the passage they explain, the passage going on after them.
+TEST_F(ReaderOutputTest, TheCommentaryTheReaderShowsIsPrintedWhereItStands) {
   const NoteStore notes(builtDatabasePath());
   const int judgement = seqOf(*h.views.sharedReader(), 63, PassageKind::Judgement);
-  QString benyi, chengzhuan;
-  for (const PassageNote& note : notes.notesOf(judgement, judgement)) {
-    QString& text = note.source == NoteSource::Benyi ? benyi : chengzhuan;
-    if (text.isEmpty()) text = folded(QString::fromStdString(note.simplified)).left(12);
-  }
-  ASSERT_FALSE(benyi.isEmpty());
-  ASSERT_FALSE(chengzhuan.isEmpty());
+  const QList<uint> passage = passageOf(store, 63, PassageKind::Judgement, 0, ReaderScript::Simplified).toUcs4();
+  const auto piece = [&](qsizetype from, qsizetype to) {
+    return folded(QString::fromUcs4(reinterpret_cast<const char32_t*>(passage.constData()) + from, to - from));
+  };
+  std::vector<PassageNote> judgementNotes = notes.notesOf(judgement, judgement);
+  ASSERT_TRUE(std::any_of(judgementNotes.begin(), judgementNotes.end(),
+                          [](const PassageNote& note) { return note.source == NoteSource::Benyi; }));
+  ASSERT_TRUE(std::any_of(judgementNotes.begin(), judgementNotes.end(),
+                          [](const PassageNote& note) { return note.source == NoteSource::Chengzhuan; }));
+  std::stable_sort(judgementNotes.begin(), judgementNotes.end(), [](const PassageNote& a, const PassageNote& b) {
+    if (a.anchorSimplified != b.anchorSimplified) return a.anchorSimplified < b.anchorSimplified;
+    return a.source == NoteSource::Benyi && b.source != NoteSource::Benyi;
+  });
   const struct {
     ReaderNotes shown;
     bool benyi;
@@ -536,9 +544,28 @@ TEST_F(ReaderOutputTest, TheCommentaryTheReaderShowsIsPrinted) {
     answer = QString::fromStdString(dir.file("notes" + std::to_string(static_cast<int>(c.shown)) + ".pdf"));
     ASSERT_EQ(reader().output().exportPdf(), answer);
     const QString text = pdfPages(answer).join(QString());
-    EXPECT_EQ(text.contains(QStringLiteral("本义：") + benyi), c.benyi);
-    EXPECT_EQ(text.contains(QStringLiteral("程传：") + chengzhuan), c.chengzhuan);
-    EXPECT_TRUE(text.contains(folded(passageOf(store, 63, PassageKind::Judgement, 0, ReaderScript::Simplified))));
+    // The passage in order: each part of its text, each note shown right after the part before its place.
+    QStringList expected;
+    qsizetype done = 0;
+    for (const PassageNote& note : judgementNotes) {
+      const bool benyi = note.source == NoteSource::Benyi;
+      if (!(benyi ? c.benyi : c.chengzhuan)) continue;
+      const qsizetype place = std::clamp<qsizetype>(note.anchorSimplified, done, passage.size());
+      const QString opening = folded(QString::fromStdString(note.simplified)).left(12);
+      expected << piece(done, place) + (benyi ? QStringLiteral("（") : QStringLiteral("程传（")) + opening;
+      done = place;
+    }
+    expected << piece(done, passage.size());
+    qsizetype from = 0;
+    for (const QString& part : expected) {
+      const qsizetype found = text.indexOf(part, from);
+      EXPECT_GE(found, 0) << part.toStdString();
+      if (found >= 0) from = found + part.size();
+    }
+    EXPECT_EQ(text.contains(QStringLiteral("程传（")), c.chengzhuan);
+    // Not in paragraphs of their own under the passage.
+    EXPECT_FALSE(text.contains(QStringLiteral("本义：")));
+    EXPECT_FALSE(text.contains(QStringLiteral("程传：")));
   }
 }
 

@@ -5,12 +5,15 @@
 #include <QTextTable>
 
 #include <algorithm>
+#include <variant>
 
 #include "model/chinese_number.h"
 #include "model/hexagram_code.h"
 #include "model/nuclear_hexagram.h"
 #include "model/program_version.h"
 #include "model/reading_rule.h"
+#include "outline/page_outline.h"
+#include "ui/common/reading_colours.h"
 #include "ui/output/hexagram_figure_object.h"
 #include "ui/reader/cast_reading_marks.h"
 #include "ui/reader/reader_page.h"
@@ -22,9 +25,6 @@ namespace {
 constexpr int kKeepWithNext = QTextFormat::UserProperty + 40;
 constexpr int kBody = 15;
 
-const QColor kMarked(0xff, 0xf3, 0xc4);
-const QColor kPrincipal(0xff, 0xd9, 0x66);
-const QColor kSentence(0xee, 0xf3, 0xfb);
 const QColor kQuiet(0x55, 0x55, 0x55);
 
 QString q(const std::string& text) { return QString::fromStdString(text); }
@@ -35,7 +35,6 @@ enum class Style { Title, Section, Heading, Body, Quiet };
 struct Marks {
   std::vector<int> marked;
   int principal = 0;
-  bool has(int seq) const { return std::find(marked.begin(), marked.end(), seq) != marked.end(); }
 };
 
 class DocumentWriter {
@@ -127,17 +126,67 @@ class DocumentWriter {
     afterTable_ = true;
   }
 
-  void passage(const Passage& passage, const Marks& marks, const QString& prefix, bool keepWithNext) {
-    const bool principal = passage.seq != 0 && passage.seq == marks.principal;
-    const QColor background = principal ? kPrincipal : marks.has(passage.seq) ? kMarked : QColor();
-    paragraph(prefix + passageText(passage, options_.script), Style::Body, keepWithNext, background);
-    if (!options_.commentary) return;
-    for (const QString& note : options_.commentary(passage, options_.script)) paragraph(note, Style::Quiet);
+  // A passage of the outline, its prefix (象曰：) first, in blocks of its
+  // mark's background: 本义's notes inside the text, small and grey in
+  // brackets; 程传's each in an indented block of its own after the part it
+  // explains, the passage going on after it. Its last block stays on one
+  // page with the next when asked.
+  void passage(const OutlinePassage& passage, bool keepWithNext) {
+    const QColor background = passage.mark == PassageMark::Principal ? QColor(kPrincipalPassageColour)
+                              : passage.mark == PassageMark::Marked  ? QColor(kMarkedPassageColour)
+                                                                     : QColor();
+    paragraph(q(passage.prefix), Style::Body, false, background);
+    bool open = true;
+    for (const PassageRun& run : passage.runs) {
+      if (run.kind == PassageRun::Kind::NoteAfter) {
+        noteAfter(run);
+        open = false;
+        continue;
+      }
+      if (!open) paragraph({}, Style::Body, false, background);
+      open = true;
+      if (run.kind == PassageRun::Kind::Text) cursor_.insertText(q(run.text), bodyFormat());
+      else cursor_.insertText(QStringLiteral("（") + q(run.text) + QStringLiteral("）"), noteFormat(run));
+    }
+    if (keepWithNext) {
+      QTextBlockFormat keep;
+      keep.setProperty(kKeepWithNext, true);
+      cursor_.mergeBlockFormat(keep);
+    }
   }
 
   void breakPageBeforeNext() { pageBreakPending_ = true; }
 
  private:
+  static QTextCharFormat bodyFormat() {
+    QTextCharFormat chars;
+    chars.setForeground(Qt::black);
+    chars.setProperty(QTextFormat::FontPixelSize, kBody);
+    return chars;
+  }
+
+  static QTextCharFormat noteFormat(const PassageRun& note) {
+    QTextCharFormat chars;
+    chars.setForeground(QColor(kNoteColour));
+    chars.setProperty(QTextFormat::FontPixelSize, kBody * 3 / 4);
+    if (note.marked) chars.setBackground(QColor(kPrincipalPassageColour));
+    return chars;
+  }
+
+  // 程传's note in an indented block of its own, headed 程传.
+  void noteAfter(const PassageRun& note) {
+    QTextBlockFormat block;
+    block.setLineHeight(140, QTextBlockFormat::ProportionalHeight);
+    block.setLeftMargin(kBody);
+    block.setBottomMargin(3);
+    QTextCharFormat chars = noteFormat(note);
+    newBlock(block, chars);
+    QTextCharFormat heading = chars;
+    heading.setFontWeight(QFont::Bold);
+    cursor_.insertText(q(note.heading), heading);
+    cursor_.insertText(QStringLiteral("（") + q(note.text) + QStringLiteral("）"), chars);
+  }
+
   void newBlock(const QTextBlockFormat& block, const QTextCharFormat& chars) {
     if (first_) {
       cursor_.setBlockFormat(block);
@@ -160,45 +209,38 @@ class DocumentWriter {
   bool pageBreakPending_ = false;
 };
 
-const Passage* findPassage(const std::vector<Passage>& passages, PassageKind kind, int position = 0) {
-  for (const Passage& passage : passages)
-    if (passage.kind == kind && (position == 0 || passage.position == position)) return &passage;
-  return nullptr;
-}
-
-// The 卦辞, 彖, 大象, the six lines each with its 小象, and 用九/用六.
-void writeTexts(DocumentWriter& out, const HexagramPassages& found, const QString& title, const Marks& marks) {
+// The texts of one hexagram as the outline gives them: a part's or a line's
+// heading kept with its text, a line's text with its 小象.
+void writeTexts(DocumentWriter& out, const HexagramPassages& found, const QString& title, const Marks& marks,
+                const ReadingDocumentOptions& options) {
   out.paragraph(title, Style::Section, true);
   if (found.status != PassageReadStatus::Found) {
     out.paragraph(out.label("无法读取数据库中的经传。", "無法讀取資料庫中的經傳。"), Style::Body);
     return;
   }
-  const std::vector<Passage>& passages = found.passages;
-  const auto section = [&](PassageKind kind, const char* simplified, const char* traditional) {
-    if (const Passage* passage = findPassage(passages, kind)) {
-      out.paragraph(out.label(simplified, traditional), Style::Heading, true);
-      out.passage(*passage, marks, {}, false);
-    }
-  };
-  section(PassageKind::Judgement, "卦辞", "卦辭");
-  section(PassageKind::Tuan, "彖曰", "彖曰");
-  section(PassageKind::Image, "象曰", "象曰");
-  const QString xiang = out.label("象曰：", "象曰：");
-  const std::string& code = found.name.code;
-  for (int position = 1; position <= 6; ++position) {
-    const Passage* line = findPassage(passages, PassageKind::Line, position);
-    if (!line) continue;
-    const bool yang = code.size() == 6 ? code[static_cast<std::size_t>(position - 1)] == '1' : true;
-    const Passage* image = findPassage(passages, PassageKind::LineImage, position);
-    out.paragraph(q(linePositionName(position, yang)), Style::Heading, true);
-    out.passage(*line, marks, {}, image != nullptr);
-    if (image) out.passage(*image, marks, xiang, false);
+  std::vector<PassageNote> notes;
+  if (options.commentary && !found.passages.empty()) {
+    const auto [first, last] = std::minmax_element(found.passages.begin(), found.passages.end(),
+                                                   [](const Passage& a, const Passage& b) { return a.seq < b.seq; });
+    notes = options.commentary(first->seq, last->seq);
   }
-  if (const Passage* yong = findPassage(passages, PassageKind::Yong)) {
-    const Passage* image = findPassage(passages, PassageKind::YongImage);
-    out.paragraph(found.name.hexagram == 1 ? QStringLiteral("用九") : QStringLiteral("用六"), Style::Heading, true);
-    out.passage(*yong, marks, {}, image != nullptr);
-    if (image) out.passage(*image, marks, xiang, false);
+  PageTexts texts;
+  texts.hexagram = &found;
+  texts.notes = &notes;
+  OutlineOptions outlineOptions;
+  outlineOptions.script = options.script;
+  outlineOptions.benyi = outlineOptions.chengzhuan = true;  // the commentary gives only the notes shown
+  outlineOptions.marked = marks.marked;
+  outlineOptions.principal = marks.principal;
+  outlineOptions.readingTextsOnly = true;
+  const std::vector<OutlineItem> items = pageOutline(texts, outlineOptions).items;
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    if (const auto* heading = std::get_if<OutlineHeading>(&items[i])) {
+      out.paragraph(q(heading->text), Style::Heading, true);
+    } else if (const auto* passage = std::get_if<OutlinePassage>(&items[i])) {
+      const bool passageFollows = i + 1 < items.size() && std::holds_alternative<OutlinePassage>(items[i + 1]);
+      out.passage(*passage, passageFollows);
+    }
   }
 }
 
@@ -264,10 +306,11 @@ void writeSheet(DocumentWriter& out, const PassageStore& store, const ReadingShe
       for (const PassageToRead& wanted : readingGuideFor(ben.name.code, moving).passages)
         readsBian = readsBian || wanted.hexagram == CastHexagram::Bian;
     }
-    out.paragraph(scriptText(sentence, options.script), Style::Body, false, kSentence);
+    out.paragraph(scriptText(sentence, options.script), Style::Body, false, QColor(kSentenceColour));
   }
-  writeTexts(out, ben, QStringLiteral("本卦 ") + out.name(ben.name), benMarks);
-  if (readsBian && bianName) writeTexts(out, bian, out.label("变卦 ", "變卦 ") + out.name(*bianName), bianMarks);
+  writeTexts(out, ben, QStringLiteral("本卦 ") + out.name(ben.name), benMarks, options);
+  if (readsBian && bianName)
+    writeTexts(out, bian, out.label("变卦 ", "變卦 ") + out.name(*bianName), bianMarks, options);
 
   if (!sheet.note.empty()) {
     out.paragraph(out.label("笔记", "筆記"), Style::Section, true);

@@ -4,7 +4,8 @@
 // names, numbers, trigram natures and 互卦, the rule's sentence and the texts
 // (卦辞, 彖, 大象, the six lines with their 小象) of the 本卦, and of the 变卦
 // when the rule reads it, the passages the rule asks for marked as the reader
-// marks them; the journal's note; the program and the texts' attribution.
+// marks them and the notes shown where the reader shows them; the journal's
+// note; the program and the texts' attribution.
 // Several readings follow one another, each from a new page.
 
 #include <QString>
@@ -14,15 +15,17 @@
 #include <memory>
 #include <vector>
 
+#include "store/texts/note_store.h"
 #include "store/texts/passage_store.h"
 #include "ui/output/reading_sheet.h"
 #include "ui/reader/reader_settings.h"
 
 namespace orlenta {
 
-// Notes to show under a passage (本义, 程传 …) as plain text, one paragraph
-// each; none by default.
-using CommentaryNotes = std::function<QStringList(const Passage& passage, ReaderScript script)>;
+// The notes shown (本义, 程传 …) of the passages firstSeq..lastSeq; they
+// stand where the reader shows them: 本义's inside their passage, 程传's
+// after the part they explain. None by default.
+using CommentaryNotes = std::function<std::vector<PassageNote>(int firstSeq, int lastSeq)>;
 
 struct ReadingDocumentOptions {
   ReaderScript script = ReaderScript::Simplified;

@@ -1,11 +1,11 @@
 #include "ui/reader/reader_page.h"
 
-#include <algorithm>
-#include <map>
+#include <QColor>
 
-#include "model/chinese_number.h"
-#include "model/hexagram_code.h"
-#include "store/texts/book_chapter.h"
+#include <algorithm>
+#include <variant>
+
+#include "ui/common/reading_colours.h"
 
 namespace orlenta {
 
@@ -20,119 +20,55 @@ QString label(ReaderScript script, const char* simplified, const char* tradition
   return QString::fromUtf8(traditional(script) ? traditionalText : simplified);
 }
 
-const QString kMarkedColour = QStringLiteral("#fff3c4");
-const QString kPrincipalColour = QStringLiteral("#ffd966");
-const QString kNoteColour = QStringLiteral("#6b6b6b");
-
 class PageWriter {
  public:
   PageWriter(const ReaderPage& page, ReaderScript script, int zoomStep)
       : page_(page), script_(script), body_(readerFontPixelSize(zoomStep)) {}
 
-  void heading(const QString& text, int level) {
+  void item(const OutlineHeading& heading) {
+    const int level = heading.level;
     const int size = level == 1 ? body_ * 3 / 2 : level == 2 ? body_ * 5 / 4 : body_ * 11 / 10;
     // A bold paragraph rather than <hN>, whose own sizes the rich-text engine would mix in.
     html_ += QStringLiteral("<p style=\"font-size:%1px; font-weight:bold; margin-top:%2px; margin-bottom:4px;\">")
                  .arg(size)
                  .arg(level == 3 ? body_ / 2 : body_) +
-             text.toHtmlEscaped() + QStringLiteral("</p>");
+             q(heading.text).toHtmlEscaped() + QStringLiteral("</p>");
+    // The caller's lines stand under the page's title.
+    if (level == 1) note();
   }
 
-  void plainLine(const QString& text, const QString& style) {
-    html_ += QStringLiteral("<p style=\"%1\">").arg(style) + text.toHtmlEscaped() + QStringLiteral("</p>");
-  }
+  void item(const OutlineNotice& notice) { plainLine(q(notice.text), QStringLiteral("color:#8a1c1c;")); }
 
-  // One passage in its own block, marked when asked; prefix is a label such as 象曰：.
-  // The notes shown stand where the source prints them: 本义's inside the
-  // text, in brackets; 程传's each in a block of its own after the part of
-  // the passage it explains, the passage going on in a block of the same look.
-  void passage(const Passage& passage, const QString& prefix = {}) {
-    std::vector<const PassageNote*> shown;
-    for (const PassageNote& note : page_.notes)
-      if (note.passage == passage.seq && showsNotesOf(page_.shownNotes, note.source)) shown.push_back(&note);
-    // By place in this script; at one place 本义's bracket before 程传's block.
-    std::stable_sort(shown.begin(), shown.end(), [this](const PassageNote* a, const PassageNote* b) {
-      if (anchorOf(*a) != anchorOf(*b)) return anchorOf(*a) < anchorOf(*b);
-      return a->source == NoteSource::Benyi && b->source != NoteSource::Benyi;
-    });
-    const std::vector<int>& marked = page_.request.marked;
-    const bool isPrincipal = passage.seq != 0 && passage.seq == page_.request.scrollTarget() &&
-                             (page_.request.principal != 0 || !marked.empty());
-    const bool isMarked = isPrincipal || std::find(marked.begin(), marked.end(), passage.seq) != marked.end();
+  // One passage in its own block, marked as the outline says, its prefix
+  // (象曰：) first. The notes stand where the outline puts them: 本义's
+  // inside the text, in brackets; 程传's each in a block of its own, the
+  // passage going on after it in a block of the same look.
+  void item(const OutlinePassage& passage) {
     QString style = QStringLiteral("margin-top:2px; margin-bottom:6px;");
-    if (isMarked) style += QStringLiteral(" background-color:%1;").arg(isPrincipal ? kPrincipalColour : kMarkedColour);
-
-    const QList<uint> characters = passageText(passage, script_).toUcs4();
-    const auto textBetween = [&](qsizetype from, qsizetype to) {
-      return QString::fromUcs4(reinterpret_cast<const char32_t*>(characters.constData()) + from, to - from)
-          .toHtmlEscaped();
-    };
+    if (passage.mark != PassageMark::None)
+      style +=
+          QStringLiteral(" background-color:%1;")
+              .arg(colourName(passage.mark == PassageMark::Principal ? kPrincipalPassageColour : kMarkedPassageColour));
     // The passage's anchor encloses its first part, and with it 本义's notes there.
     html_ += QStringLiteral("<p style=\"%1\"><a name=\"%2\">").arg(style, passageAnchor(passage.seq));
-    if (!prefix.isEmpty()) html_ += prefix.toHtmlEscaped();
+    html_ += q(passage.prefix).toHtmlEscaped();
     bool first = true, open = true;
-    qsizetype done = 0;
-    for (const PassageNote* note : shown) {
-      const qsizetype anchor = std::clamp<qsizetype>(anchorOf(*note), done, characters.size());
+    for (const PassageRun& run : passage.runs) {
       if (!open) {
         html_ += QStringLiteral("<p style=\"%1\">").arg(style);
         open = true;
       }
-      html_ += textBetween(done, anchor);
-      done = anchor;
-      if (note->source == NoteSource::Benyi) {
-        html_ += benyiNote(*note);
-        continue;
+      switch (run.kind) {
+        case PassageRun::Kind::Text: html_ += q(run.text).toHtmlEscaped(); break;
+        case PassageRun::Kind::InlineNote: html_ += inlineNote(run); break;
+        case PassageRun::Kind::NoteAfter:
+          html_ += first ? QStringLiteral("</a></p>") : QStringLiteral("</p>");
+          first = open = false;
+          html_ += noteAfter(run);
+          break;
       }
-      html_ += first ? QStringLiteral("</a></p>") : QStringLiteral("</p>");
-      first = open = false;
-      html_ += chengzhuanNote(*note);
     }
-    if (!open && done == characters.size()) return;
-    if (!open) html_ += QStringLiteral("<p style=\"%1\">").arg(style);
-    html_ += textBetween(done, characters.size()) + (first ? QStringLiteral("</a></p>") : QStringLiteral("</p>"));
-  }
-
-  qsizetype anchorOf(const PassageNote& note) const {
-    return static_cast<qsizetype>(traditional(script_) ? note.anchorTraditional : note.anchorSimplified);
-  }
-
-  // 本义's note inside the text, small and grey in brackets.
-  QString benyiNote(const PassageNote& note) const {
-    const bool marked = note.id == page_.request.markedNote;
-    return QStringLiteral("<span style=\"font-size:%1px; color:%2;%3\">（%4）</span>")
-        .arg(noteSize())
-        .arg(kNoteColour)
-        .arg(marked ? QStringLiteral(" background-color:%1;").arg(kPrincipalColour) : QString())
-        .arg(noteText(note).toHtmlEscaped());
-  }
-
-  // 程传's note in its own block, headed 程传, with its own anchor.
-  QString chengzhuanNote(const PassageNote& note) const {
-    const bool marked = note.id == page_.request.markedNote;
-    return QStringLiteral(
-               "<p style=\"margin-top:0px; margin-bottom:6px; margin-left:%1px; font-size:%2px; "
-               "color:%3;%4\"><a name=\"%5\"><b>%6</b>（%7）</a></p>")
-        .arg(body_)
-        .arg(noteSize())
-        .arg(kNoteColour)
-        .arg(marked ? QStringLiteral(" background-color:%1;").arg(kPrincipalColour) : QString())
-        .arg(noteAnchor(note.id))
-        .arg(label(script_, "程传", "程傳"))
-        .arg(noteText(note).toHtmlEscaped());
-  }
-
-  QString noteText(const PassageNote& note) const {
-    return q(traditional(script_) ? note.traditional : note.simplified);
-  }
-  int noteSize() const { return std::max(10, body_ * 3 / 4); }
-
-  void note() {
-    const QString heading = scriptText(page_.request.headingLine, script_);
-    if (!heading.isEmpty()) plainLine(heading, QStringLiteral("color:#444444; margin-bottom:8px;"));
-    const QString note = scriptText(page_.request.note, script_);
-    if (!note.isEmpty())
-      plainLine(note, QStringLiteral("background-color:#eef3fb; margin-top:4px; margin-bottom:10px;"));
+    if (open) html_ += first ? QStringLiteral("</a></p>") : QStringLiteral("</p>");
   }
 
   QString html() const {
@@ -143,94 +79,52 @@ class PageWriter {
   }
 
  private:
+  static QString colourName(QRgb colour) { return QColor(colour).name(); }
+
+  void plainLine(const QString& text, const QString& style) {
+    html_ += QStringLiteral("<p style=\"%1\">").arg(style) + text.toHtmlEscaped() + QStringLiteral("</p>");
+  }
+
+  // 本义's note inside the text, small and grey in brackets.
+  QString inlineNote(const PassageRun& note) const {
+    return QStringLiteral("<span style=\"font-size:%1px; color:%2;%3\">（%4）</span>")
+        .arg(noteSize())
+        .arg(colourName(kNoteColour))
+        .arg(note.marked ? QStringLiteral(" background-color:%1;").arg(colourName(kPrincipalPassageColour)) : QString())
+        .arg(q(note.text).toHtmlEscaped());
+  }
+
+  // 程传's note in its own block, headed 程传, with its own anchor.
+  QString noteAfter(const PassageRun& note) const {
+    return QStringLiteral(
+               "<p style=\"margin-top:0px; margin-bottom:6px; margin-left:%1px; font-size:%2px; "
+               "color:%3;%4\"><a name=\"%5\"><b>%6</b>（%7）</a></p>")
+        .arg(body_)
+        .arg(noteSize())
+        .arg(colourName(kNoteColour))
+        .arg(note.marked ? QStringLiteral(" background-color:%1;").arg(colourName(kPrincipalPassageColour)) : QString())
+        .arg(noteAnchor(note.noteId))
+        .arg(q(note.heading))
+        .arg(q(note.text).toHtmlEscaped());
+  }
+
+  int noteSize() const { return std::max(10, body_ * 3 / 4); }
+
+  void note() {
+    const QString heading = scriptText(page_.request.headingLine, script_);
+    if (!heading.isEmpty()) plainLine(heading, QStringLiteral("color:#444444; margin-bottom:8px;"));
+    const QString note = scriptText(page_.request.note, script_);
+    if (!note.isEmpty())
+      plainLine(
+          note,
+          QStringLiteral("background-color:%1; margin-top:4px; margin-bottom:10px;").arg(colourName(kSentenceColour)));
+  }
+
   const ReaderPage& page_;
   ReaderScript script_;
   int body_;
   QString html_;
 };
-
-const Passage* findPassage(const std::vector<Passage>& passages, PassageKind kind, int position = 0) {
-  for (const Passage& passage : passages)
-    if (passage.kind == kind && (position == 0 || passage.position == position)) return &passage;
-  return nullptr;
-}
-
-void writeHexagram(PageWriter& out, const ReaderPage& page, ReaderScript script) {
-  const HexagramPassages& found = page.hexagram;
-  const QString name = q(traditional(script) ? found.name.traditional : found.name.simplified);
-  out.heading(
-      QStringLiteral("第") + QString::fromStdString(chineseNumber(found.name.hexagram)) + QStringLiteral("卦 ") + name,
-      1);
-  out.note();
-  if (found.status == PassageReadStatus::NoPassages) {
-    out.plainLine(label(script, "这个数据库没有传文（彖、象、文言、系辞等），无法显示经传。",
-                        "這個資料庫沒有傳文（彖、象、文言、繫辭等），無法顯示經傳。"),
-                  QStringLiteral("color:#8a1c1c;"));
-    return;
-  }
-  if (found.status != PassageReadStatus::Found) {
-    out.plainLine(label(script, "无法读取数据库中的经传。", "無法讀取資料庫中的經傳。"),
-                  QStringLiteral("color:#8a1c1c;"));
-    return;
-  }
-  const std::vector<Passage>& passages = found.passages;
-  const auto section = [&](PassageKind kind, const char* simplified, const char* traditionalText) {
-    if (const Passage* passage = findPassage(passages, kind)) {
-      out.heading(label(script, simplified, traditionalText), 2);
-      out.passage(*passage);
-    }
-  };
-  section(PassageKind::Judgement, "卦辞", "卦辭");
-  section(PassageKind::Tuan, "彖曰", "彖曰");
-  section(PassageKind::Image, "象曰", "象曰");
-
-  const QString xiang = label(script, "象曰：", "象曰：");
-  const std::string& code = found.name.code;
-  for (int position = 1; position <= 6; ++position) {
-    const Passage* line = findPassage(passages, PassageKind::Line, position);
-    if (!line) continue;
-    const bool yang = isYangAt(lineListFromCode(code), position);
-    out.heading(q(linePositionName(position, yang)), 3);
-    out.passage(*line);
-    if (const Passage* image = findPassage(passages, PassageKind::LineImage, position)) out.passage(*image, xiang);
-  }
-  if (const Passage* yong = findPassage(passages, PassageKind::Yong)) {
-    out.heading(q(yongName(code)), 3);
-    out.passage(*yong);
-    if (const Passage* image = findPassage(passages, PassageKind::YongImage)) out.passage(*image, xiang);
-  }
-  bool wenyanHeading = false;
-  for (const Passage& passage : passages) {
-    if (passage.kind != PassageKind::Wenyan) continue;
-    if (!wenyanHeading) out.heading(label(script, "文言", "文言"), 2);
-    wenyanHeading = true;
-    out.passage(passage);
-  }
-  section(PassageKind::Xugua, "序卦", "序卦");
-  section(PassageKind::Zagua, "杂卦", "雜卦");
-}
-
-void writeBook(PageWriter& out, const ReaderPage& page, ReaderScript script) {
-  out.heading(bookTitle(page.request.book, script), 1);
-  out.note();
-  if (page.book.status == PassageReadStatus::NoPassages) {
-    out.plainLine(label(script, "这个数据库没有传文（彖、象、文言、系辞等），无法显示经传。",
-                        "這個資料庫沒有傳文（彖、象、文言、繫辭等），無法顯示經傳。"),
-                  QStringLiteral("color:#8a1c1c;"));
-    return;
-  }
-  if (page.book.status != PassageReadStatus::Found) {
-    out.plainLine(label(script, "无法读取数据库中的经传。", "無法讀取資料庫中的經傳。"),
-                  QStringLiteral("color:#8a1c1c;"));
-    return;
-  }
-  // Each chapter under its name as readers cite it (第一章 …, 上篇 / 下篇).
-  for (const Passage& paragraph : page.book.paragraphs) {
-    const std::string chapter = bookChapterName(paragraph.book, paragraph.position);
-    if (!chapter.empty()) out.heading(q(chapter), 3);
-    out.passage(paragraph);
-  }
-}
 
 }  // namespace
 
@@ -252,10 +146,27 @@ QString readerFontFamily(ReaderScript script) {
   return traditional(script) ? QStringLiteral("Noto Serif CJK TC") : QStringLiteral("Noto Serif CJK SC");
 }
 
+PageOutline readerPageOutline(const ReaderPage& page, ReaderScript script) {
+  const ReaderRequest& request = page.request;
+  PageTexts texts;
+  if (request.hexagram != 0) texts.hexagram = &page.hexagram;
+  texts.bookName = request.book;
+  texts.book = &page.book;
+  texts.notes = &page.notes;
+  OutlineOptions options;
+  options.script = script;
+  options.benyi = showsNotesOf(page.shownNotes, NoteSource::Benyi);
+  options.chengzhuan = showsNotesOf(page.shownNotes, NoteSource::Chengzhuan);
+  options.marked = request.marked;
+  options.principal = request.scrollTarget();
+  options.markedNote = request.markedNote;
+  return pageOutline(texts, options);
+}
+
 QString readerPageHtml(const ReaderPage& page, ReaderScript script, int zoomStep) {
   PageWriter out(page, script, zoomStep);
-  if (page.request.hexagram != 0) writeHexagram(out, page, script);
-  else writeBook(out, page, script);
+  for (const OutlineItem& item : readerPageOutline(page, script).items)
+    std::visit([&out](const auto& part) { out.item(part); }, item);
   return out.html();
 }
 
@@ -274,13 +185,7 @@ QString scriptText(const ReaderText& text, ReaderScript script) {
   return q(traditional(script) && !text.traditional.empty() ? text.traditional : text.simplified);
 }
 
-QString bookTitle(const std::string& book, ReaderScript script) {
-  static const std::map<std::string, const char*> traditionalTitles = {
-      {"系辞上", "繫辭上"}, {"系辞下", "繫辭下"}, {"说卦", "說卦"}, {"序卦", "序卦"}, {"杂卦", "雜卦"}};
-  const auto found = traditionalTitles.find(book);
-  if (!traditional(script) || found == traditionalTitles.end()) return q(book);
-  return QString::fromUtf8(found->second);
-}
+QString bookTitle(const std::string& book, ReaderScript script) { return q(bookTitleIn(book, script)); }
 
 ReaderLabels readerLabels(ReaderScript script) {
   return {label(script, "上一卦", "上一卦"),

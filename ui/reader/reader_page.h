@@ -2,13 +2,15 @@
 // The 经传 reader's page as rich text: a hexagram (heading with number and
 // name, 卦辞, 彖曰, 象曰, the six lines bottom to top each with its 小象,
 // 用九/用六 with its 象, 文言, 序卦, 杂卦) or a book's paragraphs, in one
-// script, with marked passages. Every passage is wrapped in an anchor named
+// script, with marked passages, drawn from the page's outline
+// (outline/page_outline.h). Every passage is wrapped in an anchor named
 // passageAnchor(seq), so the window can scroll to it. Also the window's own
 // labels in both scripts.
 
 #include <QString>
 #include <QStringList>
 
+#include "outline/page_outline.h"
 #include "store/texts/note_store.h"
 #include "store/texts/passage_store.h"
 #include "ui/reader/reader_request.h"
@@ -39,6 +41,8 @@ int readerFontPixelSize(int zoomStep);
 // The serif CJK family for the script (its glyph forms follow the script).
 QString readerFontFamily(ReaderScript script);
 
+// What the page holds, in the script (the notes shown, the request's marks).
+PageOutline readerPageOutline(const ReaderPage& page, ReaderScript script);
 QString readerPageHtml(const ReaderPage& page, ReaderScript script, int zoomStep);
 
 // "经传：乾为天" / "經傳：乾為天"; "经传：系辞上" for a book.

@@ -15,9 +15,11 @@ class QSettings;
 #include <optional>
 #include <utility>
 
+#include "outline/page_script.h"
+
 namespace orlenta {
 
-enum class ReaderScript { Simplified, Traditional };
+using ReaderScript = PageScript;
 
 // Which commentary's notes the reader shows beside the text (注: 无 / 本义 / 程传 / 本义＋程传).
 enum class ReaderNotes { None, Benyi, Chengzhuan, Both };

@@ -64,19 +64,13 @@ ReaderWindow::ReaderWindow(const PassageStore& store, ReaderSettingsFile setting
       *this, store_.databasePath(), nullptr, [this] { return shownReading(); }, [this] { return script_; });
   ui_->toolbarLayout->insertWidget(ui_->toolbarLayout->indexOf(ui_->simplifiedButton),
                                    output_->makeBarButton(this, outputIcon));
-  // What is printed carries the notes the reader shows, under their passages.
-  output_->setCommentary([this](const Passage& passage, ReaderScript script) {
-    QStringList notes;
-    if (shownNotes_ == ReaderNotes::None) return notes;
-    const bool traditional = script == ReaderScript::Traditional;
-    for (const PassageNote& note : noteStore_.notesOf(passage.seq, passage.seq)) {
-      const bool benyi = note.source == NoteSource::Benyi;
-      if (shownNotes_ == (benyi ? ReaderNotes::Chengzhuan : ReaderNotes::Benyi)) continue;
-      const QString source = benyi ? (traditional ? QStringLiteral("本義") : QStringLiteral("本义"))
-                                   : (traditional ? QStringLiteral("程傳") : QStringLiteral("程传"));
-      notes << source + QStringLiteral("：") + QString::fromStdString(traditional ? note.traditional : note.simplified);
-    }
-    return notes;
+  // What is printed carries the notes the reader shows, where it shows them.
+  output_->setCommentary([this](int firstSeq, int lastSeq) {
+    std::vector<PassageNote> shown;
+    if (shownNotes_ == ReaderNotes::None) return shown;
+    for (PassageNote& note : noteStore_.notesOf(firstSeq, lastSeq))
+      if (showsNotesOf(shownNotes_, note.source)) shown.push_back(std::move(note));
+    return shown;
   });
 
   saveTimer_.setSingleShot(true);

@@ -151,7 +151,7 @@ void MainWindow::copySelectedMatch() {
   const auto* typed = std::get_if<ChosenCast>(&clicked.choice);
   if (!typed || listed_.size() != 1) return;
   auto* listed = std::get_if<ChosenCast>(&listed_.front().choice);
-  if (listed && listed->cast.digits == typed->cast.digits) listed->question = typed->question;
+  if (listed && listed->cast.hexagram == typed->cast.hexagram) listed->question = typed->question;
 }
 
 void MainWindow::runChoice() {

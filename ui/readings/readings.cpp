@@ -87,7 +87,7 @@ void Readings::record(const ChosenCast& chosen, const CastOrigin& origin) {
   }
   Reading reading;
   reading.castAt = clock_().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")).toStdString();
-  reading.digits = chosen.cast.digits;
+  reading.digits = chosen.cast.digits();
   reading.question = chosen.question;
   reading.benName = chosen.benName;
   reading.bianName = chosen.bianName;

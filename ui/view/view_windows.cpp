@@ -68,13 +68,13 @@ void ViewWindows::choose(const Choice& choice) {
   const auto* cast = std::get_if<ChosenCast>(&choice);
   Reading chosenCast;
   if (cast) {
-    chosenCast.digits = cast->cast.digits;
+    chosenCast.digits = cast->cast.digits();
     chosenCast.question = cast->question;
   }
   sharedReader_.setCastReading(chosenCast);
   if (cast) {
     chooseHexagram(cast->codeNumber);
-    chooseMovingLines(cast->cast.moving);
+    chooseMovingLines(cast->cast.moving());
     // The 本卦 window was refilled before its lines were ticked: a reader
     // following it shows the cast's reading now, as the 经传 button would.
     sharedReader_.showFollowedAgain();

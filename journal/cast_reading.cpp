@@ -19,7 +19,7 @@ Reading readingOf(const CastReading& cast, std::string benName, std::string bian
   Reading reading;
   reading.id = cast.journalId.value_or(0);
   reading.castAt = cast.castAt;
-  reading.digits = cast.cast.digits;
+  reading.digits = cast.cast.digits();
   reading.question = cast.question;
   reading.benName = std::move(benName);
   reading.bianName = std::move(bianName);

@@ -42,7 +42,7 @@ std::string_view afterThrows(std::string_view text) {
 std::string castQuestionIn(std::string_view searchText, const CoinCast& cast, std::string_view names) {
   // The box's text is read only when it holds the same cast.
   const std::optional<CoinCast> typed = coinCastIn(searchText);
-  if (!typed || typed->digits != cast.digits) return {};
+  if (!typed || typed->hexagram != cast.hexagram) return {};
   std::string_view question = afterThrows(searchText);
   if (question == names) return {};
   if (question.starts_with(kQuestionMark)) question = trimmed(question.substr(kQuestionMark.size()));

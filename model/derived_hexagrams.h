@@ -1,16 +1,17 @@
 #pragma once
-// Derivations of one hexagram from another: 综卦 (upside down), 错卦 (every
-// line inverted) and 变卦 (the moving lines inverted).
+// Derivations of one hexagram from another on the database's code texts:
+// 综卦 (upside down), 错卦 (every line inverted) and 变卦 (the moving lines
+// inverted). They work character by character, so a damaged code keeps its
+// strange characters where the view windows show them; a sound code derives
+// as its Hexagram value does (model/hexagram.h).
 
 #include <array>
 #include <string>
 
+#include "model/hexagram.h"
 #include "model/hexagram_code.h"
 
 namespace orlenta {
-
-// Moving-line flags, index 0 = position 1 (bottom).
-using MovingLines = std::array<bool, 6>;
 
 // "0" for a "1" line, "1" for anything else.
 std::string invertedLine(std::string_view line);

@@ -2,7 +2,8 @@
 
 #include <algorithm>
 #include <array>
-#include <utility>
+
+#include "model/trigram.h"
 
 namespace orlenta {
 
@@ -35,20 +36,13 @@ std::string linePositionName(int position, bool yang) {
 }
 
 std::string trigramNature(std::string_view trigram) {
-  // Compared in this order; the first equal part gives the nature.
-  static constexpr std::array<std::pair<std::string_view, const char*>, 8> natures{{
-      {"111", "天"},
-      {"011", "风"},
-      {"101", "火"},
-      {"001", "山"},
-      {"110", "泽"},
-      {"010", "水"},
-      {"100", "雷"},
-      {"000", "地"},
-  }};
-  for (const auto& [part, nature] : natures)
-    if (trigram == part) return nature;
-  return {};
+  if (trigram.size() != 3) return {};
+  TrigramLines yang{};
+  for (std::size_t i = 0; i < 3; ++i) {
+    if (trigram[i] != '0' && trigram[i] != '1') return {};
+    yang[i] = trigram[i] == '1';
+  }
+  return std::string(trigramOfLines(yang).nature);
 }
 
 std::string lowerNature(std::string_view code) { return trigramNature(code.substr(0, 3)); }

@@ -72,36 +72,25 @@ std::optional<CoinCast> coinCastIn(std::string_view searchText) {
   const std::string folded = fullWidthToAscii(searchText);
   std::string_view text = withoutSurroundingBlanks(folded);
   if (text.size() < 6) return std::nullopt;
-  CoinCast cast;
-  for (std::size_t line = 0; line < 6; ++line) {
-    const char throwDigit = text[line];
-    if (throwDigit < '6' || throwDigit > '9') return std::nullopt;  // 0..5 are no throw
-    cast.digits += throwDigit;
-    cast.benCode += (throwDigit == '7' || throwDigit == '9') ? '1' : '0';
-    cast.moving[line] = throwDigit == '6' || throwDigit == '9';
-  }
-  cast.bianCode = changedCode(lineListFromCode(cast.benCode), cast.moving);
+  const std::optional<Hexagram> hexagram = hexagramFromThrows(text.substr(0, 6));
+  if (!hexagram) return std::nullopt;  // 0..5 are no throw
   // Whatever follows a blank is the reader's own note (or the cast's names).
   text.remove_prefix(6);
   if (!text.empty() && !isBlank(text.front())) return std::nullopt;
-  return cast;
+  return CoinCast{*hexagram};
 }
 
 std::optional<CoinCast> coinCastOf(std::string_view benCode, const MovingLines& moving) {
-  if (benCode.size() != 6) return std::nullopt;
-  std::string digits;
-  for (std::size_t line = 0; line < 6; ++line) {
-    if (benCode[line] != '0' && benCode[line] != '1') return std::nullopt;
-    const bool yang = benCode[line] == '1';
-    digits += moving[line] ? (yang ? '9' : '6') : (yang ? '7' : '8');
-  }
-  return coinCastIn(digits);
+  std::optional<Hexagram> ben = hexagramFromCode(benCode);
+  if (!ben) return std::nullopt;
+  ben->moving = moving;
+  return CoinCast{*ben};
 }
 
 std::string castItemText(const CoinCast& cast, std::string_view benName, std::string_view bianName) {
-  std::string text = cast.digits + " ";
+  std::string text = cast.digits() + " ";
   text += benName;
-  if (hasMovingLine(cast.moving)) {
+  if (cast.hexagram.hasMovingLine()) {
     text += "之";
     text += bianName;
   }

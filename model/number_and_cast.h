@@ -13,7 +13,7 @@
 #include <string>
 #include <string_view>
 
-#include "model/derived_hexagrams.h"
+#include "model/hexagram.h"
 
 namespace orlenta {
 
@@ -25,12 +25,14 @@ std::string fullWidthToAscii(std::string_view text);
 std::optional<int> hexagramNumberIn(std::string_view searchText);
 
 // Six throws, bottom line first: 6 old yin (moving), 7 young yang, 8 young
-// yin, 9 old yang (moving).
+// yin, 9 old yang (moving). The texts are written from the hexagram on demand.
 struct CoinCast {
-  std::string digits;    // the six digits in ASCII, "789678"
-  std::string benCode;   // 本卦: 7 and 9 solid
-  std::string bianCode;  // 变卦: the moving lines turned, 6 solid and 9 broken
-  MovingLines moving{};  // 6 and 9
+  Hexagram hexagram;  // its lines and moving lines
+
+  std::string digits() const { return throwsOf(hexagram); }            // "789678"
+  std::string benCode() const { return codeOf(hexagram.atRest()); }    // 本卦: 7 and 9 solid
+  std::string bianCode() const { return codeOf(hexagram.changed()); }  // 变卦: 6 solid, 9 broken
+  const MovingLines& moving() const { return hexagram.moving; }        // 6 and 9
 };
 
 bool hasMovingLine(const MovingLines& moving);
@@ -43,7 +45,7 @@ std::optional<CoinCast> coinCastIn(std::string_view searchText);
 std::optional<CoinCast> coinCastOf(std::string_view benCode, const MovingLines& moving);
 
 // Whether two casts throw the same six lines.
-inline bool sameLines(const CoinCast& a, const CoinCast& b) { return a.benCode == b.benCode && a.moving == b.moving; }
+inline bool sameLines(const CoinCast& a, const CoinCast& b) { return a.hexagram == b.hexagram; }
 
 // The match-list text of a cast: its digits, a blank and the 本卦's name,
 // then "之" and the 变卦's name when a line moves: "789678 水火既济之泽雷随".

@@ -45,9 +45,8 @@ std::vector<int> positionsWhere(const MovingLines& moving, bool moved) {
   return positions;
 }
 
-}  // namespace
-
-ReadingGuide readingGuideFor(const std::string& benCode, const MovingLines& moving) {
+// yongOfBen: the 本卦 is 乾 or 坤, whose six moving lines read 用九 or 用六.
+ReadingGuide guideFor(const MovingLines& moving, bool yongOfBen) {
   ReadingGuide guide;
   guide.movingLines = static_cast<int>(std::count(moving.begin(), moving.end(), true));
   guide.sentence = kSentences[static_cast<std::size_t>(guide.movingLines)];
@@ -72,7 +71,7 @@ ReadingGuide readingGuideFor(const std::string& benCode, const MovingLines& movi
       break;
     case 5: passages.push_back(lineOf(CastHexagram::Bian, unmoved[0], true)); break;
     default:
-      if (benCode == "111111" || benCode == "000000") {
+      if (yongOfBen) {
         passages.push_back({CastHexagram::Ben, ReadingTextKind::Yong, 7, true});
       } else {
         passages.push_back(judgementOf(CastHexagram::Bian, true));
@@ -80,6 +79,15 @@ ReadingGuide readingGuideFor(const std::string& benCode, const MovingLines& movi
       break;
   }
   return guide;
+}
+
+}  // namespace
+
+ReadingGuide readingGuideFor(const Hexagram& cast) { return guideFor(cast.moving, cast.allYang() || cast.allYin()); }
+
+ReadingGuide readingGuideFor(const std::string& benCode, const MovingLines& moving) {
+  const std::optional<Hexagram> ben = hexagramFromCode(benCode);
+  return guideFor(moving, ben && (ben->allYang() || ben->allYin()));
 }
 
 }  // namespace orlenta

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "model/derived_hexagrams.h"
+#include "model/hexagram.h"
 
 namespace orlenta {
 
@@ -41,8 +41,11 @@ struct ReadingGuide {
   std::string sentenceTraditional;      // the same sentence in traditional characters
 };
 
-// benCode: the 本卦 (six "0"/"1" characters, position 1 first); moving: the
-// moving lines of the cast.
+// The cast: its 本卦's lines and its moving lines.
+ReadingGuide readingGuideFor(const Hexagram& cast);
+
+// The same for a 本卦 given by its database code (six "0"/"1" characters,
+// position 1 first); a code that is no such text is neither 乾 nor 坤.
 ReadingGuide readingGuideFor(const std::string& benCode, const MovingLines& moving);
 
 }  // namespace orlenta

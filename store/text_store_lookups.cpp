@@ -39,7 +39,7 @@ NameSearchResult TextStore::lookUpNumber(int number, NameSearchResult&& result) 
 
 NameSearchResult TextStore::lookUpCast(const CoinCast& cast, const std::string& searchText, NameSearchResult&& result) {
   外部数据库& db = database();
-  const RecordSetHandle rows = db.OpenTable(kCastStatement, {cast.benCode, cast.bianCode});
+  const RecordSetHandle rows = db.OpenTable(kCastStatement, {cast.benCode(), cast.bianCode()});
   if (searchCannotRead(rows, result)) return std::move(result);
   // The first row of each code counts, as in the lookups by code, so the item
   // names what the view windows will show.
@@ -50,18 +50,18 @@ NameSearchResult TextStore::lookUpCast(const CoinCast& cast, const std::string& 
   NameAndCode row;
   for (; !db.IsEOF(rows); db.MoveNext(rows)) {
     if (!readMatchRowOrStop(rows, row)) return stoppedAtTypeError(std::move(result));
-    if (row.code == cast.benCode && !benName) {
+    if (row.code == cast.benCode() && !benName) {
       benName = row.name;
       benCodeNumber = codeNumberFromText(row.code);
     }
-    if (row.code == cast.bianCode && !bianName) bianName = std::move(row.name);
+    if (row.code == cast.bianCode() && !bianName) bianName = std::move(row.name);
   }
   db.CloseTable(rows);
   // A cast whose hexagrams are not both in the table lists nothing.
   if (benName && bianName) {
-    ChosenCast chosen{benCodeNumber, cast, *benName, hasMovingLine(cast.moving) ? *bianName : *benName, {}};
+    ChosenCast chosen{benCodeNumber, cast, *benName, cast.hexagram.hasMovingLine() ? *bianName : *benName, {}};
     const std::string item = castItemText(cast, *benName, *bianName);
-    const std::string names = hasMovingLine(cast.moving) ? *benName + "之" + *bianName : *benName;
+    const std::string names = cast.hexagram.hasMovingLine() ? *benName + "之" + *bianName : *benName;
     chosen.question = castQuestionIn(searchText, cast, names);
     result.matches.push_back({item, benCodeNumber, std::move(chosen)});
   }

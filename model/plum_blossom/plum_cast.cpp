@@ -1,7 +1,5 @@
 #include "model/plum_blossom/plum_cast.h"
 
-#include <array>
-
 namespace orlenta {
 
 namespace {
@@ -12,18 +10,6 @@ bool isSound(const PlumCast& cast) {
 
 int trigramNumberFrom(int sum) { return sum % 8 == 0 ? 8 : sum % 8; }
 int lineFrom(int sum) { return sum % 6 == 0 ? 6 : sum % 6; }
-
-// The six lines, bottom first: yang true.
-std::array<bool, 6> linesOf(const PlumCast& cast) {
-  const Trigram lower = *trigramOfNumber(cast.lower);
-  const Trigram upper = *trigramOfNumber(cast.upper);
-  return {lower.yang[0], lower.yang[1], lower.yang[2], upper.yang[0], upper.yang[1], upper.yang[2]};
-}
-
-Trigram trigramAt(const std::array<bool, 6>& lines, int lowestPosition) {
-  const auto at = [&](int position) { return lines[static_cast<std::size_t>(position - 1)]; };
-  return trigramOfLines({at(lowestPosition), at(lowestPosition + 1), at(lowestPosition + 2)});
-}
 
 }  // namespace
 
@@ -39,22 +25,23 @@ std::optional<PlumCast> castByNumbers(int first, int second, int hourBranch) {
   return PlumCast{trigramNumberFrom(first), trigramNumberFrom(second), lineFrom(first + second + hourBranch)};
 }
 
+std::optional<Hexagram> castHexagram(const PlumCast& cast) {
+  if (!isSound(cast)) return std::nullopt;
+  Hexagram hexagram = hexagramOf(*trigramOfNumber(cast.lower), *trigramOfNumber(cast.upper));
+  hexagram.moving[static_cast<std::size_t>(cast.movingLine - 1)] = true;
+  return hexagram;
+}
+
 std::string castDigits(const PlumCast& cast) {
-  if (!isSound(cast)) return {};
-  const std::array<bool, 6> lines = linesOf(cast);
-  std::string digits;
-  for (int position = 1; position <= 6; ++position) {
-    const bool yang = lines[static_cast<std::size_t>(position - 1)];
-    if (position == cast.movingLine) digits += yang ? '9' : '6';
-    else digits += yang ? '7' : '8';
-  }
-  return digits;
+  const std::optional<Hexagram> hexagram = castHexagram(cast);
+  return hexagram ? throwsOf(*hexagram) : std::string();
 }
 
 std::optional<PlumReading> plumReading(const PlumCast& cast) {
-  if (!isSound(cast)) return std::nullopt;
-  const Trigram upper = *trigramOfNumber(cast.upper);
-  const Trigram lower = *trigramOfNumber(cast.lower);
+  const std::optional<Hexagram> hexagram = castHexagram(cast);
+  if (!hexagram) return std::nullopt;
+  const Trigram upper = hexagram->upper();
+  const Trigram lower = hexagram->lower();
   const bool movesInUpper = cast.movingLine > 3;
   PlumReading reading;
   reading.body = movesInUpper ? lower : upper;
@@ -68,12 +55,12 @@ std::optional<PlumReading> plumReading(const PlumCast& cast) {
   else if (overcomes(use, body)) reading.relation = TiYongRelation::UseOvercomesBody;
   else reading.relation = TiYongRelation::BodyOvercomesUse;
 
-  std::array<bool, 6> lines = linesOf(cast);
-  reading.nuclearLower = trigramAt(lines, 2);
-  reading.nuclearUpper = trigramAt(lines, 3);
-  lines[static_cast<std::size_t>(cast.movingLine - 1)] = !lines[static_cast<std::size_t>(cast.movingLine - 1)];
-  reading.changedLower = trigramAt(lines, 1);
-  reading.changedUpper = trigramAt(lines, 4);
+  const Hexagram nuclear = hexagram->nuclear();
+  reading.nuclearLower = nuclear.lower();
+  reading.nuclearUpper = nuclear.upper();
+  const Hexagram changed = hexagram->changed();
+  reading.changedLower = changed.lower();
+  reading.changedUpper = changed.upper();
   return reading;
 }
 

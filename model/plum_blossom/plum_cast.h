@@ -8,8 +8,9 @@
 #include <optional>
 #include <string>
 
+#include "model/hexagram.h"
 #include "model/plum_blossom/lunar_moment.h"
-#include "model/plum_blossom/trigram.h"
+#include "model/trigram.h"
 
 namespace orlenta {
 
@@ -31,6 +32,10 @@ inline constexpr int kLargestCastNumber = 9999;
 // from their sum plus the hour's 时数 (1..12) mod 6. Null for a number
 // outside 1..9999 or an hour outside 1..12.
 std::optional<PlumCast> castByNumbers(int first, int second, int hourBranch);
+
+// The cast's hexagram: its trigrams, the one moving line; null for a cast
+// that no casting rule gives.
+std::optional<Hexagram> castHexagram(const PlumCast& cast);
 
 // The cast's six digits, bottom line first: the moving line 9 or 6, the
 // others 7 or 8 ("887797" for 天山遁 with its fifth line moving); empty

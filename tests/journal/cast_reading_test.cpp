@@ -22,8 +22,8 @@ TEST(CastReading, TheJournalsRowAndTheValueCarryTheSameReading) {
 
   const std::optional<CastReading> value = castReadingOf(row);
   ASSERT_TRUE(value);
-  EXPECT_EQ(value->cast.benCode, "101010");
-  EXPECT_EQ(value->cast.bianCode, "100110");
+  EXPECT_EQ(value->cast.benCode(), "101010");
+  EXPECT_EQ(value->cast.bianCode(), "100110");
   EXPECT_EQ(value->journalId, 42);
   EXPECT_EQ(value->question, "明年如何");
   EXPECT_EQ(value->way, "梅花·时间");

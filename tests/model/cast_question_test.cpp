@@ -47,7 +47,7 @@ TEST(CastQuestion, AskedWithTheCastAsTheSearchTextWouldGiveIt) {
        std::vector<std::string>{"", "明年如何", "  明年如何 ", "\t明年\t如何\u3000", "两行\n问题\r", "问：问过", "　",
                                 "有卦字", "水火既济之泽雷随", std::string("含\0零", 7)}) {
     SCOPED_TRACE(asked);
-    std::string searchText = castSearchText(cast->digits, asked);
+    std::string searchText = castSearchText(cast->digits(), asked);
     std::erase(searchText, '\0');  // as the search box's text reaches the search
     EXPECT_EQ(castQuestionOf(asked), castQuestionIn(searchText, *cast, "水火既济之泽雷随"));
   }

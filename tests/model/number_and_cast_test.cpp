@@ -59,7 +59,7 @@ TEST(CoinCast, OfACodeAndItsMovingLines) {
     SCOPED_TRACE(c.digits);
     const std::optional<CoinCast> cast = coinCastOf(c.ben, c.moving);
     ASSERT_TRUE(cast.has_value());
-    EXPECT_EQ(cast->digits, c.digits);
+    EXPECT_EQ(cast->digits(), c.digits);
     EXPECT_TRUE(sameLines(*cast, *coinCastIn(c.digits)));
   }
   for (const char* ben : {"", "10101", "1010101", "10201x", "１01010"}) {
@@ -97,16 +97,16 @@ TEST(CoinCast, AcceptedSpellings) {
     SCOPED_TRACE(c.text);
     const std::optional<CoinCast> cast = coinCastIn(c.text);
     ASSERT_TRUE(cast.has_value());
-    EXPECT_EQ(cast->digits, c.digits);
-    EXPECT_EQ(cast->benCode, c.ben);
-    EXPECT_EQ(cast->bianCode, c.bian);
+    EXPECT_EQ(cast->digits(), c.digits);
+    EXPECT_EQ(cast->benCode(), c.ben);
+    EXPECT_EQ(cast->bianCode(), c.bian);
     EXPECT_EQ(hexagramNumberIn(c.text), std::nullopt);
   }
   const std::optional<CoinCast> cast = coinCastIn("789678");
   ASSERT_TRUE(cast.has_value());
-  EXPECT_EQ(cast->moving, (MovingLines{false, false, true, true, false, false}));
-  EXPECT_TRUE(hasMovingLine(cast->moving));
-  EXPECT_FALSE(hasMovingLine(coinCastIn("787878")->moving));
+  EXPECT_EQ(cast->moving(), (MovingLines{false, false, true, true, false, false}));
+  EXPECT_TRUE(hasMovingLine(cast->moving()));
+  EXPECT_FALSE(hasMovingLine(coinCastIn("787878")->moving()));
 }
 
 TEST(CoinCast, NearMissesStayNameSearches) {
@@ -144,15 +144,15 @@ TEST(CoinCast, AllCastsAgreeWithTheChangedHexagramDerivation) {
     ASSERT_TRUE(cast.has_value());
     for (int line = 0; line < 6; ++line) {
       const char thrown = digits[static_cast<std::size_t>(line)];
-      EXPECT_EQ(cast->benCode[static_cast<std::size_t>(line)], thrown == '7' || thrown == '9' ? '1' : '0');
-      EXPECT_EQ(cast->moving[static_cast<std::size_t>(line)], thrown == '6' || thrown == '9');
+      EXPECT_EQ(cast->benCode()[static_cast<std::size_t>(line)], thrown == '7' || thrown == '9' ? '1' : '0');
+      EXPECT_EQ(cast->moving()[static_cast<std::size_t>(line)], thrown == '6' || thrown == '9');
     }
-    EXPECT_EQ(cast->bianCode, changedCode(lineListFromCode(cast->benCode), cast->moving));
+    EXPECT_EQ(cast->bianCode(), changedCode(lineListFromCode(cast->benCode()), cast->moving()));
     // The item text reads back as the same cast.
     const std::string text = castItemText(*cast, "本", "变");
     const std::optional<CoinCast> again = coinCastIn(text);
     ASSERT_TRUE(again.has_value());
-    EXPECT_EQ(again->digits, cast->digits);
+    EXPECT_EQ(again->digits(), cast->digits());
     texts.insert(text);
   }
   EXPECT_EQ(texts.size(), 4096u);

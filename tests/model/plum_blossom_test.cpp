@@ -241,15 +241,5 @@ TEST(PlumCast, CastsNoRuleGivesHaveNoDigitsNorReading) {
   }
 }
 
-TEST(Trigram, PhasesGenerateAndOvercomeInTheClassicCycles) {
-  const Phase cycle[] = {Phase::Wood, Phase::Fire, Phase::Earth, Phase::Metal, Phase::Water};
-  for (int i = 0; i < 5; ++i) {
-    for (int j = 0; j < 5; ++j) {
-      EXPECT_EQ(generates(cycle[i], cycle[j]), j == (i + 1) % 5) << i << " " << j;
-      EXPECT_EQ(overcomes(cycle[i], cycle[j]), j == (i + 2) % 5) << i << " " << j;
-    }
-  }
-}
-
 }  // namespace
 }  // namespace orlenta

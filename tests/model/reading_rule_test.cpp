@@ -65,7 +65,7 @@ TEST(ReadingRule, PassagesForEveryCountOfMovingLines) {
     SCOPED_TRACE(c.cast);
     const std::optional<CoinCast> cast = coinCastIn(c.cast);
     ASSERT_TRUE(cast);
-    const ReadingGuide guide = readingGuideFor(cast->benCode, cast->moving);
+    const ReadingGuide guide = readingGuideFor(cast->hexagram);
     EXPECT_EQ(guide.movingLines, c.moving);
     EXPECT_EQ(describe(guide.passages), describe(c.passages));
     EXPECT_EQ(guide.sentence, c.sentence);
@@ -74,6 +74,25 @@ TEST(ReadingRule, PassagesForEveryCountOfMovingLines) {
         std::count_if(guide.passages.begin(), guide.passages.end(), [](const PassageToRead& p) { return p.principal; }),
         1);
   }
+}
+
+// The rule read from a database code is the rule of the value for every sound
+// code; a damaged code is neither 乾 nor 坤, so six moving lines read the 变卦.
+TEST(ReadingRule, ByCodeAgreesWithTheValue) {
+  for (int pattern = 0; pattern < 64; ++pattern) {
+    Hexagram cast;
+    for (std::size_t k = 0; k < 6; ++k) cast.yang[k] = (pattern >> k) & 1;
+    for (int movingPattern = 0; movingPattern < 64; ++movingPattern) {
+      for (std::size_t k = 0; k < 6; ++k) cast.moving[k] = (movingPattern >> k) & 1;
+      const ReadingGuide byValue = readingGuideFor(cast);
+      const ReadingGuide byCode = readingGuideFor(codeOf(cast), cast.moving);
+      EXPECT_EQ(describe(byCode.passages), describe(byValue.passages)) << throwsOf(cast);
+      EXPECT_EQ(byCode.sentence, byValue.sentence);
+    }
+  }
+  const MovingLines all = {true, true, true, true, true, true};
+  for (const char* damaged : {"11111", "1111111", "11x111", "00000O"})
+    EXPECT_EQ(describe(readingGuideFor(damaged, all).passages), describe({judgement(Bian, true)})) << damaged;
 }
 
 TEST(NuclearHexagram, LinesTwoToFourUnderThreeToFive) {

@@ -122,7 +122,7 @@ TEST_F(TextStoreLookupsTest, ACastCarriesItsNamesAndTheTypedQuestion) {
     ASSERT_EQ(result.matches.size(), 1u);
     const auto* cast = std::get_if<ChosenCast>(&result.matches[0].choice);
     ASSERT_NE(cast, nullptr);
-    EXPECT_EQ(cast->cast.digits, c.digits);
+    EXPECT_EQ(cast->cast.digits(), c.digits);
     EXPECT_EQ(cast->codeNumber, result.matches[0].codeNumber);
     EXPECT_EQ(cast->benName, c.ben);
     EXPECT_EQ(cast->bianName, c.bian);

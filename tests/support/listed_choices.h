@@ -15,7 +15,7 @@ inline std::optional<MovingLines> castMovingLinesOf(const NameSearchResult& resu
   if (result.matches.size() != 1) return std::nullopt;
   const auto* cast = std::get_if<ChosenCast>(&result.matches.front().choice);
   if (!cast) return std::nullopt;
-  return cast->cast.moving;
+  return cast->cast.moving();
 }
 
 // The hits of the full-text look-up among the matches, in order.

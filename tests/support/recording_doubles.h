@@ -52,7 +52,7 @@ class RecordingChoice final : public HexagramChoice {
   void choose(const Choice& choice) override {
     choices.push_back(choice);
     if (const std::optional<std::int32_t> code = hexagramCodeOf(choice)) chosen.push_back(*code);
-    if (const auto* cast = std::get_if<ChosenCast>(&choice)) movingLines.push_back(cast->cast.moving);
+    if (const auto* cast = std::get_if<ChosenCast>(&choice)) movingLines.push_back(cast->cast.moving());
   }
   std::vector<Choice> choices;           // every choice, in order
   std::vector<std::int32_t> chosen;      // the hexagrams they open

@@ -253,8 +253,8 @@ TEST_F(ReaderWindowTest, FollowingToANewCastShowsThePageTheButtonOpens) {
   ASSERT_EQ(sharedReader().followed(), &ben());
   const std::optional<CoinCast> cast = coinCastIn("877868");  // one moving line, the fifth
   ASSERT_TRUE(cast);
-  h.views.choose(ChosenCast{codeNumberFromText(cast->benCode), *cast, "", "", ""});
-  const auto hexagram = sharedReader().store().hexagramOfCode(cast->benCode);
+  h.views.choose(ChosenCast{codeNumberFromText(cast->benCode()), *cast, "", "", ""});
+  const auto hexagram = sharedReader().store().hexagramOfCode(cast->benCode());
   ASSERT_TRUE(hexagram);
   const int movingLine = seqOf(sharedReader(), hexagram->hexagram, PassageKind::Line, 5);
   const QString followed = pageText(reader());

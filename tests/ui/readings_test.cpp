@@ -441,7 +441,7 @@ TEST_F(ReadingsTest, ViewHandsOnTheCastWithItsQuestionAndWay) {
     click(childOf<QPushButton>(casting(), "viewButton"));
 
     ASSERT_TRUE(handed);
-    EXPECT_EQ(handed->cast.digits, "789678");
+    EXPECT_EQ(handed->cast.digits(), "789678");
     EXPECT_EQ(handed->question, c.asked);
     EXPECT_EQ(handed->way, "三枚硬币");
     EXPECT_EQ(handed->journalId, std::nullopt);  // saved by the one step after it opens
@@ -501,7 +501,7 @@ TEST_F(ReadingsTest, TheReaderReadsTheCastTheViewWindowsHold) {
   h.views.chooseMovingLines({false, false, true, false, false, false});
   ReaderWindow* reader = h.views.sharedReader()->openForView(*window(ViewRole::Ben));
   ASSERT_TRUE(reader && reader->request().cast);
-  EXPECT_EQ(reader->request().cast->cast.digits, "789878");
+  EXPECT_EQ(reader->request().cast->cast.digits(), "789878");
   EXPECT_EQ(reader->request().cast->journalId, std::nullopt);
   EXPECT_EQ(reader->request().cast->question, "");
   // The cast's own lines ticked again: the reading is the journal's again.
@@ -516,7 +516,7 @@ TEST_F(ReadingsTest, TheReaderReadsTheCastTheViewWindowsHold) {
   EXPECT_EQ(h.views.castReading(), std::nullopt);
   reader = h.views.sharedReader()->openForView(*window(ViewRole::Ben));
   ASSERT_TRUE(reader && reader->request().cast);
-  EXPECT_EQ(reader->request().cast->cast.digits, "779977");
+  EXPECT_EQ(reader->request().cast->cast.digits(), "779977");
   EXPECT_EQ(reader->request().cast->journalId, std::nullopt);
   EXPECT_EQ(reader->request().cast->question, "");
 }

@@ -153,7 +153,7 @@ void MainWindow::copySelectedMatch() {
   const auto* typed = std::get_if<ChosenCast>(&clicked.choice);
   if (!typed || listed_.size() != 1) return;
   auto* listed = std::get_if<ChosenCast>(&listed_.front().choice);
-  if (listed && listed->cast.digits == typed->cast.digits) listed->question = typed->question;
+  if (listed && listed->cast.hexagram == typed->cast.hexagram) listed->question = typed->question;
 }
 
 void MainWindow::runChoice() {
@@ -183,7 +183,7 @@ void MainWindow::openChoice(const Choice& chosen) {
 std::optional<ChosenCast> MainWindow::openCast(const CastReading& cast) {
   // The box shows the cast as typed; the search it runs lists the cast with
   // the names the view windows will show, and selects it.
-  searchBox_->writeText(QString::fromStdString(castSearchText(cast.cast.digits, cast.question)));
+  searchBox_->writeText(QString::fromStdString(castSearchText(cast.cast.digits(), cast.question)));
   const int selected = matchList_->selectedIndex();
   if (selected < 0 || static_cast<std::size_t>(selected) >= listed_.size()) return std::nullopt;
   const auto* listed = std::get_if<ChosenCast>(&listed_[static_cast<std::size_t>(selected)].choice);

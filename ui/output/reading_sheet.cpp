@@ -1,40 +1,25 @@
 #include "ui/output/reading_sheet.h"
 
+#include "model/hexagram.h"
+
 namespace orlenta {
 
-namespace {
-
-bool validThrows(const std::string& digits) {
-  if (digits.size() != 6) return false;
-  for (char digit : digits)
-    if (digit < '6' || digit > '9') return false;
-  return true;
-}
-
-}  // namespace
-
 std::string codeOfThrows(const std::string& digits) {
-  if (!validThrows(digits)) return {};
-  std::string code;
-  for (char digit : digits) code += digit == '7' || digit == '9' ? '1' : '0';
-  return code;
+  const std::optional<Hexagram> cast = hexagramFromThrows(digits);
+  return cast ? codeOf(cast->atRest()) : std::string();
 }
 
 MovingLines movingOfThrows(const std::string& digits) {
-  MovingLines moving{};
-  if (!validThrows(digits)) return moving;
-  for (std::size_t i = 0; i < 6; ++i) moving[i] = digits[i] == '6' || digits[i] == '9';
-  return moving;
+  const std::optional<Hexagram> cast = hexagramFromThrows(digits);
+  return cast ? cast->moving : MovingLines{};
 }
 
 std::string throwsOf(const std::string& benCode, const MovingLines& moving) {
   if (benCode.size() != 6) return {};
-  std::string digits;
-  for (std::size_t i = 0; i < 6; ++i) {
-    const bool yang = benCode[i] == '1';
-    digits += moving[i] ? (yang ? '9' : '6') : (yang ? '7' : '8');
-  }
-  return digits;
+  // The code's own yang test: "1" is yang, any other character yin.
+  Hexagram cast{{}, moving};
+  for (std::size_t i = 0; i < 6; ++i) cast.yang[i] = benCode[i] == '1';
+  return throwsOf(cast);
 }
 
 ReadingSheet sheetOf(const Reading& reading) {

@@ -127,11 +127,11 @@ ReaderRequest SharedReader::requestForView(const ViewWindow& view) const {
   if (!cast) return request;
   request.cast = cast;
   // A cast whose lines all rest is the 本卦 alone: no marks, but printed as the cast.
-  if (!hasMovingLine(cast->cast.moving)) return request;
+  if (!hasMovingLine(cast->cast.moving())) return request;
   const bool showsBian = view.role() == ViewRole::Bian;
-  const std::string& otherCode = showsBian ? cast->cast.benCode : cast->cast.bianCode;
+  const std::string otherCode = showsBian ? cast->cast.benCode() : cast->cast.bianCode();
   const auto other = store_.hexagramOfCode(otherCode);
-  markCastReading(request, CastOnScreen{cast->cast.benCode, cast->cast.moving}, showsBian,
+  markCastReading(request, CastOnScreen{cast->cast.benCode(), cast->cast.moving()}, showsBian,
                   store_.hexagram(request.hexagram).passages, other ? other->simplified : std::string(),
                   other ? other->traditional : std::string());
   return request;

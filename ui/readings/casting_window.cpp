@@ -22,7 +22,7 @@ bool isPlum(CastingMethod method) { return method == CastingMethod::PlumTime || 
 // "离（火）"
 QString trigramWithPhase(const Trigram& trigram) {
   return QStringLiteral("%1（%2）")
-      .arg(QString::fromStdString(trigram.name), QString::fromStdString(phaseName(trigram.phase)));
+      .arg(QString::fromUtf8(trigram.name), QString::fromStdString(phaseName(trigram.phase)));
 }
 
 // A number field's value, when it holds one of 1..9999.
@@ -265,8 +265,8 @@ void CastingWindow::showPlumReading(const PlumCast& cast, const LunarMoment& mom
                      "体：%6　用：%7　%8\n"
                      "互卦：上%9下%10　变卦：上%11下%12\n"
                      "子时自 23:00 起，算作次日。")
-          .arg(QString::fromStdString(lunarText(moment)), numbers, QString::fromStdString(upper.name),
-               QString::fromStdString(lower.name), ordinal(cast.movingLine), trigramWithPhase(reading->body),
+          .arg(QString::fromStdString(lunarText(moment)), numbers, QString::fromUtf8(upper.name),
+               QString::fromUtf8(lower.name), ordinal(cast.movingLine), trigramWithPhase(reading->body),
                trigramWithPhase(reading->use), QString::fromStdString(relationName(reading->relation)),
                trigramWithPhase(reading->nuclearUpper))
           .arg(trigramWithPhase(reading->nuclearLower), trigramWithPhase(reading->changedUpper),

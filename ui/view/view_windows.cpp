@@ -57,8 +57,8 @@ std::optional<CastReading> ViewWindows::castOnScreen(const ViewWindow& view) con
     return CastReading{*ticked, {}};
   }
   // A cast whose lines all rest is the 本卦 alone: shown as the cast.
-  if (view.role() == ViewRole::Ben && cast_ && !hasMovingLine(cast_->cast.moving) &&
-      cast_->cast.benCode == ben->shownCode())
+  if (view.role() == ViewRole::Ben && cast_ && !hasMovingLine(cast_->cast.moving()) &&
+      cast_->cast.benCode() == ben->shownCode())
     return cast_;
   return std::nullopt;
 }
@@ -80,7 +80,7 @@ void ViewWindows::choose(const Choice& choice) {
   if (cast) {
     castReadingKnown(CastReading{cast->cast, cast->question});
     chooseHexagram(cast->codeNumber);
-    chooseMovingLines(cast->cast.moving);
+    chooseMovingLines(cast->cast.moving());
     // The 本卦 window was refilled before its lines were ticked: a reader
     // following it shows the cast's reading now, as the 经传 button would.
     sharedReader_.showFollowedAgain();

@@ -4,7 +4,7 @@
 #include <QObject>
 #include <QPointer>
 
-#include "network/reachability_module.h"
+#include "modules/reachability_module.h"
 #include "platform/background_library.h"
 
 namespace orlenta {

@@ -11,6 +11,7 @@
 #include <thread>
 
 #include "app/advertisement_reachability.h"
+#include "modules/embedded_browser.h"
 #include "platform/background_library.h"
 #include "platform/complete_library_file.h"
 #include "platform/first_frame.h"
@@ -18,7 +19,6 @@
 #include "platform/input_quiet.h"
 #include "ui/main/advertisement_view.h"
 #include "ui/main/browser_process_view.h"
-#include "ui/main/embedded_browser.h"
 
 namespace orlenta {
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 // Access to the HTML document shown by an embedded web view, by property name.
 // The object refers to one document (the page of an embedded browser's view,
-// ui/main/embedded_browser.h) or to none; reads from none give the empty text. The
+// modules/embedded_browser.h) or to none; reads from none give the empty text. The
 // page belongs to its view: the reference is a guarded pointer to the view
 // that turns empty when the view goes away.
 

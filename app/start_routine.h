@@ -10,8 +10,8 @@
 
 #include "app/startup_services.h"
 #include "platform/message_boxes.h"
-#include "ui/main/hexagram_choice.h"
-#include "ui/reader/reader_settings.h"
+#include "ui/common/hexagram_choice.h"
+#include "ui/common/reader_settings.h"
 
 namespace orlenta {
 

@@ -26,7 +26,7 @@
 #include "ui/reader/reader_page.h"
 #include "ui/reader/reader_text_view.h"
 #include "ui/reader/reader_window.h"
-#include "ui/reader/shared_reader.h"
+#include "ui/view/shared_reader.h"
 
 namespace orlenta {
 namespace {

@@ -8,7 +8,7 @@
 #include <QVariant>
 #include <QWidget>
 
-#include "ui/main/embedded_browser.h"
+#include "modules/embedded_browser.h"
 
 namespace orlenta {
 

@@ -20,7 +20,7 @@ class BrowserHost final : public QObject {
   Q_OBJECT
 
  public:
-  // `view` is an EmbeddedBrowser (ui/main/embedded_browser.h) and must outlive
+  // `view` is an EmbeddedBrowser (modules/embedded_browser.h) and must outlive
   // this object; `input` and `output` are open file descriptors.
   BrowserHost(QWidget& view, int input, int output);
 

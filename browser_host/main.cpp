@@ -16,11 +16,11 @@
 #include <memory>
 
 #include "browser_host/browser_host.h"
+#include "modules/embedded_browser.h"
 #include "platform/complete_library_file.h"
 #include "platform/program_directory.h"
 #include "platform/qt_setup.h"
 #include "platform/quiet_logging.h"
-#include "ui/main/embedded_browser.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "network/reachability_module.h"
+#include "modules/reachability_module.h"
 
 #include <QNetworkAccessManager>
 #include <QNetworkReply>

@@ -2,7 +2,7 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 
-#include "printing/printing_module.h"
+#include "modules/printing_module.h"
 
 extern "C" Q_DECL_EXPORT void orlenta_preview_and_print(
     QWidget* parent, const std::function<QPageLayout(const QPageSize& printerPaper)>& layoutFor,

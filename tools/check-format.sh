@@ -7,11 +7,12 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
 git rev-parse --is-inside-work-tree >/dev/null 2>&1 || { echo "not a git checkout: nothing checked"; exit 77; }
 mapfile -t files < <(git ls-files '*.cpp' '*.h')
-# One clang-format a batch of files, as many batches as cores; each file it
-# finds out of layout is named in a "file:line:column: error:" report. A run
-# that fails without naming a file (clang-format missing, say) fails the check.
+# One clang-format a batch of files, one batch after another (the reports of
+# batches run side by side would interleave); each file it finds out of
+# layout is named in a "file:line:column: error:" report. A run that fails
+# without naming a file (clang-format missing, say) fails the check.
 status=0
-report=$(printf '%s\0' "${files[@]}" | xargs -0 -n 64 -P "$(nproc)" clang-format --dry-run --Werror 2>&1 >/dev/null) ||
+report=$(printf '%s\0' "${files[@]}" | xargs -0 -n 64 clang-format --dry-run --Werror 2>&1 >/dev/null) ||
   status=$?
 mapfile -t unformatted < <(sed -n 's/^\([^:]*\):[0-9]*:[0-9]*: error:.*/\1/p' <<<"$report" | sort -u)
 if [ "$status" -ne 0 ] && [ ${#unformatted[@]} -eq 0 ]; then

@@ -4,7 +4,7 @@
 
 #include <QWebEngineView>
 
-#include "ui/main/embedded_browser.h"
+#include "modules/embedded_browser.h"
 
 class QWebEnginePage;
 class QWebEngineProfile;

@@ -12,7 +12,7 @@
 #include <QWidget>
 #include <string>
 
-#include "printing/printing_module.h"
+#include "modules/printing_module.h"
 
 namespace orlenta {
 namespace {

@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "ui/main/embedded_browser.h"
+#include "modules/embedded_browser.h"
 
 namespace orlenta::test {
 

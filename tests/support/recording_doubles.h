@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "platform/message_boxes.h"
-#include "ui/main/hexagram_choice.h"
+#include "ui/common/hexagram_choice.h"
 
 namespace orlenta::test {
 

@@ -31,7 +31,7 @@
 #include "tests/support/store_fixture.h"
 #include "tests/support/temporary_directory.h"
 #include "tests/support/user_input.h"
-#include "ui/main/hexagram_choice.h"
+#include "ui/common/hexagram_choice.h"
 #include "ui/view/view_windows.h"
 
 // Readable positions in failure messages.

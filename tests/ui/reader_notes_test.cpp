@@ -12,7 +12,7 @@
 
 #include "tests/support/view_windows_harness.h"
 #include "tests/ui/reader_test_support.h"
-#include "ui/reader/shared_reader.h"
+#include "ui/view/shared_reader.h"
 
 namespace orlenta::test {
 namespace {

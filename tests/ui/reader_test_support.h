@@ -11,11 +11,11 @@
 #include <string>
 
 #include "tests/support/temporary_directory.h"
+#include "ui/common/reader_settings.h"
 #include "ui/reader/reader_page.h"
-#include "ui/reader/reader_settings.h"
 #include "ui/reader/reader_text_view.h"
 #include "ui/reader/reader_window.h"
-#include "ui/reader/shared_reader.h"
+#include "ui/view/shared_reader.h"
 
 namespace orlenta::test {
 

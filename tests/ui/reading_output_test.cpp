@@ -35,15 +35,15 @@
 #include "tests/support/view_windows_harness.h"
 #include "tests/ui/reader_test_support.h"
 #include "ui/output/hexagram_figure_object.h"
-#include "ui/output/journal_output.h"
 #include "ui/output/pdf_text_mapping.h"
 #include "ui/output/png_file.h"
 #include "ui/output/reading_output.h"
 #include "ui/output/reading_pages.h"
-#include "ui/reader/shared_reader.h"
 #include "ui/readings/casting_window.h"
+#include "ui/readings/journal_output.h"
 #include "ui/readings/journal_window.h"
 #include "ui/readings/readings.h"
+#include "ui/view/shared_reader.h"
 
 namespace orlenta::test {
 namespace {

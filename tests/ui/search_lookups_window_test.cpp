@@ -19,7 +19,7 @@
 #include "tests/support/view_windows_harness.h"
 #include "tests/ui/reader_test_support.h"
 #include "ui/main/main_window.h"
-#include "ui/reader/shared_reader.h"
+#include "ui/view/shared_reader.h"
 #include "ui/view/view_window.h"
 
 namespace orlenta::test {

@@ -13,9 +13,9 @@
 #include <memory>
 #include <optional>
 
+#include "modules/embedded_browser.h"
 #include "tests/support/embedded_browser_module.h"
 #include "tests/support/tiny_http_server.h"
-#include "ui/main/embedded_browser.h"
 
 namespace orlenta {
 namespace {

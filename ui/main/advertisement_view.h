@@ -1,7 +1,7 @@
 #pragma once
 // The advertisement panel's control 超文本浏览框1: a plain widget that shows
 // its parent's white ground until started. start() makes the embedded
-// browser's view (ui/main/embedded_browser.h) as its child, filling it: the
+// browser's view (modules/embedded_browser.h) as its child, filling it: the
 // module's view, with which the web engine starts in this process (it holds
 // the user-interface thread for a moment, so the program starts the panel
 // only once its window is up), or on X the view of the browser process
@@ -16,7 +16,7 @@
 #include <QWidget>
 #include <functional>
 
-#include "ui/main/embedded_browser.h"
+#include "modules/embedded_browser.h"
 
 namespace orlenta {
 

@@ -24,7 +24,7 @@
 #include <functional>
 
 #include "browser_host/browser_pipe.h"
-#include "ui/main/embedded_browser.h"
+#include "modules/embedded_browser.h"
 
 class QProcess;
 class QWindow;

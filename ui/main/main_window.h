@@ -15,7 +15,7 @@
 #include "platform/press_events.h"
 #include "platform/top_level_window.h"
 #include "store/name_search_result.h"
-#include "ui/main/hexagram_choice.h"
+#include "ui/common/hexagram_choice.h"
 
 namespace orlenta {
 class EmptyListNotice;

@@ -13,10 +13,10 @@
 #include "model/program_version.h"
 #include "model/reading_rule.h"
 #include "outline/page_outline.h"
+#include "ui/common/cast_reading_marks.h"
 #include "ui/common/reading_colours.h"
+#include "ui/common/script_text.h"
 #include "ui/output/hexagram_figure_object.h"
-#include "ui/reader/cast_reading_marks.h"
-#include "ui/reader/reader_page.h"
 
 namespace orlenta {
 

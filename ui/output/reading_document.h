@@ -17,8 +17,8 @@
 
 #include "store/texts/note_store.h"
 #include "store/texts/passage_store.h"
+#include "ui/common/reader_settings.h"
 #include "ui/output/reading_sheet.h"
-#include "ui/reader/reader_settings.h"
 
 namespace orlenta {
 

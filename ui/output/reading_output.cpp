@@ -8,10 +8,10 @@
 #include <QStyle>
 #include <QToolButton>
 
+#include "modules/printing_module.h"
 #include "platform/background_library.h"
 #include "platform/message_boxes.h"
 #include "platform/program_directory.h"
-#include "printing/printing_module.h"
 #include "ui/output/png_file.h"
 #include "ui/output/reading_pages.h"
 

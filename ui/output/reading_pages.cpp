@@ -9,8 +9,8 @@
 
 #include <cmath>
 
+#include "ui/common/script_text.h"
 #include "ui/output/pdf_text_mapping.h"
-#include "ui/reader/reader_page.h"
 
 namespace orlenta {
 

@@ -142,10 +142,6 @@ int readerFontPixelSize(int zoomStep) {
   return 18 + 2 * step;
 }
 
-QString readerFontFamily(ReaderScript script) {
-  return traditional(script) ? QStringLiteral("Noto Serif CJK TC") : QStringLiteral("Noto Serif CJK SC");
-}
-
 PageOutline readerPageOutline(const ReaderPage& page, ReaderScript script) {
   const ReaderRequest& request = page.request;
   PageTexts texts;
@@ -175,14 +171,6 @@ QString readerWindowTitle(const ReaderPage& page, ReaderScript script) {
   if (page.request.hexagram == 0) return prefix + bookTitle(page.request.book, script);
   const HexagramName& name = page.hexagram.name;
   return prefix + q(traditional(script) ? name.traditional : name.simplified);
-}
-
-QString passageText(const Passage& passage, ReaderScript script) {
-  return q(traditional(script) ? passage.traditional : passage.simplified);
-}
-
-QString scriptText(const ReaderText& text, ReaderScript script) {
-  return q(traditional(script) && !text.traditional.empty() ? text.traditional : text.simplified);
 }
 
 QString bookTitle(const std::string& book, ReaderScript script) { return q(bookTitleIn(book, script)); }

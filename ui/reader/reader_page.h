@@ -13,8 +13,9 @@
 #include "outline/page_outline.h"
 #include "store/texts/note_store.h"
 #include "store/texts/passage_store.h"
-#include "ui/reader/reader_request.h"
-#include "ui/reader/reader_settings.h"
+#include "ui/common/reader_request.h"
+#include "ui/common/reader_settings.h"
+#include "ui/common/script_text.h"
 
 namespace orlenta {
 
@@ -38,8 +39,6 @@ bool showsNotesOf(ReaderNotes shown, NoteSource source);
 
 // The body font's pixel size at a zoom step; headings are larger.
 int readerFontPixelSize(int zoomStep);
-// The serif CJK family for the script (its glyph forms follow the script).
-QString readerFontFamily(ReaderScript script);
 
 // What the page holds, in the script (the notes shown, the request's marks).
 PageOutline readerPageOutline(const ReaderPage& page, ReaderScript script);
@@ -47,10 +46,6 @@ QString readerPageHtml(const ReaderPage& page, ReaderScript script, int zoomStep
 
 // "经传：乾为天" / "經傳：乾為天"; "经传：系辞上" for a book.
 QString readerWindowTitle(const ReaderPage& page, ReaderScript script);
-
-// The text of one passage in the script.
-QString passageText(const Passage& passage, ReaderScript script);
-QString scriptText(const ReaderText& text, ReaderScript script);
 
 // A book's name in the script (系辞上 → 繫辭上 …).
 QString bookTitle(const std::string& book, ReaderScript script);

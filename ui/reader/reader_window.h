@@ -24,10 +24,10 @@
 
 #include "store/texts/note_store.h"
 #include "store/texts/passage_store.h"
+#include "ui/common/reader_request.h"
+#include "ui/common/reader_settings.h"
 #include "ui/output/reading_sheet.h"
 #include "ui/reader/reader_page.h"
-#include "ui/reader/reader_request.h"
-#include "ui/reader/reader_settings.h"
 
 class QComboBox;
 class QPushButton;

@@ -6,7 +6,7 @@
 #include "platform/handler_gate.h"
 #include "platform/message_boxes.h"
 #include "ui/main/main_window.h"
-#include "ui/output/journal_output.h"
+#include "ui/readings/journal_output.h"
 
 namespace orlenta {
 

@@ -19,7 +19,7 @@
 #include "model/cast_origin.h"
 #include "model/casting.h"
 #include "store/choice.h"
-#include "ui/reader/reader_settings.h"
+#include "ui/common/reader_settings.h"
 #include "ui/readings/casting_window.h"
 #include "ui/readings/journal_window.h"
 

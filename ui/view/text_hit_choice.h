@@ -5,7 +5,7 @@
 // the reader at the passage as well.
 
 #include "store/search/text_hit.h"
-#include "ui/main/hexagram_choice.h"
+#include "ui/common/hexagram_choice.h"
 
 namespace orlenta {
 

@@ -7,7 +7,7 @@
 #include "platform/handler_gate.h"
 #include "platform/open_window.h"
 #include "store/text_store.h"
-#include "ui/main/connection_warning.h"
+#include "ui/common/connection_warning.h"
 #include "ui/view/text_hit_choice.h"
 #include "ui/view/view_fill.h"
 #include "ui/view/view_placement.h"

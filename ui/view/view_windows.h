@@ -13,8 +13,8 @@
 #include <QPointer>
 
 #include "model/hexagram_state.h"
-#include "ui/main/hexagram_choice.h"
-#include "ui/reader/shared_reader.h"
+#include "ui/common/hexagram_choice.h"
+#include "ui/view/shared_reader.h"
 #include "ui/view/view_role.h"
 #include "ui/view/view_window.h"
 

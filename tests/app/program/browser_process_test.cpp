@@ -18,6 +18,7 @@
 
 #include "app/program_state.h"
 #include "app/start_routine.h"
+#include "modules/embedded_browser.h"
 #include "tests/app/program/local_page_services.h"
 #include "tests/app/program/process_probe.h"
 #include "tests/app/program/program_run.h"
@@ -25,7 +26,6 @@
 #include "tests/support/temporary_directory.h"
 #include "tests/support/xvfb_display.h"
 #include "ui/main/advertisement_view.h"
-#include "ui/main/embedded_browser.h"
 #include "ui/main/main_window.h"
 
 namespace orlenta {

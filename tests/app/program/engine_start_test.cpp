@@ -11,13 +11,13 @@
 
 #include "app/program_state.h"
 #include "app/start_routine.h"
+#include "modules/embedded_browser.h"
 #include "tests/app/program/local_page_services.h"
 #include "tests/app/program/process_probe.h"
 #include "tests/app/program/program_run.h"
 #include "tests/support/temporary_directory.h"
 #include "tests/support/tiny_http_server.h"
 #include "ui/main/advertisement_view.h"
-#include "ui/main/embedded_browser.h"
 #include "ui/main/main_window.h"
 
 namespace orlenta {

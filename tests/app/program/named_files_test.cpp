@@ -21,13 +21,13 @@
 
 #include "app/program_state.h"
 #include "app/start_routine.h"
+#include "modules/embedded_browser.h"
 #include "tests/app/program/local_page_services.h"
 #include "tests/app/program/process_probe.h"
 #include "tests/app/program/program_run.h"
 #include "tests/support/embedded_browser_module.h"
 #include "tests/support/temporary_directory.h"
 #include "tests/support/xvfb_display.h"
-#include "ui/main/embedded_browser.h"
 #include "ui/main/main_window.h"
 
 namespace orlenta {

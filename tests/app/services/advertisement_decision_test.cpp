@@ -17,11 +17,11 @@
 #include "app/document_access.h"
 #include "app/program_startup_services.h"
 #include "app/program_state.h"
+#include "modules/embedded_browser.h"
 #include "tests/support/embedded_browser_module.h"
 #include "tests/support/temporary_directory.h"
 #include "tests/support/tiny_http_server.h"
 #include "ui/main/advertisement_view.h"
-#include "ui/main/embedded_browser.h"
 
 namespace orlenta {
 namespace {

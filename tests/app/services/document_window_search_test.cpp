@@ -12,7 +12,7 @@
 #include <string>
 
 #include "app/document_access.h"
-#include "ui/main/embedded_browser.h"
+#include "modules/embedded_browser.h"
 
 namespace orlenta {
 namespace {

@@ -1,4 +1,4 @@
-#include "ui/reader/cast_reading_marks.h"
+#include "ui/common/cast_reading_marks.h"
 
 #include "model/nuclear_hexagram.h"
 #include "model/reading_rule.h"

@@ -1,4 +1,4 @@
-#include "ui/reader/shared_reader.h"
+#include "ui/view/shared_reader.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "ui/reader/reader_settings.h"
+#include "ui/common/reader_settings.h"
 
 #include <QDir>
 #include <QFile>

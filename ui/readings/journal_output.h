@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "ui/reader/reader_settings.h"
+#include "ui/common/reader_settings.h"
 
 namespace orlenta {
 

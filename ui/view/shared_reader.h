@@ -33,8 +33,8 @@
 
 #include "store/search/text_hit.h"
 #include "store/texts/passage_store.h"
-#include "ui/reader/cast_reading_marks.h"
-#include "ui/reader/reader_request.h"
+#include "ui/common/cast_reading_marks.h"
+#include "ui/common/reader_request.h"
 #include "ui/reader/reader_window.h"
 
 namespace orlenta {

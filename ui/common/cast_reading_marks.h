@@ -8,7 +8,7 @@
 
 #include "model/derived_hexagrams.h"
 #include "store/texts/passage_store.h"
-#include "ui/reader/reader_request.h"
+#include "ui/common/reader_request.h"
 
 namespace orlenta {
 

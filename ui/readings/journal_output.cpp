@@ -1,4 +1,4 @@
-#include "ui/output/journal_output.h"
+#include "ui/readings/journal_output.h"
 
 #include <QBoxLayout>
 #include <QPointer>

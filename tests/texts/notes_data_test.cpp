@@ -66,7 +66,7 @@ TEST_F(BuiltNotes, KnownNotesStandAfterTheTextTheyExplain) {
       {"p.hexagram = 1 AND p.kind = 'line_image' AND p.position = 1", "chengzhuan", "阳气在下君子处微未可用也",
        "陽在下也。"},
       // The broken line for the glyph the digitisation could not encode.
-      {"p.hexagram = 2 AND p.kind = 'judgement'", "benyi", "⚋者耦也阴之数也%", ""},
+      {"p.hexagram = 2 AND p.kind = 'judgement'", "benyi", "╍者耦也阴之数也%", ""},
       {"p.book = '系辞上'", "benyi", "%此第五章言道之体用不外乎阴阳而其所以然者则未尝倚于阴阳也", "陰陽不測之謂神。"},
       // Column faults repaired: 分 and 之 put back; 求 put back.
       {"p.book = '系辞上'", "benyi", "%此第一章以造化之实明作经之理又言乾坤之理分见于天地而人兼体之也",
@@ -139,7 +139,7 @@ TEST_F(BuiltNotes, PlacesLieInBothScriptsAtTheSameCharacter) {
 
 TEST_F(BuiltNotes, NotesHoldOnlyCharactersTheFontsDraw) {
   const auto shown = [](char32_t c) {
-    return (c >= 0x4E00 && c <= 0x9FFF) || (c >= 0x3000 && c <= 0x303F) || c == U'⚋' || c == U'□';
+    return (c >= 0x4E00 && c <= 0x9FFF) || (c >= 0x3000 && c <= 0x303F) || c == U'╍' || c == U'□';
   };
   for (const Row& row : query("SELECT id, traditional, simplified FROM notes")) {
     for (int script = 1; script <= 2; ++script) {

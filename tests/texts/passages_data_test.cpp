@@ -285,7 +285,7 @@ TEST_F(BuiltDatabase, WenyanParagraphsFollowTheSections) {
   } paragraphs[] = {
       {"hexagram = 1 AND position = 11", "大哉乾乎！", "雲行雨施，天下平也。"},
       {"hexagram = 1 AND position = 12", "君子以成德為行，日可見之行也。「潛」之為言也", "其唯聖人乎！"},
-      {"hexagram = 2 AND position = 1", "《坤》至柔而動也剛", "由辯之不早辯也。《易》曰、「履霜、堅冰至」，蓋言順也。"},
+      {"hexagram = 2 AND position = 1", "《坤》至柔而動也剛", "由辯之不早辯也。《易》曰：「履霜、堅冰至」，蓋言順也。"},
       {"hexagram = 2 AND position = 2", "「直」其正也，", "天玄而地黃。"},
   };
   for (const auto& p : paragraphs) {
@@ -293,6 +293,39 @@ TEST_F(BuiltDatabase, WenyanParagraphsFollowTheSections) {
         single(std::string("SELECT traditional FROM passages WHERE kind = 'wenyan' AND ") + p.where);
     EXPECT_TRUE(text.starts_with(p.begins)) << p.where << ": " << text;
     EXPECT_TRUE(text.ends_with(p.ends)) << p.where << ": " << text;
+  }
+}
+
+// The punctuation rows of the base text: 曰 introduces a quotation with ：,
+// and a quotation that its sentence goes on to explain takes ， not 。, in
+// both scripts.
+TEST_F(BuiltDatabase, QuotationsAreIntroducedWithAColonAndNoFullStopCutsASentence) {
+  for (const char* column : {"traditional", "simplified"}) {
+    SCOPED_TRACE(column);
+    for (const char* wrong : {"曰、", "」。何謂也", "”。何谓也", "」。則是", "”。则是"}) {
+      const auto rows = query(std::string("SELECT hexagram, kind, position FROM passages WHERE instr(") + column +
+                              ", '" + wrong + "') > 0");
+      EXPECT_TRUE(rows.empty()) << wrong << " in " << rows.size() << " passages, the first of hexagram "
+                                << (rows.empty() ? std::string() : *rows[0][0]);
+    }
+  }
+  const struct {
+    const char* where;
+    const char* traditional;
+    const char* simplified;
+  } received[] = {
+      {"hexagram = 13 AND kind = 'tuan'", "《同人》曰：「同人于野、亨、利涉大川」，乾行也",
+       "《同人》曰：“同人于野、亨、利涉大川”，乾行也"},
+      {"hexagram = 63 AND kind = 'tuan'", "利貞，剛柔正而位當也。", "利贞，刚柔正而位当也。"},
+      {"hexagram = 11 AND kind = 'tuan'", "吉、亨，則是天地交而萬物通也", "吉、亨，则是天地交而万物通也"},
+      {"hexagram = 1 AND kind = 'wenyan' AND instr(traditional, '九五曰') > 0",
+       "九五曰：「飛龍在天、利見大人」，何謂也？", "九五曰：“飞龙在天、利见大人”，何谓也？"},
+  };
+  for (const auto& r : received) {
+    const auto rows = query(std::string("SELECT traditional, simplified FROM passages WHERE ") + r.where);
+    ASSERT_EQ(rows.size(), 1u) << r.where;
+    EXPECT_NE(rows[0][0]->find(r.traditional), std::string::npos) << r.where << ": " << *rows[0][0];
+    EXPECT_NE(rows[0][1]->find(r.simplified), std::string::npos) << r.where << ": " << *rows[0][1];
   }
 }
 

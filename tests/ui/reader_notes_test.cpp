@@ -8,10 +8,12 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QMimeData>
+#include <QRawFont>
 #include <QToolButton>
 
 #include "tests/support/view_windows_harness.h"
 #include "tests/ui/reader_test_support.h"
+#include "ui/reader/reader_page.h"
 #include "ui/view/shared_reader.h"
 
 namespace orlenta::test {
@@ -92,7 +94,18 @@ TEST_F(ReaderNotesTest, TheNotesChoiceShowsEachCommentaryAndIsRemembered) {
   sharedReader().open(ReaderRequest::forHexagram(2));
   EXPECT_EQ(reader().shownNotes(), ReaderNotes::Both);
   EXPECT_EQ(reader().notesList()->currentIndex(), 3);
-  EXPECT_TRUE(pageText(reader()).contains("⚋者耦也"));
+  EXPECT_TRUE(pageText(reader()).contains("╍者耦也"));
+}
+
+// The broken line in 坤's 本义 note is a sign the reader's own font draws, in
+// both scripts, not one left to a fallback font.
+TEST(ReaderNotesFont, TheBrokenLineSignIsInTheReadersFont) {
+  for (const ReaderScript script : {ReaderScript::Simplified, ReaderScript::Traditional}) {
+    const QRawFont font = QRawFont::fromFont(QFont(readerFontFamily(script)));
+    ASSERT_TRUE(font.isValid());
+    EXPECT_EQ(font.familyName(), readerFontFamily(script));
+    EXPECT_TRUE(font.supportsCharacter(U'╍')) << font.familyName().toStdString();
+  }
 }
 
 TEST_F(ReaderNotesTest, NotesFollowTheZoomAndKeepTheCastMarksAndAreCopied) {
@@ -187,7 +200,7 @@ TEST_F(ReaderNotesTest, ChengzhuanFollowsThePartOfThePassageItExplains) {
   const qsizetype first = text.indexOf("利牝马之贞。\n程传（坤乾之对也");
   ASSERT_GE(first, 0) << text.toStdString();
   EXPECT_GT(text.indexOf("\n君子有攸往，"), first);
-  EXPECT_GT(text.indexOf("（⚋者耦也"), text.indexOf("\n君子有攸往，"));
+  EXPECT_GT(text.indexOf("（╍者耦也"), text.indexOf("\n君子有攸往，"));
 }
 
 TEST_F(ReaderNotesTest, AMarkedNoteShowsItsCommentaryAndIsMarked) {

@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
@@ -35,6 +36,7 @@
 #include "tests/support/view_windows_harness.h"
 #include "tests/ui/reader_test_support.h"
 #include "ui/output/hexagram_figure_object.h"
+#include "ui/output/output_labels.h"
 #include "ui/output/pdf_text_mapping.h"
 #include "ui/output/png_file.h"
 #include "ui/output/reading_output.h"
@@ -273,6 +275,71 @@ TEST_F(ReadingOutputTest, TheHeadingNamesTheWayAndTheLunarMoment) {
   }
 }
 
+// A 梅花 cast 978787: 兑 below with its first line moving (用), 离 above (体);
+// 火 overcomes 金. Another way names no 体 and 用.
+TEST_F(ReadingOutputTest, APlumReadingPrintsItsBodyAndUseWithPhasesAndRelation) {
+  const struct {
+    const char* way;
+    ReaderScript script;
+    const char* shown;  // null: no 体 and 用
+  } cases[] = {{"梅花·时间", ReaderScript::Simplified, "体：离（火），用：兑（金），体克用"},
+               {"梅花·数字", ReaderScript::Traditional, "體：離（火），用：兌（金），體克用"},
+               {"三枚硬币", ReaderScript::Simplified, nullptr}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.way);
+    Reading reading;
+    reading.castAt = "2023-09-08 20:30:00";
+    reading.digits = "978787";
+    reading.way = c.way;
+    const QString text = pdfPages(pdfOf({sheetOf(reading)}, c.script)).join(QString());
+    if (c.shown) EXPECT_TRUE(text.contains(QString::fromUtf8(c.shown))) << text.left(300).toStdString();
+    else EXPECT_FALSE(text.contains(QStringLiteral("用："))) << text.left(300).toStdString();
+  }
+}
+
+// A PDF made while the reader shows 繁: no label of the program's own in
+// simplified characters (the ways, the lunar hour, the trigrams' natures, 体用),
+// and the commentaries credited with their licence once a note is shown.
+TEST_F(ReadingOutputTest, ATraditionalPdfHoldsNoSimplifiedLabelAndCreditsTheCommentaries) {
+  std::vector<ReadingSheet> sheets;
+  for (const char* way : {"梅花·时间", "输入", "三枚硬币", "自己掷的硬币"}) {
+    Reading reading;
+    reading.castAt = "2023-04-14 02:30:00";
+    reading.digits = "978787";
+    reading.question = "出行";
+    reading.way = way;
+    if (std::string(way).starts_with("梅花")) reading.lunarDate = "癸卯年闰二月廿四 丑时";
+    sheets.push_back(sheetOf(reading));
+  }
+  const NoteStore notes(builtDatabasePath());
+  const QString credit = QStringLiteral("KansekiRepository");
+  const QString licence = QStringLiteral("CCBY-SA");
+  for (const bool withNotes : {false, true}) {
+    SCOPED_TRACE(withNotes);
+    const QString path = QString::fromStdString(dir.file(withNotes ? "notes.pdf" : "plain.pdf"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    ReadingDocumentOptions options;
+    options.script = ReaderScript::Traditional;
+    if (withNotes) options.commentary = [&](int first, int last) { return notes.notesOf(first, last); };
+    ASSERT_TRUE(writeReadingPdf(file, store, sheets, options, QStringLiteral("reading")));
+    file.close();
+    const QString text = pdfPages(path).join(QString());
+    for (const char* simplified : {"梅花·时间", "丑时", "输入", "硬币", "掷", "上火下泽", "体：", "兑", "变卦", "闰"})
+      EXPECT_FALSE(text.contains(QString::fromUtf8(simplified))) << simplified;
+    for (const char* traditional :
+         {"梅花·時間", "丑時", "輸入", "三枚硬幣", "自己擲的硬幣", "上火下澤", "體：離（火）", "閏二月"})
+      EXPECT_TRUE(text.contains(QString::fromUtf8(traditional))) << traditional << "\n" << text.toStdString();
+    // No character of the labels' table in its simplified form anywhere.
+    for (const QChar c : simplifiedLabelCharacters()) EXPECT_FALSE(text.contains(c)) << QString(c).toStdString();
+    EXPECT_EQ(text.contains(credit), withNotes);
+    EXPECT_EQ(text.contains(licence), withNotes) << text.right(400).toStdString();
+    if (withNotes) {
+      EXPECT_TRUE(text.contains(QStringLiteral("周易本義")));
+    }
+  }
+}
+
 // On paper a heading never stands at a page's foot apart from its text, nor a
 // line's text apart from its 小象, and every block keeps its place after the
 // moves; the table holds casts whose pages break in different places, alone
@@ -340,23 +407,29 @@ TEST_F(ReadingOutputTest, ThePictureIsTwiceTenEightyWideGrowsWithItsTextAndDraws
   EXPECT_LT(shorter.height(), picture.height());
   EXPECT_GT(longer.height(), picture.height() + 1000);
 
-  // Where the figure stands in the picture's document.
+  // Where the figure stands in the picture's document, and so in the picture
+  // (the document drawn magnified between the margins).
+  const PictureLayout layout = readingPictureLayout();
   ReadingDocumentOptions options;
-  options.textWidth = kPictureWidth - 2 * kPictureMargin;
+  options.textWidth = layout.textWidth;
   const auto document = readingDocument(store, {cast}, options);
   QPointF figure;
   for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
     if (!block.text().contains(QChar::ObjectReplacementCharacter)) continue;
     const QRectF rect = document->documentLayout()->blockBoundingRect(block);
-    figure = rect.topLeft() + QPointF(0, block.layout()->lineAt(0).y()) + QPointF(kPictureMargin, kPictureMargin);
+    figure = rect.topLeft() + QPointF(0, block.layout()->lineAt(0).y());
     break;
   }
   ASSERT_FALSE(figure.isNull());
+  const auto inPicture = [&](QPointF inFigure) {
+    return (figure + inFigure) * layout.zoom + QPointF(kPictureMargin, kPictureMargin);
+  };
+  const double scale = figureScale(options.textWidth);
   const std::vector<double> centres = figureColumnCentres(options.textWidth, true);
   const double ben = centres[0], bian = centres[1];
   // 水火既济: 101010 (1 at the bottom); 泽雷随: 100110.
   const auto at = [&](double centre, int position, double dx = 0) {
-    return figure + figureLineRect(centre, position).center() + QPointF(dx, 0);
+    return inPicture(figureLineRect(centre, position, scale).center() + QPointF(dx * scale, 0));
   };
   EXPECT_EQ(picture.pixelColor((at(ben, 1) * 2).toPoint()), kFigureYang);
   EXPECT_EQ(picture.pixelColor((at(ben, 2, -40) * 2).toPoint()), kFigureYin);
@@ -364,14 +437,48 @@ TEST_F(ReadingOutputTest, ThePictureIsTwiceTenEightyWideGrowsWithItsTextAndDraws
   EXPECT_EQ(picture.pixelColor((at(bian, 3, -40) * 2).toPoint()), kFigureYin);
   EXPECT_EQ(picture.pixelColor((at(bian, 4) * 2).toPoint()), kFigureYang);
   // ○ beside line 3 (old yang): its ring, white inside; × beside line 4 (old yin): its crossing.
-  const QRectF circle = figureMarkRect(ben, 3).translated(figure);
-  EXPECT_TRUE(colourNear(picture, QPointF(circle.left(), circle.center().y()), isMarkRed));
-  EXPECT_TRUE(isWhite(picture.pixelColor((circle.center() * 2).toPoint())));
-  const QRectF cross = figureMarkRect(ben, 4).translated(figure);
-  EXPECT_TRUE(colourNear(picture, cross.center(), isMarkRed));
+  const QRectF circle = figureMarkRect(ben, 3, scale);
+  EXPECT_TRUE(colourNear(picture, inPicture(QPointF(circle.left(), circle.center().y())), isMarkRed));
+  EXPECT_TRUE(isWhite(picture.pixelColor((inPicture(circle.center()) * 2).toPoint())));
+  EXPECT_TRUE(colourNear(picture, inPicture(figureMarkRect(ben, 4, scale).center()), isMarkRed));
   // No marks beside unmoved lines, nor in the 变卦.
-  EXPECT_FALSE(colourNear(picture, figureMarkRect(ben, 1).translated(figure).center(), isMarkRed));
-  EXPECT_FALSE(colourNear(picture, figureMarkRect(bian, 4).translated(figure).center(), isMarkRed));
+  EXPECT_FALSE(colourNear(picture, inPicture(figureMarkRect(ben, 1, scale).center()), isMarkRed));
+  EXPECT_FALSE(colourNear(picture, inPicture(figureMarkRect(bian, 4, scale).center()), isMarkRed));
+  // The 本卦's marks stand clear of the 变卦's lines, the two side by side in the narrow column.
+  EXPECT_LT(figureMarkRect(ben, 3, scale).right(), figureLineRect(bian, 3, scale).left());
+  EXPECT_GE(figureLineRect(ben, 3, scale).left(), 0);
+  EXPECT_LE(figureLineRect(bian, 3, scale).right(), options.textWidth);
+}
+
+// The picture is laid out for a phone: one column of 22 characters a line at
+// the picture's width, the notes and figures magnified with the text.
+TEST_F(ReadingOutputTest, ThePictureIsOneColumnOfAboutTwentyTwoCharactersAtItsWidth) {
+  const PictureLayout layout = readingPictureLayout();
+  EXPECT_DOUBLE_EQ(layout.textWidth * layout.zoom + 2 * kPictureMargin, kPictureWidth);
+  // Text of 15 layout pixels shows at about 15 pixels on a phone 360 pixels wide.
+  EXPECT_NEAR(kReadingBodyPixels * layout.zoom * 360 / kPictureWidth, 15, 1.5);
+
+  ReadingDocumentOptions options;
+  options.textWidth = layout.textWidth;
+  const auto document = readingDocument(store, {castSheet("999888", "出行")}, options);
+  int fullLines = 0;
+  for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+    // Lines of the passages' own text only (the notes are smaller, the figure an object).
+    const QString text = block.text();
+    if (text.contains(QChar::ObjectReplacementCharacter) || text.contains(QStringLiteral("（"))) continue;
+    if (!block.begin().fragment().isValid() ||
+        block.begin().fragment().charFormat().property(QTextFormat::FontPixelSize).toInt() != kReadingBodyPixels)
+      continue;
+    const QTextLayout* lines = block.layout();
+    for (int i = 0; i + 1 < lines->lineCount(); ++i) {
+      const int length = lines->lineAt(i).textLength();
+      EXPECT_LE(length, kPictureLineCharacters) << text.toStdString();
+      // A line may end early where punctuation must not stand at a line's end or start.
+      EXPECT_GE(length, kPictureLineCharacters - 3) << text.toStdString();
+      ++fullLines;
+    }
+  }
+  EXPECT_GT(fullLines, 10);
 }
 
 // The reader showing a cast from its 本卦 window, saving with the keys.
@@ -431,6 +538,38 @@ TEST_F(ReaderOutputTest, TheKeysSuggestADatedNameInDocumentsAndSaveTheCastTheRea
   EXPECT_EQ(saved.width(), 2160);
   EXPECT_TRUE(boxes.shown.isEmpty()) << boxes.shown.join('\n').toStdString();
   EXPECT_EQ(files(), (std::vector<std::string>{"既济.pdf", "既济.png"}));
+}
+
+// The save menu, its button's tip and the save dialog's title follow the
+// script the reader shows, back and forth.
+TEST_F(ReaderOutputTest, TheSaveMenuFollowsTheScriptShown) {
+  auto* button = reader().findChild<QToolButton*>(QStringLiteral("outputButton"));
+  ASSERT_NE(button, nullptr);
+  const struct {
+    QToolButton* scriptButton;
+    QStringList items;
+    QString tip, title;
+  } cases[] = {{reader().traditionalButton(),
+                {QStringLiteral("打印…"), QStringLiteral("導出 PDF…"), QStringLiteral("導出圖片…")},
+                QStringLiteral("打印、導出 PDF 或圖片"),
+                QStringLiteral("導出 PDF")},
+               {reader().findChild<QToolButton*>(QStringLiteral("simplifiedButton")),
+                {QStringLiteral("打印…"), QStringLiteral("导出 PDF…"), QStringLiteral("导出图片…")},
+                QStringLiteral("打印、导出 PDF 或图片"),
+                QStringLiteral("导出 PDF")}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.tip.toStdString());
+    ASSERT_NE(c.scriptButton, nullptr);
+    click(c.scriptButton);
+    QStringList items;
+    for (QAction* action : button->menu()->actions()) items << action->text();
+    EXPECT_EQ(items, c.items);
+    EXPECT_EQ(button->toolTip(), c.tip);
+    titles.clear();
+    answer.clear();  // cancelled
+    press(Qt::Key_E, Qt::ControlModifier);
+    EXPECT_EQ(titles, QStringList{c.title});
+  }
 }
 
 TEST_F(ReaderOutputTest, ThePrintPreviewPaintsWhatThePdfHolds) {

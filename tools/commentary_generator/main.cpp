@@ -45,9 +45,9 @@ std::string volumeName(int number) {
 }
 
 // What a reader's fonts draw: the common CJK block, the CJK punctuation, the
-// broken line ⚋ and the lacuna mark □.
+// broken line ╍ (a form the CJK fonts draw) and the lacuna mark □.
 bool isShown(char32_t c) {
-  return (c >= 0x4E00 && c <= 0x9FFF) || (c >= 0x3000 && c <= 0x303F) || c == U'⚋' || c == U'□';
+  return (c >= 0x4E00 && c <= 0x9FFF) || (c >= 0x3000 && c <= 0x303F) || c == U'╍' || c == U'□';
 }
 
 void checkCharacters(const std::u32string& text, const std::string& place) {

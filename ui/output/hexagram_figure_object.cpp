@@ -22,24 +22,26 @@ constexpr double kBarHeight = 13;
 constexpr double kGap = 18;
 constexpr double kMarkSize = 12;
 constexpr double kPadding = 6;
+// The narrowest width that holds two figures, their marks and the arrow at full size.
+constexpr double kFullSizeWidth = 520;
 
-void drawLines(QPainter& painter, double centre, const QString& code, const QString& moving) {
+void drawLines(QPainter& painter, double centre, const QString& code, const QString& moving, double scale) {
   for (int position = 1; position <= 6 && position <= code.size(); ++position) {
-    const QRectF bar = figureLineRect(centre, position);
+    const QRectF bar = figureLineRect(centre, position, scale);
     const bool yang = code[position - 1] == QLatin1Char('1');
     if (yang) {
       painter.fillRect(bar, kFigureYang);
     } else {
-      const double half = (kBarWidth - kGap) / 2;
-      painter.fillRect(QRectF(bar.left(), bar.top(), half, kBarHeight), kFigureYin);
-      painter.fillRect(QRectF(bar.right() - half, bar.top(), half, kBarHeight), kFigureYin);
+      const double half = (kBarWidth - kGap) * scale / 2;
+      painter.fillRect(QRectF(bar.left(), bar.top(), half, bar.height()), kFigureYin);
+      painter.fillRect(QRectF(bar.right() - half, bar.top(), half, bar.height()), kFigureYin);
     }
     if (position > moving.size() || moving[position - 1] != QLatin1Char('1')) continue;
     // ○ beside an old yang line, × beside an old yin line.
-    const QRectF mark = figureMarkRect(centre, position);
+    const QRectF mark = figureMarkRect(centre, position, scale);
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(kFigureMark, 2.2));
+    painter.setPen(QPen(kFigureMark, 2.2 * scale));
     painter.setBrush(Qt::NoBrush);
     if (yang) {
       painter.drawEllipse(mark);
@@ -51,16 +53,16 @@ void drawLines(QPainter& painter, double centre, const QString& code, const QStr
   }
 }
 
-void drawArrow(QPainter& painter, double from, double to) {
-  const double y = kPadding + 3 * kRowPitch;
+void drawArrow(QPainter& painter, double from, double to, double scale) {
+  const double y = (kPadding + 3 * kRowPitch) * scale;
   painter.save();
   painter.setRenderHint(QPainter::Antialiasing);
-  painter.setPen(QPen(QColor(120, 120, 120), 1.6));
+  painter.setPen(QPen(QColor(120, 120, 120), 1.6 * scale));
   painter.drawLine(QPointF(from, y), QPointF(to, y));
   QPainterPath head;
-  head.moveTo(to + 2, y);
-  head.lineTo(to - 7, y - 5);
-  head.lineTo(to - 7, y + 5);
+  head.moveTo(to + 2 * scale, y);
+  head.lineTo(to - 7 * scale, y - 5 * scale);
+  head.lineTo(to - 7 * scale, y + 5 * scale);
   head.closeSubpath();
   painter.fillPath(head, QColor(120, 120, 120));
   painter.restore();
@@ -95,18 +97,22 @@ std::vector<double> figureColumnCentres(double width, bool withBian) {
   return {width / 4, width * 3 / 4};
 }
 
-QRectF figureLineRect(double centre, int position) {
-  const double top = kPadding + (6 - position) * kRowPitch + (kRowPitch - kBarHeight) / 2;
-  return {centre - kBarWidth / 2, top, kBarWidth, kBarHeight};
+double figureScale(double width) { return width >= kFullSizeWidth || width <= 0 ? 1 : width / kFullSizeWidth; }
+
+QRectF figureLineRect(double centre, int position, double scale) {
+  const double top = (kPadding + (6 - position) * kRowPitch + (kRowPitch - kBarHeight) / 2) * scale;
+  return {centre - kBarWidth * scale / 2, top, kBarWidth * scale, kBarHeight * scale};
 }
 
-QRectF figureMarkRect(double centre, int position) {
-  const QRectF bar = figureLineRect(centre, position);
-  return {bar.right() + 10, bar.top() + (kBarHeight - kMarkSize) / 2, kMarkSize, kMarkSize};
+QRectF figureMarkRect(double centre, int position, double scale) {
+  const QRectF bar = figureLineRect(centre, position, scale);
+  return {bar.right() + 10 * scale, bar.top() + (kBarHeight - kMarkSize) * scale / 2, kMarkSize * scale,
+          kMarkSize * scale};
 }
 
 QSizeF HexagramFigureObject::intrinsicSize(QTextDocument*, int, const QTextFormat& format) {
-  return {format.property(Width).toDouble(), 6 * kRowPitch + 2 * kPadding};
+  const double width = format.property(Width).toDouble();
+  return {width, (6 * kRowPitch + 2 * kPadding) * figureScale(width)};
 }
 
 void HexagramFigureObject::drawObject(QPainter* painter, const QRectF& rect, QTextDocument*, int,
@@ -114,12 +120,14 @@ void HexagramFigureObject::drawObject(QPainter* painter, const QRectF& rect, QTe
   const QString ben = format.property(BenCode).toString();
   const QString bian = format.property(BianCode).toString();
   const std::vector<double> centres = figureColumnCentres(rect.width(), !bian.isEmpty());
+  const double scale = figureScale(rect.width());
   painter->save();
   painter->translate(rect.topLeft());
-  drawLines(*painter, centres[0], ben, format.property(Moving).toString());
+  drawLines(*painter, centres[0], ben, format.property(Moving).toString(), scale);
   if (!bian.isEmpty()) {
-    drawLines(*painter, centres[1], bian, {});
-    drawArrow(*painter, centres[0] + kBarWidth / 2 + kMarkSize + 24, centres[1] - kBarWidth / 2 - 14);
+    drawLines(*painter, centres[1], bian, {}, scale);
+    drawArrow(*painter, centres[0] + (kBarWidth / 2 + kMarkSize + 24) * scale,
+              centres[1] - (kBarWidth / 2 + 14) * scale, scale);
   }
   painter->restore();
 }

@@ -46,9 +46,13 @@ class HexagramFigureObject : public QObject, public QTextObjectInterface {
 // The centres of the figure's columns within its width, left to right: one
 // for a lone 本卦, two for 本卦 and 变卦. The names under the figure align to them.
 std::vector<double> figureColumnCentres(double width, bool withBian);
+// How much the figure is drawn smaller than its full size to fit `width`
+// (1 on paper; less in the narrow column of the long picture), so that the
+// 本卦, its marks, the arrow and the 变卦 always stand side by side.
+double figureScale(double width);
 // Within the figure: the bar of line position 1..6 of the column at `centre`,
-// and the place of its moving mark.
-QRectF figureLineRect(double centre, int position);
-QRectF figureMarkRect(double centre, int position);
+// and the place of its moving mark, at the figure's scale.
+QRectF figureLineRect(double centre, int position, double scale = 1);
+QRectF figureMarkRect(double centre, int position, double scale = 1);
 
 }  // namespace orlenta

@@ -8,8 +8,10 @@
 #include <variant>
 
 #include "model/chinese_number.h"
+#include "model/hexagram.h"
 #include "model/hexagram_code.h"
 #include "model/nuclear_hexagram.h"
+#include "model/plum_blossom/plum_cast.h"
 #include "model/program_version.h"
 #include "model/reading_rule.h"
 #include "outline/page_outline.h"
@@ -17,13 +19,14 @@
 #include "ui/common/reading_colours.h"
 #include "ui/common/script_text.h"
 #include "ui/output/hexagram_figure_object.h"
+#include "ui/output/output_labels.h"
 
 namespace orlenta {
 
 namespace {
 
 constexpr int kKeepWithNext = QTextFormat::UserProperty + 40;
-constexpr int kBody = 15;
+constexpr int kBody = kReadingBodyPixels;
 
 const QColor kQuiet(0x55, 0x55, 0x55);
 
@@ -45,6 +48,8 @@ class DocumentWriter {
   QString label(const char* simplified, const char* traditional) const {
     return QString::fromUtf8(options_.script == ReaderScript::Traditional ? traditional : simplified);
   }
+  // One of the program's own labels (a way, a lunar date, a trigram).
+  QString label(std::string_view simplified) const { return labelInScript(simplified, options_.script); }
   QString name(const HexagramName& hexagram) const {
     return q(options_.script == ReaderScript::Traditional ? hexagram.traditional : hexagram.simplified);
   }
@@ -138,6 +143,7 @@ class DocumentWriter {
     paragraph(q(passage.prefix), Style::Body, false, background);
     bool open = true;
     for (const PassageRun& run : passage.runs) {
+      if (run.kind != PassageRun::Kind::Text) holdsNotes_ = true;
       if (run.kind == PassageRun::Kind::NoteAfter) {
         noteAfter(run);
         open = false;
@@ -156,6 +162,8 @@ class DocumentWriter {
   }
 
   void breakPageBeforeNext() { pageBreakPending_ = true; }
+  // Whether a commentary's note was written, which the credit then names.
+  bool holdsNotes() const { return holdsNotes_; }
 
  private:
   static QTextCharFormat bodyFormat() {
@@ -207,6 +215,7 @@ class DocumentWriter {
   bool first_ = true;
   bool afterTable_ = false;
   bool pageBreakPending_ = false;
+  bool holdsNotes_ = false;
 };
 
 // The texts of one hexagram as the outline gives them: a part's or a line's
@@ -256,10 +265,38 @@ QStringList nameColumn(const DocumentWriter& out, const PassageStore& store, con
                        const HexagramName& name) {
   const std::string nuclear = nuclearCode(name.code);
   const auto nuclearName = store.hexagramOfCode(nuclear);
-  const QString natures =
-      out.label("上", "上") + q(upperNature(name.code)) + out.label("下", "下") + q(lowerNature(name.code));
+  const QString natures = QStringLiteral("上") + out.label(upperNature(name.code)) + QStringLiteral("下") +
+                          out.label(lowerNature(name.code));
   return {role, out.label("第", "第") + q(chineseNumber(name.hexagram)) + out.label("卦 ", "卦 ") + out.name(name),
           natures, QStringLiteral("互卦：") + (nuclearName ? out.name(*nuclearName) : QStringLiteral("—"))};
+}
+
+// The ways of 梅花易数 begin so ("梅花·时间", "梅花·数字").
+constexpr std::string_view kPlumWay = "梅花";
+
+// "离（火）"
+QString trigramWithPhase(const DocumentWriter& out, const Trigram& trigram) {
+  return out.label(trigram.name) + QStringLiteral("（") + q(phaseName(trigram.phase)) + QStringLiteral("）");
+}
+
+// A 梅花 cast's 体 and 用 with their phases and how they stand, as the
+// casting window shows them: "体：离（火），用：坎（水），用克体". Empty
+// unless the throws hold exactly one moving line.
+QString tiYongText(const DocumentWriter& out, const std::string& digits) {
+  const std::optional<Hexagram> cast = hexagramFromThrows(digits);
+  if (!cast || std::count(cast->moving.begin(), cast->moving.end(), true) != 1) return {};
+  const auto trigramAt = [&](std::size_t from) {
+    return trigramOfLines({cast->yang[from], cast->yang[from + 1], cast->yang[from + 2]});
+  };
+  PlumCast plum;
+  plum.lower = trigramAt(0).number;
+  plum.upper = trigramAt(3).number;
+  plum.movingLine =
+      static_cast<int>(std::find(cast->moving.begin(), cast->moving.end(), true) - cast->moving.begin()) + 1;
+  const std::optional<PlumReading> reading = plumReading(plum);
+  if (!reading) return {};
+  return out.label("体：") + trigramWithPhase(out, reading->body) + QStringLiteral("，用：") +
+         trigramWithPhase(out, reading->use) + QStringLiteral("，") + out.label(relationName(reading->relation));
 }
 
 void writeSheet(DocumentWriter& out, const PassageStore& store, const ReadingSheet& sheet,
@@ -276,9 +313,13 @@ void writeSheet(DocumentWriter& out, const PassageStore& store, const ReadingShe
   if (cast) {
     QStringList facts;
     if (!sheet.castAt.empty()) facts << out.label("起卦时间：", "起卦時間：") + q(sheet.castAt);
-    if (sheet.way && !sheet.way->empty()) facts << out.label("起卦方式：", "起卦方式：") + q(*sheet.way);
-    facts << out.label("六爻（自初爻起）：", "六爻（自初爻起）：") + q(sheet.castDigits);
+    if (sheet.way && !sheet.way->empty()) facts << QStringLiteral("起卦方式：") + out.label(*sheet.way);
+    facts << QStringLiteral("六爻（自初爻起）：") + q(sheet.castDigits);
     out.paragraph(facts.join(QStringLiteral("　")), Style::Quiet);
+    if (sheet.way && sheet.way->starts_with(kPlumWay)) {
+      const QString tiYong = tiYongText(out, sheet.castDigits);
+      if (!tiYong.isEmpty()) out.paragraph(tiYong, Style::Quiet);
+    }
   }
 
   // The figures and their names.
@@ -291,7 +332,7 @@ void writeSheet(DocumentWriter& out, const PassageStore& store, const ReadingShe
   out.figure(HexagramFigureObject::format(ben.name.code, moving, bianName ? bianName->code : std::string(),
                                           options.textWidth));
   std::vector<QStringList> columns{nameColumn(out, store, QStringLiteral("本卦"), ben.name)};
-  if (bianName) columns.push_back(nameColumn(out, store, out.label("变卦", "變卦"), *bianName));
+  if (bianName) columns.push_back(nameColumn(out, store, out.label("变卦"), *bianName));
   out.columns(columns);
 
   // The rule and the texts.
@@ -322,13 +363,23 @@ void writeSheet(DocumentWriter& out, const PassageStore& store, const ReadingShe
 
 bool keepsWithNext(const QTextBlock& block) { return block.blockFormat().boolProperty(kKeepWithNext); }
 
-QString readingFooterText(ReaderScript script) {
+QString readingFooterText(ReaderScript script, bool withCommentary) {
   const bool traditional = script == ReaderScript::Traditional;
-  return QStringLiteral("Orlenta ") + QString::fromUtf8(programVersion()) + QStringLiteral("　") +
-         QString::fromUtf8(traditional ? "經傳全文為公有領域的《周易》原文，取自 philosophia-antiqua 彙編的十三經本"
-                                         "（MIT 許可，© 2025 vivo）。"
-                                       : "经传全文为公有领域的《周易》原文，取自 philosophia-antiqua 汇编的十三经本"
-                                         "（MIT 许可，© 2025 vivo）。");
+  QString text = QStringLiteral("Orlenta ") + QString::fromUtf8(programVersion()) + QStringLiteral("　") +
+                 QString::fromUtf8(traditional ? "經傳全文為公有領域的《周易》原文，取自 philosophia-antiqua "
+                                                 "彙編的十三經本（MIT 許可，© 2025 vivo）。"
+                                               : "经传全文为公有领域的《周易》原文，取自 philosophia-antiqua "
+                                                 "汇编的十三经本（MIT 许可，© 2025 vivo）。");
+  if (withCommentary) {
+    // The notes' licence asks for their source and licence wherever they are shown.
+    text += QString::fromUtf8(traditional ? "注：朱熹《周易本義》、程頤《伊川易傳》，文淵閣四庫全書本，取自京都大學"
+                                            "人文科學研究所 Kanseki Repository（漢籍リポジトリ），CC BY-SA 4.0；"
+                                            "經整理的注文同以 CC BY-SA 4.0 發布。"
+                                          : "注：朱熹《周易本义》、程颐《伊川易传》，文渊阁四库全书本，取自京都大学"
+                                            "人文科学研究所 Kanseki Repository（漢籍リポジトリ），CC BY-SA 4.0；"
+                                            "经整理的注文同以 CC BY-SA 4.0 发布。");
+  }
+  return text;
 }
 
 std::unique_ptr<QTextDocument> readingDocument(const PassageStore& store, const std::vector<ReadingSheet>& sheets,
@@ -347,7 +398,7 @@ std::unique_ptr<QTextDocument> readingDocument(const PassageStore& store, const 
     if (i > 0) out.breakPageBeforeNext();
     writeSheet(out, store, sheets[i], options);
   }
-  out.paragraph(readingFooterText(options.script), Style::Quiet);
+  out.paragraph(readingFooterText(options.script, out.holdsNotes()), Style::Quiet);
   return document;
 }
 

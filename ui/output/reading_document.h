@@ -5,7 +5,8 @@
 // (卦辞, 彖, 大象, the six lines with their 小象) of the 本卦, and of the 变卦
 // when the rule reads it, the passages the rule asks for marked as the reader
 // marks them and the notes shown where the reader shows them; the journal's
-// note; the program and the texts' attribution.
+// note; the program and the texts' attribution (with the commentaries' when
+// a note is shown).
 // Several readings follow one another, each from a new page.
 
 #include <QString>
@@ -27,6 +28,9 @@ namespace orlenta {
 // after the part they explain. None by default.
 using CommentaryNotes = std::function<std::vector<PassageNote>(int firstSeq, int lastSeq)>;
 
+// The body text's size in layout pixels; headings and notes are sized from it.
+constexpr int kReadingBodyPixels = 15;
+
 struct ReadingDocumentOptions {
   ReaderScript script = ReaderScript::Simplified;
   double textWidth = 640;  // in layout pixels (96 per inch)
@@ -39,7 +43,8 @@ bool keepsWithNext(const QTextBlock& block);
 std::unique_ptr<QTextDocument> readingDocument(const PassageStore& store, const std::vector<ReadingSheet>& sheets,
                                                const ReadingDocumentOptions& options);
 
-// "Orlenta 1.0.0.1" and where the texts come from, in the script.
-QString readingFooterText(ReaderScript script);
+// "Orlenta 1.0.0.1" and where the texts come from, in the script; with the
+// commentaries' source and licence when the output holds a note of theirs.
+QString readingFooterText(ReaderScript script, bool withCommentary);
 
 }  // namespace orlenta

@@ -12,6 +12,7 @@
 #include "platform/background_library.h"
 #include "platform/message_boxes.h"
 #include "platform/program_directory.h"
+#include "ui/output/output_labels.h"
 #include "ui/output/png_file.h"
 #include "ui/output/reading_pages.h"
 
@@ -20,6 +21,12 @@ namespace orlenta {
 namespace {
 
 const QString kTitle = QStringLiteral("导出");
+
+// The actions' and the bar button's texts, written simplified.
+constexpr const char* kPrintText = "打印…";
+constexpr const char* kPdfText = "导出 PDF…";
+constexpr const char* kPictureText = "导出图片…";
+constexpr const char* kButtonTip = "打印、导出 PDF 或图片";
 
 QString safeFileName(QString name) {
   static const QString forbidden = QStringLiteral("/\\:*?\"<>|");
@@ -52,21 +59,32 @@ ReadingOutput::ReadingOutput(QWidget& window, std::string databasePath, MessageB
     connect(made, &QAction::triggered, this, slot);
     return made;
   };
-  print_ = action(QStringLiteral("打印…"), QKeySequence(Qt::CTRL | Qt::Key_P), [this] { print(); });
-  pdf_ = action(QStringLiteral("导出 PDF…"), QKeySequence(Qt::CTRL | Qt::Key_E), [this] { exportPdf(); });
-  picture_ =
-      action(QStringLiteral("导出图片…"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E), [this] { exportPicture(); });
+  print_ = action(QString::fromUtf8(kPrintText), QKeySequence(Qt::CTRL | Qt::Key_P), [this] { print(); });
+  pdf_ = action(QString::fromUtf8(kPdfText), QKeySequence(Qt::CTRL | Qt::Key_E), [this] { exportPdf(); });
+  picture_ = action(QString::fromUtf8(kPictureText), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E),
+                    [this] { exportPicture(); });
+  showScript();
+}
+
+ReaderScript ReadingOutput::script() const { return script_ ? script_() : ReaderScript::Simplified; }
+
+void ReadingOutput::showScript() {
+  const ReaderScript shown = script();
+  print_->setText(labelInScript(kPrintText, shown));
+  pdf_->setText(labelInScript(kPdfText, shown));
+  picture_->setText(labelInScript(kPictureText, shown));
+  for (QToolButton* button : buttons_) button->setToolTip(labelInScript(kButtonTip, shown));
 }
 
 ReadingOutput::~ReadingOutput() = default;
 
-QToolButton* ReadingOutput::makeBarButton(QWidget* parent, const QIcon& icon) const {
+QToolButton* ReadingOutput::makeBarButton(QWidget* parent, const QIcon& icon) {
   auto* button = new QToolButton(parent);
   button->setObjectName(QStringLiteral("outputButton"));
   // An icon only: the reader's bar has room for little more at its narrowest.
   button->setIcon(icon.isNull() ? button->style()->standardIcon(QStyle::SP_DialogSaveButton) : icon);
   button->setAutoRaise(true);
-  button->setToolTip(QStringLiteral("打印、导出 PDF 或图片"));
+  button->setToolTip(labelInScript(kButtonTip, script()));
   button->setFocusPolicy(Qt::NoFocus);
   button->setPopupMode(QToolButton::InstantPopup);
   auto* menu = new QMenu(button);
@@ -74,6 +92,11 @@ QToolButton* ReadingOutput::makeBarButton(QWidget* parent, const QIcon& icon) co
   menu->addAction(pdf_);
   menu->addAction(picture_);
   button->setMenu(menu);
+  // The script may have changed where this object is not told (the journal
+  // follows the reader's saved script): the menu reads it as it opens.
+  connect(menu, &QMenu::aboutToShow, this, [this] { showScript(); });
+  buttons_.push_back(button);
+  connect(button, &QObject::destroyed, this, [this, button] { std::erase(buttons_, button); });
   connect(print_, &QAction::changed, button, [button, this] { button->setEnabled(print_->isEnabled()); });
   return button;
 }
@@ -84,7 +107,7 @@ void ReadingOutput::setAvailable(bool available) {
 
 ReadingDocumentOptions ReadingOutput::options() const {
   ReadingDocumentOptions options;
-  options.script = script_ ? script_() : ReaderScript::Simplified;
+  options.script = script();
   options.commentary = commentary_;
   return options;
 }
@@ -97,8 +120,7 @@ QString ReadingOutput::suggestedPath(const QString& suffix) const {
     const ReadingSheet& first = sheets.front();
     if (first.castAt.size() >= 10) date = QString::fromStdString(first.castAt.substr(0, 10));
     const HexagramPassages ben = store_.hexagram(benHexagramOf(first, store_));
-    name = QString::fromStdString(options().script == ReaderScript::Traditional ? ben.name.traditional
-                                                                                : ben.name.simplified);
+    name = QString::fromStdString(script() == ReaderScript::Traditional ? ben.name.traditional : ben.name.simplified);
   }
   const QString file = safeFileName(name.isEmpty() ? date : date + QLatin1Char(' ') + name);
   return QDir(defaultSaveFolder()).filePath(file + QLatin1Char('.') + suffix);
@@ -112,7 +134,8 @@ QString ReadingOutput::exportPdf() {
   if (!pdf_->isEnabled()) return {};
   const std::vector<ReadingSheet> sheets = sheets_();
   if (sheets.empty()) return {};
-  const QString path = chooseTarget(QStringLiteral("导出 PDF"), {QStringLiteral("PDF (*.pdf)"), QStringLiteral("pdf")});
+  const QString path =
+      chooseTarget(labelInScript("导出 PDF", script()), {QStringLiteral("PDF (*.pdf)"), QStringLiteral("pdf")});
   if (path.isEmpty()) return {};
   const ReadingDocumentOptions options = this->options();
   const QString title = QFileInfo(path).completeBaseName();
@@ -125,7 +148,8 @@ QString ReadingOutput::exportPicture() {
   if (!picture_->isEnabled()) return {};
   const std::vector<ReadingSheet> sheets = sheets_();
   if (sheets.empty()) return {};
-  const QString path = chooseTarget(QStringLiteral("导出图片"), {QStringLiteral("PNG (*.png)"), QStringLiteral("png")});
+  const QString path =
+      chooseTarget(labelInScript("导出图片", script()), {QStringLiteral("PNG (*.png)"), QStringLiteral("png")});
   if (path.isEmpty()) return {};
   const QImage picture = readingPicture(store_, sheets, options());
   const bool written = saveFlow_.write(path, [&](QIODevice& out) { return writePng(picture, out); });

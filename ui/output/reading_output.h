@@ -9,7 +9,9 @@
 // printer paints what the PDF holds, on the printer's default paper (A4 when
 // it reports none; the PDF is always A4); the preview comes from the
 // printing module beside the program, loaded at the first print, and
-// without it a message says that printing is not available.
+// without it a message says that printing is not available. The actions'
+// texts, the dialogs' titles and every label of the output follow the
+// script the window shows.
 
 #include <QIcon>
 #include <QObject>
@@ -54,7 +56,11 @@ class ReadingOutput : public QObject {
   // A button for the window's bar: its menu holds the three actions. Its
   // icon is the style's save icon, read from the style's files unless the
   // caller hands in the one it keeps.
-  QToolButton* makeBarButton(QWidget* parent, const QIcon& icon = {}) const;
+  QToolButton* makeBarButton(QWidget* parent, const QIcon& icon = {});
+
+  // The actions' and the bar buttons' texts in the script shown; the window
+  // calls it when its script changes (the menu also reads it as it opens).
+  void showScript();
 
   // False greys the actions out (nothing that could be printed is shown).
   void setAvailable(bool available);
@@ -82,6 +88,7 @@ class ReadingOutput : public QObject {
   QString suggestedPath(const QString& suffix) const;
 
  private:
+  ReaderScript script() const;
   QString chooseTarget(const QString& title, const SaveFileType& type);
   void previewAndPrint(QWidget* parent, const std::function<void(QPagedPaintDevice&)>& paint);
 
@@ -98,6 +105,7 @@ class ReadingOutput : public QObject {
   QAction* print_;
   QAction* pdf_;
   QAction* picture_;
+  std::vector<QToolButton*> buttons_;
 };
 
 }  // namespace orlenta

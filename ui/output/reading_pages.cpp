@@ -117,11 +117,18 @@ bool paintReadingPdf(QIODevice& out, const PassageStore& store, const std::vecto
   return paintReadingPages(writer, store, sheets, options) > 0;
 }
 
+PictureLayout readingPictureLayout() {
+  // Half a character to spare, so that the 22nd is never pushed to the next line.
+  const double textWidth = (kPictureLineCharacters + 0.5) * kReadingBodyPixels;
+  return {textWidth, (kPictureWidth - 2 * kPictureMargin) / textWidth};
+}
+
 QImage readingPicture(const PassageStore& store, const std::vector<ReadingSheet>& sheets,
                       ReadingDocumentOptions options) {
-  options.textWidth = kPictureWidth - 2 * kPictureMargin;
+  const PictureLayout layout = readingPictureLayout();
+  options.textWidth = layout.textWidth;
   const std::unique_ptr<QTextDocument> document = readingDocument(store, sheets, options);
-  const double height = std::ceil(document->size().height() + 2 * kPictureMargin);
+  const double height = std::ceil(document->size().height() * layout.zoom + 2 * kPictureMargin);
   QImage picture(static_cast<int>(kPictureWidth * kPictureScale), static_cast<int>(height * kPictureScale),
                  QImage::Format_RGB32);
   if (picture.isNull()) return picture;
@@ -131,6 +138,7 @@ QImage readingPicture(const PassageStore& store, const std::vector<ReadingSheet>
   painter.setRenderHint(QPainter::Antialiasing);
   painter.setRenderHint(QPainter::TextAntialiasing);
   painter.translate(kPictureMargin, kPictureMargin);
+  painter.scale(layout.zoom, layout.zoom);
   QAbstractTextDocumentLayout::PaintContext context;
   context.palette.setColor(QPalette::Text, Qt::black);
   document->documentLayout()->draw(&painter, context);

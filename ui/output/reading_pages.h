@@ -3,8 +3,10 @@
 // whole page with the program's own margins, a heading and the texts under it
 // kept on one page, the page number at each page's foot; the PDF writer, the
 // printer and the print preview all paint through paintReadingPages, so the
-// preview shows what the PDF holds. The picture: 1080 pixels wide at device
-// pixel ratio 2 (2160 physical), as long as the content, on white.
+// preview shows what the PDF holds. The picture, for reading on a phone: 1080
+// pixels wide at device pixel ratio 2 (2160 physical), as long as the content,
+// on white, its document laid out in one column of about 22 characters a line
+// and drawn magnified to the picture's width, text and figures alike.
 
 #include <QImage>
 #include <QPageLayout>
@@ -50,6 +52,17 @@ bool paintReadingPdf(QIODevice& out, const PassageStore& store, const std::vecto
 constexpr int kPictureWidth = 1080;
 constexpr double kPictureScale = 2;
 constexpr double kPictureMargin = 48;  // around the text, in the picture's logical pixels
+constexpr int kPictureLineCharacters = 22;
+
+// How the picture's document is laid out and drawn: `textWidth` in layout
+// pixels holds kPictureLineCharacters of the body text; `zoom` takes layout
+// pixels to the picture's logical pixels, filling its width between the margins.
+struct PictureLayout {
+  double textWidth = 0;
+  double zoom = 1;
+};
+PictureLayout readingPictureLayout();
+
 QImage readingPicture(const PassageStore& store, const std::vector<ReadingSheet>& sheets,
                       ReadingDocumentOptions options);
 

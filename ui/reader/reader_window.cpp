@@ -150,6 +150,7 @@ void ReaderWindow::setScript(ReaderScript script) {
   (script == ReaderScript::Traditional ? ui_->traditionalButton : ui_->simplifiedButton)->setChecked(true);
   if (script == script_) return;
   script_ = script;
+  output_->showScript();
   fillPageList();
   render(true);
   save();

@@ -101,6 +101,7 @@ int runProgram(int& argc, char** argv, const ProgramSetup& setup) {
                     std::make_unique<SystemRandomSource>(),
                     setup.clock ? setup.clock : Clock(&QDateTime::currentDateTime));
   readings.setReadingOutput(store.databasePath(), readerSettings);
+  readings.setCastingWayFile(CastingWayFile(CastingWayFile::besideReaderSettings(readerSettings.path())));
 
   QObject::connect(mainWindow, &MainWindow::created, mainWindow,
                    [&] { runCreatedStep(state, *services, *mainWindow); });

@@ -4,6 +4,7 @@
 // view windows own the current one and hand it on (to the reader, the
 // print-outs) as a value; the journal's columns are one form of it.
 
+#include <chrono>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -29,5 +30,14 @@ std::optional<CastReading> castReadingOf(const Reading& reading);
 // The journal's row for the value, with the hexagrams' names as the
 // database gives them (the 本卦's again for 变卦 when no line moves).
 Reading readingOf(const CastReading& cast, std::string benName, std::string bianName);
+
+// How long a cast chosen again with the same text is still the reading saved.
+inline constexpr std::chrono::minutes kSameReadingSpan{10};
+
+// Whether the cast, chosen at `now` (local time as the journal writes it,
+// "2026-12-13 22:05:31"), is the saved reading chosen again: the same lines
+// and question, less than kSameReadingSpan after the reading was saved. A
+// cast typed again to read it once more is then not saved a second time.
+bool repeatsSavedReading(const CastReading& cast, const Reading& saved, const std::string& now);
 
 }  // namespace orlenta

@@ -20,12 +20,23 @@ CoinToss tossThreeCoins(RandomSource& random) {
   return toss;
 }
 
-int yarrowLine(RandomSource& random) {
-  constexpr int kSmall = 3;
-  constexpr int kLarge = 2;
-  int line = random.below(4) < 3 ? kSmall : kLarge;
-  for (int change = 2; change <= 3; ++change) line += random.below(2) == 0 ? kSmall : kLarge;
-  return line;
+int yarrowLine(RandomSource& random) { return yarrowChanges(random).line; }
+
+YarrowChanges yarrowChanges(RandomSource& random) {
+  constexpr int kUsed = 49;
+  YarrowChanges changes;
+  int left = kUsed;
+  for (std::size_t change = 0; change < 3; ++change) {
+    // A small remainder (counted 3) sets aside 5 stalks in the first change
+    // and 4 after it; a large one (counted 2) 9, then 8.
+    const bool small = change == 0 ? random.below(4) < 3 : random.below(2) == 0;
+    const int setAside = (small ? 4 : 8) + (change == 0 ? 1 : 0);
+    left -= setAside;
+    changes.setAside[change] = setAside;
+    changes.left[change] = left;
+  }
+  changes.line = left / 4;
+  return changes;
 }
 
 bool isMovingLine(int line) { return line == 6 || line == 9; }

@@ -12,6 +12,7 @@
 // Besides these, 梅花易数 makes all six lines at once from the time or from
 // two numbers (model/plum_blossom/plum_cast.h).
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <random>
@@ -55,6 +56,17 @@ CoinToss tossThreeCoins(RandomSource& random);
 // one three times in four (5 of 49 stalks against 9), the second and third
 // once in two (4 against 8). The line is the sum of the three counts.
 int yarrowLine(RandomSource& random);
+
+// The three changes of one line as a practitioner counts them: the stalks
+// set aside in each change (5 or 9, then 4 or 8) and the stalks left after
+// it, of the 49 used; the stalks left at the end, divided by four, are the line.
+struct YarrowChanges {
+  std::array<int, 3> setAside{};
+  std::array<int, 3> left{};
+  int line = 0;
+};
+// The same draws as yarrowLine, in the same order.
+YarrowChanges yarrowChanges(RandomSource& random);
 
 bool isMovingLine(int line);  // 6 or 9
 bool isYangLine(int line);    // 7 or 9

@@ -10,9 +10,10 @@
 namespace orlenta {
 
 struct Match {
-  std::string name;         // the item text: 名称, a cast's or a hit's item
-  std::int32_t codeNumber;  // 编码 read as a number (leading zeros lost); -1 for a book's paragraph
-  Choice choice;            // what choosing the item opens
+  std::string name;            // the item text: 名称, a cast's or a hit's item
+  std::int32_t codeNumber;     // 编码 read as a number (leading zeros lost); -1 for a book's paragraph
+  Choice choice;               // what choosing the item opens
+  std::string wholeText = {};  // a full-text hit's whole passage (or note) when the item cuts it off; empty else
 };
 
 struct NameSearchResult {

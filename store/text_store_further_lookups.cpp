@@ -148,7 +148,8 @@ void TextStore::lookUpFullText(const std::string& searchText, NameSearchResult& 
       hit.codeNumber = codeNumberFromText(code);
     }
     const std::int32_t codeNumber = hit.codeNumber.value_or(-1);
-    result.matches.push_back({textHitItem(passage, find, name, code), codeNumber, std::move(hit)});
+    result.matches.push_back(
+        {textHitItem(passage, find, name, code), codeNumber, std::move(hit), wholeTextCutOff(passage, find)});
   }
   if (texts->notes) lookUpNotes(searchText, *texts, result);
 }
@@ -177,7 +178,8 @@ void TextStore::lookUpNotes(const std::string& searchText, const PassageIndexCac
       hit.codeNumber = codeNumberFromText(code);
     }
     const std::int32_t codeNumber = hit.codeNumber.value_or(-1);
-    result.matches.push_back({noteHitItem(passage, note.book, note, find, name, code), codeNumber, std::move(hit)});
+    result.matches.push_back({noteHitItem(passage, note.book, note, find, name, code), codeNumber, std::move(hit),
+                              wholeTextCutOff(note, find)});
   }
 }
 

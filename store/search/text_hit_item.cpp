@@ -76,6 +76,11 @@ std::string textHitItem(const Passage& passage, const PassageFind& find, std::st
   return placeOf(passage, name, code) + "  " + excerpt(text, find.begin);
 }
 
+std::string wholeTextCutOff(const Passage& found, const PassageFind& find) {
+  const std::string& text = find.traditional ? found.traditional : found.simplified;
+  return utf8CharactersOf(text).size() > kExcerptCharacters ? text : std::string();
+}
+
 std::string noteHitItem(const Passage& passage, std::string_view source, const Passage& note, const PassageFind& find,
                         std::string_view name, std::string_view code) {
   const std::string& text = find.traditional ? note.traditional : note.simplified;

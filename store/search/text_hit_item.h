@@ -17,6 +17,10 @@ inline constexpr std::size_t kExcerptCharacters = 12;
 // name and code: the hexagram's 名称 and 编码 (unused for a book's paragraph).
 std::string textHitItem(const Passage& passage, const PassageFind& find, std::string_view name, std::string_view code);
 
+// The whole text the hit was found in (the passage's or the note's, in the
+// script of the find) when its item shows only part of it; empty else.
+std::string wholeTextCutOff(const Passage& found, const PassageFind& find);
+
 // The item of a hit in a note on the passage: "乾为天 · 初九 · 本义  …潜藏也龙阳物也…".
 // source: "benyi" or "chengzhuan".
 std::string noteHitItem(const Passage& passage, std::string_view source, const Passage& note, const PassageFind& find,

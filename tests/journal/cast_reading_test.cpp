@@ -46,5 +46,36 @@ TEST(CastReading, DigitsThatAreNoCastGiveNone) {
   }
 }
 
+// A cast chosen again is the saved reading while its text and the time agree.
+TEST(CastReading, ACastChosenAgainSoonWithTheSameTextRepeatsTheSavedReading) {
+  Reading saved;
+  saved.castAt = "2026-12-31 23:55:00";
+  saved.digits = "789678";
+  saved.question = "明年如何";
+  const CastReading same{*coinCastIn("789678"), "明年如何"};
+  struct Case {
+    const char* what;
+    CastReading cast;
+    const char* now;
+    bool repeats;
+  };
+  const Case cases[] = {
+      {"at once", same, "2026-12-31 23:55:00", true},
+      {"nine minutes later, across the new year", same, "2027-01-01 00:04:59", true},
+      {"ten minutes later", same, "2027-01-01 00:05:00", false},
+      {"before it was saved (the clock put back)", same, "2026-12-31 23:54:59", false},
+      {"another question", CastReading{*coinCastIn("789678"), "迁居"}, "2026-12-31 23:56:00", false},
+      {"no question", CastReading{*coinCastIn("789678"), ""}, "2026-12-31 23:56:00", false},
+      {"other lines", CastReading{*coinCastIn("789679"), "明年如何"}, "2026-12-31 23:56:00", false},
+      {"a time that is none", same, "2026-12-31 23:5", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(repeatsSavedReading(c.cast, saved, c.now), c.repeats);
+  }
+  saved.castAt = "2026-02-30 23:55:00";
+  EXPECT_FALSE(repeatsSavedReading(same, saved, "2026-02-30 23:56:00")) << "no such day";
+}
+
 }  // namespace
 }  // namespace orlenta

@@ -93,6 +93,29 @@ TEST(Casting, YarrowChangesCountSmallRemaindersThreeAndLargeTwo) {
   }
 }
 
+// The changes as counted: 5 or 9 stalks set aside of the 49, then 4 or 8;
+// the stalks left at the end are four times the line.
+TEST(Casting, YarrowChangesCountTheStalksSetAsideAndLeft) {
+  const struct {
+    std::uint32_t first, second, third;
+    std::array<int, 3> setAside, left;
+    int line;
+  } cases[] = {
+      {0, 0, 0, {5, 4, 4}, {44, 40, 36}, 9},
+      {3, 1, 1, {9, 8, 8}, {40, 32, 24}, 6},
+      {3, 0, 0, {9, 4, 4}, {40, 36, 32}, 8},
+      {0, 1, 1, {5, 8, 8}, {44, 36, 28}, 7},
+  };
+  for (const auto& c : cases) {
+    ScriptedSource source({c.first, c.second, c.third});
+    const YarrowChanges changes = yarrowChanges(source);
+    EXPECT_EQ(changes.setAside, c.setAside) << c.first << c.second << c.third;
+    EXPECT_EQ(changes.left, c.left) << c.first << c.second << c.third;
+    EXPECT_EQ(changes.line, c.line) << c.first << c.second << c.third;
+    EXPECT_TRUE(source.usedUp());
+  }
+}
+
 TEST(Casting, SystemSourceStaysInRangeAndReachesEveryValue) {
   SystemRandomSource source;
   std::set<std::uint32_t> seen;

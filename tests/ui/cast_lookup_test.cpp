@@ -151,7 +151,7 @@ TEST_F(CastLookupTest, PickingTheCastItemKeepsItAndDoubleClickChoosesIt) {
 
 // With every derived window open, a new cast runs the refresh chains as after
 // the user's own confirm: 综卦 and 错卦 follow the new 本卦, the 变卦 takes the
-// new ticks, and 变综 and 变错 follow the new 变卦 (the last one ends active).
+// new ticks, and 变综 and 变错 follow the new 变卦; the 本卦 window ends active.
 TEST_F(CastLookupTest, NewCastRefreshesEveryOpenDerivedWindow) {
   choose("789678");
   click(childOf<QPushButton>(ben(), "按钮_综卦"));
@@ -167,15 +167,42 @@ TEST_F(CastLookupTest, NewCastRefreshesEveryOpenDerivedWindow) {
   EXPECT_EQ(bian().windowTitle(), "变卦：火天大有");
   EXPECT_EQ(h.open(ViewRole::BianZong).windowTitle(), "变卦的综卦：天火同人");
   EXPECT_EQ(h.open(ViewRole::BianCuo).windowTitle(), "变卦的错卦：水地比");
-  EXPECT_EQ(QApplication::activeWindow(), h.views.window(ViewRole::BianCuo));
+  EXPECT_EQ(QApplication::activeWindow(), h.views.window(ViewRole::Ben));
   EXPECT_EQ(placeOf(bian()), QPoint(775, 0));
+}
 
-  // A cast without moving lines clears the ticks; the open 变卦 window then
-  // shows the 本卦 unchanged.
-  choose("787878");
-  EXPECT_EQ(ben().windowTitle(), "本卦：水火既济");
-  EXPECT_EQ(ticked(ben()), kNone);
-  EXPECT_EQ(bian().windowTitle(), "变卦：水火既济");
+// A cast typed and chosen with Enter is read from its 本卦: that window is
+// active, whether the 变卦 window opened with it or was open before.
+TEST_F(CastLookupTest, EnterOnACastLeavesTheBenWindowActive) {
+  for (const char* cast : {"789678", "777786", "777777"}) {
+    main.window().activateWindow();
+    QApplication::setActiveWindow(&main.window());
+    searchBox()->setFocus();
+    type(cast);
+    main.pressEnter();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(QApplication::activeWindow(), h.views.window(ViewRole::Ben)) << cast;
+  }
+}
+
+// A cast without moving lines has no 变卦: the open 变卦 window closes and
+// the moving-line button returns to rest, as when the user closes it.
+TEST_F(CastLookupTest, CastWithoutMovingLinesClosesTheOpenBianWindow) {
+  for (const char* resting : {"787878", "777777"}) {
+    choose("789678");
+    ASSERT_NE(h.views.window(ViewRole::Bian), nullptr);
+    choose(resting);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(h.views.window(ViewRole::Bian), nullptr) << resting;
+    EXPECT_FALSE(h.state.windowFlags.bian) << resting;
+    EXPECT_EQ(movingLineButton(ben())->text(), "动爻") << resting;
+    EXPECT_EQ(shown(ben()), kNone) << resting;
+    EXPECT_EQ(ticked(ben()), kNone) << resting;
+  }
+  // The next cast with moving lines opens the 变卦 again.
+  choose("789678");
+  EXPECT_EQ(bian().windowTitle(), "变卦：泽雷随");
+  EXPECT_EQ(ticked(ben()), kThirdAndFourth);
 }
 
 }  // namespace

@@ -78,7 +78,7 @@ class ReadingsTest : public testing::Test {
     auto scripted = std::make_unique<ScriptedSource>();
     random = scripted.get();
     readings = std::make_unique<Readings>(*main, h.state.handlers, boxes, journalPath, std::move(scripted),
-                                          [] { return kCastAt; });
+                                          [this] { return clockNow; });
     QApplication::setActiveWindow(main);
     QCoreApplication::processEvents();
   }
@@ -119,6 +119,8 @@ class ReadingsTest : public testing::Test {
                           h.views};
   MainWindow* main = &driver.window();
   ScriptedSource* random = nullptr;
+  // The held clock: a reading's time.
+  QDateTime clockNow = kCastAt;
   std::unique_ptr<Readings> readings;
 };
 
@@ -188,7 +190,15 @@ TEST_F(ReadingsTest, HeadsEnteredAndYarrowMakeTheirLines) {
   EXPECT_EQ(childOf<QPushButton>(casting(), "tossButton")->text(), "揲蓍");
   // Three changes a line: small remainders count 3, large 2.
   random->draws = {0, 0, 0, 3, 1, 1, 3, 0, 0, 0, 1, 1, 2, 0, 1, 3, 1, 0};
-  for (int line = 0; line < 6; ++line) QTest::keyClick(&casting(), Qt::Key_Space);
+  // Each line shows its three changes as counted: stalks set aside, stalks left.
+  auto* progress = childOf<QLabel>(casting(), "progressLabel");
+  QTest::keyClick(&casting(), Qt::Key_Space);
+  EXPECT_EQ(progress->text(),
+            "初爻：一变去 5 余 44，二变去 4 余 40，三变去 4 余 36，36÷4＝9，得" + throwDescription(9) + "。");
+  QTest::keyClick(&casting(), Qt::Key_Space);
+  EXPECT_TRUE(progress->text().startsWith("二爻：一变去 9 余 40，二变去 8 余 32，三变去 8 余 24，24÷4＝6，得"))
+      << progress->text().toStdString();
+  for (int line = 2; line < 6; ++line) QTest::keyClick(&casting(), Qt::Key_Space);
   EXPECT_EQ(casting().cast().digits(), "968787");
 }
 
@@ -212,9 +222,9 @@ TEST_F(ReadingsTest, PlumBlossomByTimeCastsAtOnceShowsBodyAndUseAndEnterViews) {
   EXPECT_EQ(childOf<CastFigure>(casting(), "castFigure")->lines(), (std::vector<int>{8, 7, 8, 9, 8, 7}));
   auto* reading = childOf<QLabel>(casting(), "plumReadingLabel");
   EXPECT_TRUE(reading->isVisible());
-  for (const char* part :
-       {"癸卯年七月廿四 戌时", "年4 月7 日24 时11", "上离下坎，四爻动", "体：坎（水）", "用：离（火）", "体克用",
-        "互卦：上坎（水）下离（火）", "变卦：上艮（土）下坎（水）", "子时自 23:00 起，算作次日"})
+  for (const char* part : {"癸卯年七月廿四 戌时", "年数 4 ＋ 月数 7 ＋ 日数 24 ＝ 35，时数 11", "上离下坎，四爻动",
+                           "体：坎（水）", "用：离（火）", "体克用", "互卦：上坎（水）下离（火）",
+                           "变卦：上艮（土）下坎（水）", "子时自 23:00 起，算作次日"})
     EXPECT_TRUE(reading->text().contains(QString::fromUtf8(part))) << part << "\n" << reading->text().toStdString();
   const CastOrigin origin = casting().castOrigin();
   EXPECT_EQ(origin.way, "梅花·时间");
@@ -262,7 +272,8 @@ TEST_F(ReadingsTest, PlumBlossomByNumbersCastsOnceBothNumbersAreGiven) {
   EXPECT_EQ(casting().cast().digits(), "879787");
   EXPECT_TRUE(second->hasFocus());
   auto* reading = childOf<QLabel>(casting(), "plumReadingLabel");
-  for (const char* part : {"上数3 下数5 时7", "上离下巽，三爻动", "体：离（火）", "用：巽（木）", "用生体"})
+  for (const char* part :
+       {"上数 3 ＋ 下数 5 ＋ 时数 7 ＝ 15", "上离下巽，三爻动", "体：离（火）", "用：巽（木）", "用生体"})
     EXPECT_TRUE(reading->text().contains(QString::fromUtf8(part))) << part << "\n" << reading->text().toStdString();
   EXPECT_EQ(casting().castOrigin().way, "梅花·数字");
   EXPECT_EQ(casting().castOrigin().lunarDate, "癸卯年七月廿四 午时");
@@ -383,7 +394,8 @@ TEST_F(ReadingsTest, TypedCastsAreSavedAndOtherChoicesAreNot) {
 
 // The question typed before the choice is what the journal keeps, however
 // the user chooses the listed cast (a click first writes the item's text into
-// the box).
+// the box). Each choice comes ten minutes after the last, so that each is a
+// reading of its own.
 TEST_F(ReadingsTest, TheTypedQuestionIsKeptWhicheverWayTheCastIsChosen) {
   const struct {
     const char* way;
@@ -401,6 +413,7 @@ TEST_F(ReadingsTest, TheTypedQuestionIsKeptWhicheverWayTheCastIsChosen) {
   std::size_t saved = 0;
   for (const auto& way : ways) {
     SCOPED_TRACE(way.way);
+    clockNow = clockNow.addSecs(10 * 60);
     driver.replaceSearchText("789678 问出门");
     ASSERT_EQ(driver.listed(), QStringList{"789678 水火既济之泽雷随"});
     way.choose(driver);
@@ -704,6 +717,155 @@ TEST_F(ReadingsTest, OverlongQuestionIsRefusedWithAMessage) {
   choose(QStringLiteral("789678 问：") + QString(1 << 20, QChar(0x95EE)));  // a megabyte pasted
   EXPECT_EQ(boxes.shown.size(), 2);
   EXPECT_EQ(readings->journal().list().size(), 1u);
+}
+
+// Choosing the same cast with the same question again to read it once more
+// is the reading saved: it is saved once while the choices come within ten
+// minutes of it (by the held clock), and again after that.
+TEST_F(ReadingsTest, ACastChosenAgainSoonWithTheSameTextIsSavedOnce) {
+  for (int choice = 0; choice < 4; ++choice) choose("789678 问：明年如何");
+  std::vector<Reading> saved = readings->journal().list();
+  ASSERT_EQ(saved.size(), 1u);
+  // The reader prints the journal's reading, time and id.
+  ASSERT_TRUE(h.views.castReading());
+  EXPECT_EQ(h.views.castReading()->journalId, saved[0].id);
+  EXPECT_EQ(h.views.castReading()->castAt, "2026-12-13 22:05:31");
+
+  clockNow = kCastAt.addSecs(9 * 60 + 59);
+  choose("789678 问：明年如何");
+  EXPECT_EQ(readings->journal().list().size(), 1u);
+  // Another question, or none, is another reading.
+  choose("789678 问：迁居");
+  choose("789678");
+  EXPECT_EQ(readings->journal().list().size(), 3u);
+
+  choose("789678 问：明年如何");  // not the last saved reading
+  EXPECT_EQ(readings->journal().list().size(), 4u);
+  clockNow = kCastAt.addSecs(9 * 60 + 59 + 10 * 60);
+  choose("789678 问：明年如何");
+  saved = readings->journal().list();
+  ASSERT_EQ(saved.size(), 5u);
+  EXPECT_EQ(saved[0].castAt, "2026-12-13 22:25:30");
+}
+
+// The casting window opens with the way last used, kept in a file of the
+// user's configuration; without one it opens with three coins.
+TEST_F(ReadingsTest, TheCastingWindowRemembersTheWayLastUsed) {
+  pressOnMain(Qt::Key_N);
+  EXPECT_EQ(casting().method(), CastingMethod::ThreeCoins);
+  casting().close();
+  QCoreApplication::processEvents();
+
+  const QString wayFile = QString::fromStdString(dir.file("config/orlenta/casting.ini"));
+  readings->setCastingWayFile(CastingWayFile(wayFile));
+  pressOnMain(Qt::Key_N);
+  EXPECT_EQ(casting().method(), CastingMethod::ThreeCoins);
+  QTest::keyClick(&casting(), Qt::Key_4, Qt::AltModifier);  // 梅花·时间, cast at once
+  QTest::keyClick(&casting(), Qt::Key_Return);
+  QCoreApplication::processEvents();
+  ASSERT_EQ(readings->castingWindow(), nullptr);
+  pressOnMain(Qt::Key_N);
+  EXPECT_EQ(casting().method(), CastingMethod::PlumTime);
+  casting().close();
+  QCoreApplication::processEvents();
+
+  // The next run of the program reads the same file.
+  readings = std::make_unique<Readings>(*main, h.state.handlers, boxes, journalPath);
+  readings->setCastingWayFile(CastingWayFile(wayFile));
+  pressOnMain(Qt::Key_N);
+  EXPECT_EQ(casting().method(), CastingMethod::PlumTime);
+}
+
+// The 梅花 fields stay where they are as the reading under the figure comes
+// and goes; the date-time field takes typed digits.
+TEST_F(ReadingsTest, PlumFieldsStayStillAndTheDateTimeFieldTakesTypedDigits) {
+  pressOnMain(Qt::Key_N);
+  QTest::keyClick(&casting(), Qt::Key_5, Qt::AltModifier);
+  auto* first = childOf<QLineEdit>(casting(), "firstNumberEdit");
+  auto* second = childOf<QLineEdit>(casting(), "secondNumberEdit");
+  auto* moment = childOf<QDateTimeEdit>(casting(), "momentEdit");
+  auto* reading = childOf<QLabel>(casting(), "plumReadingLabel");
+  auto placeOf = [this](const QWidget* widget) { return widget->mapTo(&casting(), QPoint(0, 0)); };
+  first->setFocus();
+  QTest::keyClicks(first, "3");
+  QCoreApplication::processEvents();
+  ASSERT_FALSE(reading->isVisible());
+  const QPoint firstAt = placeOf(first), momentAt = placeOf(moment),
+               questionAt = placeOf(childOf<QLineEdit>(casting(), "questionEdit"));
+  second->setFocus();
+  QTest::keyClicks(second, "5");
+  QCoreApplication::processEvents();
+  ASSERT_TRUE(reading->isVisible());
+  EXPECT_EQ(placeOf(first), firstAt);
+  EXPECT_EQ(placeOf(moment), momentAt);
+  EXPECT_EQ(placeOf(childOf<QLineEdit>(casting(), "questionEdit")), questionAt);
+  // The whole reading fits the room kept for it.
+  EXPECT_LE(reading->heightForWidth(reading->width()), reading->height()) << reading->text().toStdString();
+
+  // By time: the year typed digit by digit into its section.
+  QTest::keyClick(&casting(), Qt::Key_4, Qt::AltModifier);
+  moment->setFocus();
+  moment->setSelectedSection(QDateTimeEdit::YearSection);
+  QTest::keyClicks(moment, "2023");
+  QCoreApplication::processEvents();
+  EXPECT_EQ(moment->date().year(), 2023);
+  EXPECT_TRUE(casting().cast().complete());
+}
+
+// The journal's keys: F2 edits the note from whichever cell of the row is
+// current; Esc cancels an open note editor first, then closes the window.
+TEST_F(ReadingsTest, JournalEditsTheNoteWithF2FromAnyCellAndClosesWithEsc) {
+  choose("789678");
+  choose("888888");
+  pressOnMain(Qt::Key_H);
+  journalWindow().activateWindow();
+  QApplication::setActiveWindow(&journalWindow());
+  for (const int column : {JournalWindow::TimeColumn, JournalWindow::DigitsColumn, JournalWindow::HexagramsColumn,
+                           JournalWindow::WayColumn, JournalWindow::NoteColumn}) {
+    table()->setFocus();
+    table()->setCurrentIndex(cell(1, column));
+    QTest::keyClick(table(), Qt::Key_F2);
+    QCoreApplication::processEvents();
+    QPointer<QPlainTextEdit> editor = table()->findChild<QPlainTextEdit*>(QStringLiteral("noteEditor"));
+    ASSERT_FALSE(editor.isNull()) << column;
+    EXPECT_TRUE(editor->isVisible()) << column;
+    EXPECT_EQ(table()->currentIndex(), cell(1, JournalWindow::NoteColumn)) << column;
+    // Esc in the editor gives the edit up and leaves the window open.
+    QTest::keyClick(editor, Qt::Key_Escape);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(readings->journalWindow()) << column;
+    EXPECT_TRUE(journalWindow().isVisible()) << column;
+    EXPECT_TRUE(editor.isNull() || !editor->isVisible()) << column;
+  }
+
+  QPointer<JournalWindow> journal = &journalWindow();
+  QTest::keyClick(table(), Qt::Key_Escape);
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(journal.isNull() || !journal->isVisible());
+
+  pressOnMain(Qt::Key_N);
+  QPointer<CastingWindow> castingWindow = &casting();
+  castingWindow->activateWindow();
+  QApplication::setActiveWindow(castingWindow);
+  auto* question = childOf<QLineEdit>(*castingWindow, "questionEdit");
+  question->setFocus();
+  QTest::keyClick(question, Qt::Key_Escape);
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(castingWindow.isNull() || !castingWindow->isVisible());
+}
+
+// The way and a 梅花 cast's lunar date have a column of their own.
+TEST_F(ReadingsTest, JournalShowsTheWayAndTheLunarDateInAColumn) {
+  Reading plum{0, "2026-12-01 09:00:00", "777777", "出行", "乾为天", "乾为天", ""};
+  plum.way = "梅花·时间";
+  plum.lunarDate = "丙午年十月十二 巳时";
+  readings->journal().add(plum);
+  readings->journal().add({0, "2026-11-30 09:00:00", "888888", "", "坤为地", "坤为地", ""});
+  choose("789678");
+  pressOnMain(Qt::Key_H);
+  EXPECT_EQ(table()->model()->headerData(JournalWindow::WayColumn, Qt::Horizontal).toString(), "起卦方式");
+  EXPECT_EQ(column(JournalWindow::WayColumn), (QStringList{"输入", "梅花·时间  丙午年十月十二 巳时", ""}));
 }
 
 // The note is edited in a multi-line editor; a paste that would pass the

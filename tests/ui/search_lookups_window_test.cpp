@@ -144,6 +144,41 @@ TEST_F(SearchLookupsWindowTest, ChoosingAHitOpensTheHexagramAtItsPageAndAComment
   EXPECT_EQ(h.open(ViewRole::Ben).windowTitle(), "本卦：坤为地");
 }
 
+// Down, Up, PageDown and PageUp in the search box move the list's selection
+// and keep the text typed; Enter then opens the item moved to. A hit's item
+// that cuts its passage off shows the whole passage as its tooltip.
+TEST_F(SearchLookupsWindowTest, KeysInTheBoxMoveThroughTheListAndEnterOpensTheItemMovedTo) {
+  type("潜龙");
+  ASSERT_EQ(listed().size(), 3);
+  ASSERT_TRUE(searchBox()->hasFocus());
+  const struct {
+    Qt::Key key;
+    int row;
+  } moves[] = {{Qt::Key_Up, 0},     {Qt::Key_Down, 1},     {Qt::Key_Down, 2}, {Qt::Key_Down, 2},
+               {Qt::Key_PageUp, 0}, {Qt::Key_PageDown, 2}, {Qt::Key_Up, 1}};
+  for (const auto& move : moves) {
+    QTest::keyClick(searchBox(), move.key);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(matchList()->currentRow(), move.row) << move.key;
+    EXPECT_EQ(main.selectedRow(), move.row) << move.key;
+    EXPECT_EQ(searchBox()->text(), "潜龙");
+    EXPECT_EQ(listed().size(), 3);
+    EXPECT_TRUE(searchBox()->hasFocus());
+  }
+  // Row 1 is the line's 小象: the reader opens at it.
+  QTest::keyClick(searchBox(), Qt::Key_Return);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(h.open(ViewRole::Ben).windowTitle(), "本卦：乾为天");
+  EXPECT_EQ(readerPassage(), 3);
+
+  type("潜龙");
+  EXPECT_EQ(matchList()->currentRow(), 0) << "the first item is current again after typing";
+  const QListWidgetItem* cut = matchList()->item(2);
+  ASSERT_TRUE(cut->text().endsWith(QChar(0x2026))) << cut->text().toStdString();
+  EXPECT_EQ(cut->toolTip(), "初九曰：“潜龙勿用。”何谓也？子曰：龙德而隐者也。");
+  EXPECT_EQ(matchList()->item(0)->toolTip(), "") << "an item showing all of its passage";
+}
+
 // The same with the notes of the commentaries.
 class SearchNotesWindowTest : public SearchLookupsWindowTest {
  protected:

@@ -7,6 +7,8 @@
 #include "journal/cast_reading.h"
 #include "store/choice.h"
 
+class QWidget;
+
 namespace orlenta {
 
 class HexagramChoice {
@@ -17,6 +19,9 @@ class HexagramChoice {
   // and, once saved, its time and journal id): what the reader and the
   // print-outs show of it; nothing by default.
   virtual void castReadingKnown(const CastReading& /*cast*/) {}
+  // The main window, which windows opened for a choice keep clear of where
+  // they can (the reader places itself off it); ignored by default.
+  virtual void mainWindowIs(const QWidget& /*window*/) {}
 };
 
 }  // namespace orlenta

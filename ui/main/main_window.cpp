@@ -19,6 +19,7 @@
 #include "ui/main/advertisement_view.h"
 #include "ui/main/empty_list_notice.h"
 #include "ui/main/match_list_item_delegate.h"
+#include "ui/main/search_box_list_keys.h"
 #include "ui_main_window.h"
 
 namespace orlenta {
@@ -31,6 +32,7 @@ MainWindow::MainWindow(HandlerGate& gate, NameSearch search, MessageBoxes& messa
       choice_(choice) {
   ui_->setupUi(this);
   setFixedOuterSize(QSize(480, 360));
+  choice_.mainWindowIs(*this);
 
   // Pixel font sizes are set here: the layout file knows point sizes only.
   ui_->编辑框1->setFont(songTiFont(14));
@@ -50,6 +52,7 @@ MainWindow::MainWindow(HandlerGate& gate, NameSearch search, MessageBoxes& messa
   searchBox_ = new EditBoxEvents(*ui_->编辑框1, gate);
   new SelectionHiddenWithoutFocus(*ui_->编辑框1);
   matchList_ = new ListBoxEvents(*ui_->列表框1, gate);
+  new SearchBoxListKeys(*ui_->编辑框1, *ui_->列表框1, *matchList_);
   nothingFound_ = new EmptyListNotice(*ui_->列表框1);
   picture_ = new PressEvents(*ui_->图片框1, gate);
 
@@ -133,6 +136,9 @@ void MainWindow::showSearchResult(const NameSearchResult& result, bool listVisib
   listed_ = result.matches;
   for (const Match& match : listed_) {
     matchList_->appendItem(QString::fromStdString(match.name), match.codeNumber);
+    // A hit's item shows part of its passage: the tooltip shows all of it.
+    if (!match.wholeText.empty())
+      ui_->列表框1->item(ui_->列表框1->count() - 1)->setToolTip(QString::fromStdString(match.wholeText));
   }
   // The first match is selected, unless the run stopped at a type error.
   matchList_->selectIndex(listed_.empty() || result.typeError ? -1 : 0);

@@ -1,7 +1,8 @@
 #pragma once
-// The main window: the search box 编辑框1 with its match list 列表框1, the OK
-// button, the banner, the Taiji picture that opens the About box, and the
-// advertisement panel 外形框1 with its web view 超文本浏览框1.
+// The main window: the search box 编辑框1 with its match list 列表框1 (Down,
+// Up, PageDown and PageUp in the box move the list's selection; a full-text
+// item cut off shows its whole passage as its tooltip), the OK button, the banner, the Taiji picture that opens the
+// About box, and the advertisement panel 外形框1 with its web view 超文本浏览框1.
 
 #include <functional>
 #include <memory>

@@ -1,6 +1,7 @@
 #pragma once
 // Where the 经传 reader opens: the place on the screen where it covers the
-// fewest hexagram view windows (then the least of their area), trying first
+// fewest of the program's windows, the hexagram view windows and the main
+// window (then the least of their area), trying first
 // the place it had before, then beside the window it was opened from, then
 // beside the other windows and along the screen's edges.
 
@@ -17,7 +18,7 @@ struct ReaderPlacementInput {
   QSize preferredSize;               // the saved or default outer size
   std::optional<QPoint> savedPlace;  // the outer top-left it had before
   std::optional<QRect> source;       // the view window it was opened from
-  std::vector<QRect> viewWindows;    // outer frames of the open view windows
+  std::vector<QRect> viewWindows;    // outer frames of the open view windows and the main window
 };
 
 // The outer frame: the size bounded by the screen, the place inside it.

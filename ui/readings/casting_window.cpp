@@ -1,6 +1,7 @@
 #include "ui/readings/casting_window.h"
 
 #include <QIntValidator>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QShortcut>
 #include <array>
@@ -42,6 +43,9 @@ CastingWindow::CastingWindow(RandomSource& random, QWidget* parent)
   setAttribute(Qt::WA_DeleteOnClose);
   setFixedSize(size());
   ui_->viewButton->setDefault(true);
+  // The 梅花 reading keeps its room while the cast is not made, so the
+  // fields above it stay where they are as it comes and goes.
+  ui_->plumReadingLabel->setFixedHeight(ui_->plumReadingLabel->fontMetrics().lineSpacing() * 6);
 
   const std::array<QRadioButton*, 5> ways = {ui_->coinsMethod, ui_->headsMethod, ui_->yarrowMethod, ui_->plumTimeMethod,
                                              ui_->plumNumbersMethod};
@@ -73,10 +77,12 @@ CastingWindow::CastingWindow(RandomSource& random, QWidget* parent)
   for (int heads = 0; heads <= 3; ++heads) {
     connect(headsButtons[static_cast<std::size_t>(heads)], &QPushButton::clicked, this,
             [this, heads] { enterHeads(heads); });
-    // The digit keys count the heads (typed into the question box they stay text).
-    connect(new QShortcut(QKeySequence(Qt::Key_0 + heads), this), &QShortcut::activated, this, [this, heads] {
-      if (method() == CastingMethod::HeadsEntered) enterHeads(heads);
-    });
+    // The digit keys count the heads (typed into the question box they stay
+    // text). Only while heads are entered: in any other way the digits reach
+    // the field that has the focus (the date-time field's year, say).
+    auto* digit = new QShortcut(QKeySequence(Qt::Key_0 + heads), this);
+    connect(digit, &QShortcut::activated, this, [this, heads] { enterHeads(heads); });
+    headsKeys_.push_back(digit);
   }
   // Space tosses, except while the question is being typed: the question box
   // takes a Space (and the digits) as text before any shortcut sees it, so
@@ -152,6 +158,10 @@ void CastingWindow::methodChanged() {
   for (QPushButton* button : {ui_->headsButton0, ui_->headsButton1, ui_->headsButton2, ui_->headsButton3})
     button->setVisible(headsEntered);
   ui_->plumPanel->setVisible(plum);
+  for (QShortcut* key : headsKeys_) key->setEnabled(headsEntered);
+  QSizePolicy reading = ui_->plumReadingLabel->sizePolicy();
+  reading.setRetainSizeWhenHidden(plum);
+  ui_->plumReadingLabel->setSizePolicy(reading);
   for (QWidget* widget : {static_cast<QWidget*>(ui_->firstNumberLabel), static_cast<QWidget*>(ui_->firstNumberEdit),
                           static_cast<QWidget*>(ui_->secondNumberLabel), static_cast<QWidget*>(ui_->secondNumberEdit)})
     widget->setVisible(current == CastingMethod::PlumNumbers);
@@ -164,7 +174,17 @@ void CastingWindow::methodChanged() {
 void CastingWindow::toss() {
   if (cast_.complete()) return;
   if (method() == CastingMethod::Yarrow) {
-    addLine(yarrowLine(random_), QStringLiteral("三变"));
+    // The three changes as counted: the stalks set aside, the stalks left.
+    const YarrowChanges changes = yarrowChanges(random_);
+    static const char* const counted[] = {"一变", "二变", "三变"};
+    QStringList steps;
+    for (std::size_t change = 0; change < 3; ++change)
+      steps << QStringLiteral("%1去 %2 余 %3")
+                   .arg(QString::fromUtf8(counted[change]))
+                   .arg(changes.setAside[change])
+                   .arg(changes.left[change]);
+    addLine(changes.line,
+            steps.join(QStringLiteral("，")) + QStringLiteral("，%1÷4＝%2").arg(changes.left[2]).arg(changes.line));
     return;
   }
   // Three coins, one draw each, shown as the faces they fell on.
@@ -247,16 +267,22 @@ void CastingWindow::showPlumReading(const PlumCast& cast, const LunarMoment& mom
   const std::optional<PlumReading> reading = plumReading(cast);
   if (!reading) return;
   QString numbers;
+  // The numbers as the sum they are added to.
   if (method() == CastingMethod::PlumTime) {
-    numbers = QStringLiteral("年%1 月%2 日%3 时%4")
+    numbers = QStringLiteral("年数 %1 ＋ 月数 %2 ＋ 日数 %3 ＝ %4，时数 %5")
                   .arg(moment.yearBranch)
                   .arg(moment.month)
                   .arg(moment.day)
+                  .arg(moment.yearBranch + moment.month + moment.day)
                   .arg(moment.hourBranch);
   } else {
-    numbers = QStringLiteral("上数%1 下数%2 时%3")
-                  .arg(ui_->firstNumberEdit->text().trimmed(), ui_->secondNumberEdit->text().trimmed())
-                  .arg(moment.hourBranch);
+    const int first = castNumberIn(ui_->firstNumberEdit).value_or(0);
+    const int second = castNumberIn(ui_->secondNumberEdit).value_or(0);
+    numbers = QStringLiteral("上数 %1 ＋ 下数 %2 ＋ 时数 %3 ＝ %4")
+                  .arg(first)
+                  .arg(second)
+                  .arg(moment.hourBranch)
+                  .arg(first + second + moment.hourBranch);
   }
   const Trigram upper = *trigramOfNumber(cast.upper);
   const Trigram lower = *trigramOfNumber(cast.lower);
@@ -291,6 +317,15 @@ void CastingWindow::showProgress() {
   } else if (!started) {
     ui_->progressLabel->setText(QStringLiteral("自下而上，先得初爻。"));
   }
+}
+
+// Esc that no control took for itself. A held key's repeats close nothing more.
+void CastingWindow::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+    if (!event->isAutoRepeat()) close();
+    return;
+  }
+  QWidget::keyPressEvent(event);
 }
 
 void CastingWindow::view() {

@@ -6,17 +6,20 @@
 // shown under the figure. An optional question; 查看 (or Enter once six
 // lines are made) hands the cast with its question, way and lunar date on,
 // for the main window to open. Alt+1 … Alt+5 choose the ways in the order
-// shown.
+// shown; Esc closes the window.
 
 #include <QWidget>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "journal/cast_reading.h"
 #include "model/cast_origin.h"
 #include "model/casting.h"
 #include "model/plum_blossom/lunar_moment.h"
 #include "model/plum_blossom/plum_cast.h"
+
+class QShortcut;
 
 namespace Ui {
 class CastingWindow;
@@ -42,6 +45,9 @@ class CastingWindow : public QWidget {
   // What the ways of casting count, for the window's text.
   static QString conventionText(CastingMethod method);
 
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+
  signals:
   // 查看: the cast made, with the question as typed, the way and, for 梅花,
   // the lunar date; not yet saved.
@@ -63,6 +69,7 @@ class CastingWindow : public QWidget {
   RandomSource& random_;
   CastInProgress cast_;
   std::optional<LunarMoment> plumMoment_;  // the moment of the 梅花 cast shown
+  std::vector<QShortcut*> headsKeys_;      // 0 … 3, while heads are entered
 };
 
 }  // namespace orlenta

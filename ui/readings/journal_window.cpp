@@ -45,6 +45,7 @@ JournalWindow::JournalWindow(Journal& journal, MessageBoxes& messageBoxes, QWidg
   table.setColumnWidth(DigitsColumn, 64);
   table.setColumnWidth(QuestionColumn, 150);
   table.setColumnWidth(HexagramsColumn, 150);
+  table.setColumnWidth(WayColumn, 150);
   table.verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
   table.installEventFilter(this);
   // Several readings can be selected to print or save them together.
@@ -147,8 +148,32 @@ bool JournalWindow::eventFilter(QObject* watched, QEvent* event) {
       deleteCurrent();
       return true;
     }
+    if (key == Qt::Key_F2) {
+      editCurrentNote();
+      return true;
+    }
   }
   return QWidget::eventFilter(watched, event);
+}
+
+// Esc that no control took for itself (an open note editor cancels its edit
+// first). A held key's repeats close nothing more.
+void JournalWindow::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+    if (!event->isAutoRepeat()) close();
+    return;
+  }
+  QWidget::keyPressEvent(event);
+}
+
+// The note is the one thing of a reading the user edits: F2 edits it from
+// whichever cell of the row is current.
+void JournalWindow::editCurrentNote() {
+  const int row = currentRow();
+  if (row < 0) return;
+  const QModelIndex note = model_->index(row, NoteColumn);
+  ui_->readingsTable->setCurrentIndex(note);
+  ui_->readingsTable->edit(note);
 }
 
 void JournalWindow::reopenCurrent() {

@@ -1,9 +1,10 @@
 #pragma once
 // The journal window "记录": the readings newest first (time, throws,
-// question, 本卦 → 变卦, note), a filter by question or name, the note edited
-// in place and saved at once, re-opening a reading (double-click, Enter or
-// 打开), deleting one after a confirmation (Delete or 删除), and export to a
-// Markdown or CSV file. When the journal keeps its readings in memory the
+// question, 本卦 → 变卦, way with a 梅花 cast's lunar date, note), a filter by
+// question or name, the note edited in place (F2 from any cell of the row)
+// and saved at once, re-opening a reading (double-click, Enter or 打开),
+// deleting one after a confirmation (Delete or 删除), and export to a
+// Markdown or CSV file. Esc closes the window. When the journal keeps its readings in memory the
 // window says why above the list.
 
 #include <QWidget>
@@ -32,6 +33,7 @@ class JournalWindow : public QWidget {
     DigitsColumn = ReadingsModel::DigitsColumn,
     QuestionColumn = ReadingsModel::QuestionColumn,
     HexagramsColumn = ReadingsModel::HexagramsColumn,
+    WayColumn = ReadingsModel::WayColumn,
     NoteColumn = ReadingsModel::NoteColumn,
   };
 
@@ -62,9 +64,11 @@ class JournalWindow : public QWidget {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   void reopenCurrent();
+  void editCurrentNote();
   void deleteCurrent();
   void exportJournal();
   void showProblem();

@@ -63,7 +63,11 @@ void Readings::openCasting() {
   if (!gate_.isOpen()) return;
   showWindow(casting_, [this] {
     auto* window = new CastingWindow(*random_);
-    connect(window, &CastingWindow::viewRequested, this, &Readings::view);
+    if (const std::optional<CastingMethod> last = castingWay_.load()) window->setMethod(*last);
+    connect(window, &CastingWindow::viewRequested, this, [this, window](const CastReading& cast) {
+      castingWay_.save(window->method());
+      view(cast);
+    });
     return window;
   });
 }
@@ -89,8 +93,12 @@ bool Readings::open(CastReading cast) {
 void Readings::opened(CastReading cast, const ChosenCast& chosen) {
   if (!gate_.isOpen()) return;
   if (!cast.journalId) {
-    if (!save(cast, chosen)) return;
-    if (journalWindow_) journalWindow_->refresh();
+    if (std::optional<CastReading> saved = savedAgain(cast)) {
+      cast = std::move(*saved);
+    } else {
+      if (!save(cast, chosen)) return;
+      if (journalWindow_) journalWindow_->refresh();
+    }
   }
   mainWindow_.hexagramChoice().castReadingKnown(cast);
 }
@@ -106,6 +114,14 @@ bool Readings::save(CastReading& cast, const ChosenCast& chosen) {
   cast.castAt = clock_().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")).toStdString();
   cast.journalId = journal().add(readingOf(cast, chosen.benName, chosen.bianName));
   return true;
+}
+
+std::optional<CastReading> Readings::savedAgain(const CastReading& cast) {
+  const std::vector<Reading> last = journal().list({}, 1);
+  if (last.empty()) return std::nullopt;
+  const std::string now = clock_().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")).toStdString();
+  if (!repeatsSavedReading(cast, last.front(), now)) return std::nullopt;
+  return castReadingOf(last.front());
 }
 
 // 查看: the cast opens as if typed, 本卦 and 变卦, and is saved; once it

@@ -4,8 +4,10 @@
 // on a typed cast: one typed in the main window's box and chosen there, one
 // the casting window made (查看), one re-opened from the journal. Once the
 // main window opened it, the same step follows for each: a cast the journal
-// does not keep yet is saved (a re-opened one keeps its record), and the
-// reading goes to the view windows, for the reader and its print-out.
+// does not keep yet is saved (a re-opened one keeps its record, and so does
+// the last saved one chosen again with the same text within ten minutes),
+// and the reading goes to the view windows, for the reader and its
+// print-out. The casting window opens with the way last used.
 
 #include <QDateTime>
 #include <QObject>
@@ -20,6 +22,7 @@
 #include "model/casting.h"
 #include "store/choice.h"
 #include "ui/common/reader_settings.h"
+#include "ui/readings/casting_way_file.h"
 #include "ui/readings/casting_window.h"
 #include "ui/readings/journal_window.h"
 
@@ -55,6 +58,10 @@ class Readings : public QObject {
     readerSettings_ = std::move(readerSettings);
   }
 
+  // Where the way last used is kept; without it, the casting window opens
+  // with its first way.
+  void setCastingWayFile(CastingWayFile file) { castingWay_ = std::move(file); }
+
   void openCasting();
   void openJournal();
 
@@ -72,6 +79,8 @@ class Readings : public QObject {
   // Adds the cast to the journal, giving it its time and id; false (and
   // nothing saved) for an overlong question.
   bool save(CastReading& cast, const ChosenCast& chosen);
+  // The journal's last reading when the cast is it chosen again.
+  std::optional<CastReading> savedAgain(const CastReading& cast);
   // 查看 in the casting window, and a reading re-opened from the journal.
   void view(const CastReading& cast);
   void reopen(const Reading& reading);
@@ -84,6 +93,7 @@ class Readings : public QObject {
   std::string journalPath_;
   std::string textDatabase_;
   ReaderSettingsFile readerSettings_{QString()};
+  CastingWayFile castingWay_;
   std::unique_ptr<RandomSource> random_;
   Clock clock_;
   std::unique_ptr<Journal> journal_;

@@ -68,8 +68,8 @@ QVariant ReadingsModel::data(const QModelIndex& index, int role) const {
   const int shown = role == Qt::ToolTipRole ? kLongestToolTip : kLongestCell;
   switch (index.column()) {
     // Minutes are enough to tell readings apart in the list; the way of the
-    // cast and a 梅花 cast's lunar date show when the pointer rests on them
-    // (the columns stay narrow).
+    // cast and a 梅花 cast's lunar date have their column, and show too when
+    // the pointer rests on the time and the lines.
     case TimeColumn: {
       QString time = QString::fromStdString(r.castAt).left(16);
       if (role == Qt::ToolTipRole && !r.lunarDate.empty())
@@ -83,6 +83,13 @@ QVariant ReadingsModel::data(const QModelIndex& index, int role) const {
     }
     case QuestionColumn: return firstLineOf(r.question, shown);
     case HexagramsColumn: return QString::fromStdString(hexagramsOf(r));
+    // "梅花·时间  癸卯年七月廿四 戌时"; empty for a reading of unknown way.
+    case WayColumn: {
+      QString way = QString::fromStdString(r.way);
+      if (!r.lunarDate.empty())
+        way += (way.isEmpty() ? QString() : QStringLiteral("  ")) + QString::fromStdString(r.lunarDate);
+      return way;
+    }
     case NoteColumn: return role == Qt::EditRole ? QString::fromStdString(r.note) : firstLineOf(r.note, shown);
     default: return {};
   }
@@ -95,6 +102,7 @@ QVariant ReadingsModel::headerData(int section, Qt::Orientation orientation, int
     case DigitsColumn: return QStringLiteral("六爻");
     case QuestionColumn: return QStringLiteral("所问");
     case HexagramsColumn: return QStringLiteral("本卦 → 变卦");
+    case WayColumn: return QStringLiteral("起卦方式");
     case NoteColumn: return QStringLiteral("备注");
     default: return {};
   }

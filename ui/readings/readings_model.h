@@ -17,7 +17,7 @@ class ReadingsModel : public QAbstractTableModel {
   Q_OBJECT
 
  public:
-  enum Column { TimeColumn, DigitsColumn, QuestionColumn, HexagramsColumn, NoteColumn, ColumnCount };
+  enum Column { TimeColumn, DigitsColumn, QuestionColumn, HexagramsColumn, WayColumn, NoteColumn, ColumnCount };
   static constexpr int kPageSize = 200;
   // A question or note longer than this shows its first part in the list.
   static constexpr int kLongestCell = 200;

@@ -46,7 +46,8 @@ class SharedReader : public QObject {
   Q_OBJECT
 
  public:
-  // The outer frames of the view windows open now.
+  // The outer frames of the windows open now that the reader keeps clear of:
+  // the view windows and the main window.
   using OpenViewFrames = std::function<std::vector<QRect>()>;
 
   // The cast a view window shows (ViewWindows owns it): for the 本卦 and 变卦

@@ -36,6 +36,7 @@ ViewWindows::ViewWindows(HexagramState& hexagrams, WindowOpenFlags& flags, Handl
         std::vector<QRect> frames;
         for (const QPointer<ViewWindow>& window : windows_)
           if (window && window->isVisible()) frames.push_back(window->frameGeometry());
+        if (mainWindow_ && mainWindow_->isVisible()) frames.push_back(mainWindow_->frameGeometry());
         return frames;
       }) {
   sharedReader_.setCastOfView([this](const ViewWindow& view) { return castOnScreen(view); });
@@ -84,6 +85,9 @@ void ViewWindows::choose(const Choice& choice) {
     // The 本卦 window was refilled before its lines were ticked: a reader
     // following it shows the cast's reading now, as the 经传 button would.
     sharedReader_.showFollowedAgain();
+    // The cast is read from its 本卦: that window ends active (Ctrl+J opens
+    // the reader on it), not the derived window refreshed last.
+    if (ViewWindow* ben = window(ViewRole::Ben); ben != nullptr && choiceShown_) bringForward(*ben);
   } else if (const auto* hit = std::get_if<TextHit>(&choice)) {
     if (hit->codeNumber) {
       chooseHexagram(*hit->codeNumber);
@@ -114,19 +118,20 @@ void ViewWindows::chooseHexagram(std::int32_t codeNumber) {
 // Through the button's own handler, as the user's clicks go: the first click
 // enters selection mode, the ticks are set, the second click derives the 变卦
 // and refreshes the open 变综 and 变错 windows. A button already in selection
-// mode takes the new ticks; without a moving line it is confirmed only when
-// the 变卦 window is open, which then shows the 本卦 unchanged.
+// mode takes the new ticks. A cast without a moving line has no 变卦: an open
+// 变卦 window is closed as the user closes it, which returns the button to rest.
 void ViewWindows::chooseMovingLines(const MovingLines& moving) {
   const QPointer<ViewWindow> ben = slot(ViewRole::Ben);
   // The lines belong to the chosen hexagram, not to one its window still shows.
   if (!ben || !choiceShown_) return;
-  const bool anyMoving = hasMovingLine(moving);
-  if (!ben->isSelectingMovingLines()) {
-    if (!anyMoving) return;
-    movingLineClicked();
+  if (!hasMovingLine(moving)) {
+    if (ViewWindow* bian = window(ViewRole::Bian)) bian->close();
+    if (ben->isSelectingMovingLines()) ben->setMovingLines(moving);
+    return;
   }
+  if (!ben->isSelectingMovingLines()) movingLineClicked();
   ben->setMovingLines(moving);
-  if (anyMoving || flags_.bian) movingLineClicked();
+  movingLineClicked();
 }
 
 void ViewWindows::showTextPage(int page) {

@@ -39,10 +39,13 @@ class ViewWindows final : public HexagramChoice {
   // Opens what the user chose in the main window: the hexagram; for a cast
   // its moving lines too (a reader that follows the 本卦 or 变卦 window then
   // shows the cast's reading); for a full-text hit the passage's page, and
-  // the reader at a commentary's or a book's passage.
+  // the reader at a commentary's or a book's passage. After a cast the 本卦
+  // window is the active one.
   void choose(const Choice& choice) override;
   // The chosen cast as it now stands (saved, say): the reader prints it so.
   void castReadingKnown(const CastReading& cast) override;
+  // The reader avoids the main window as it avoids the view windows.
+  void mainWindowIs(const QWidget& window) override { mainWindow_ = &window; }
   // The cast last chosen, as the view windows know it; nothing after any other choice.
   const std::optional<CastReading>& castReading() const { return cast_; }
 
@@ -51,7 +54,8 @@ class ViewWindows final : public HexagramChoice {
 
   // What the user does by hand on the 本卦 window's 按钮_变卦 for a cast:
   // into selection mode, tick exactly the moving positions, confirm. With no
-  // moving line a button at rest stays at rest.
+  // moving line there is no 变卦: its open window is closed (the button
+  // returns to rest), and a button at rest stays at rest.
   void chooseMovingLines(const MovingLines& moving);
 
   // The page of the open 本卦 window; nothing without one.
@@ -104,6 +108,7 @@ class ViewWindows final : public HexagramChoice {
   // The cast last chosen.
   std::optional<CastReading> cast_;
   std::array<QPointer<ViewWindow>, 6> windows_;
+  QPointer<const QWidget> mainWindow_;
   SharedReader sharedReader_;
 };
 

@@ -21,7 +21,7 @@ class HexagramChoice {
   virtual void castReadingKnown(const CastReading& /*cast*/) {}
   // The main window, which windows opened for a choice keep clear of where
   // they can (the reader places itself off it); ignored by default.
-  virtual void mainWindowIs(const QWidget& /*window*/) {}
+  virtual void setMainWindow(const QWidget& /*window*/) {}
 };
 
 }  // namespace orlenta

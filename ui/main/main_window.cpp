@@ -32,7 +32,7 @@ MainWindow::MainWindow(HandlerGate& gate, NameSearch search, MessageBoxes& messa
       choice_(choice) {
   ui_->setupUi(this);
   setFixedOuterSize(QSize(480, 360));
-  choice_.mainWindowIs(*this);
+  choice_.setMainWindow(*this);
 
   // Pixel font sizes are set here: the layout file knows point sizes only.
   ui_->编辑框1->setFont(songTiFont(14));

@@ -45,7 +45,7 @@ class ViewWindows final : public HexagramChoice {
   // The chosen cast as it now stands (saved, say): the reader prints it so.
   void castReadingKnown(const CastReading& cast) override;
   // The reader avoids the main window as it avoids the view windows.
-  void mainWindowIs(const QWidget& window) override { mainWindow_ = &window; }
+  void setMainWindow(const QWidget& window) override { mainWindow_ = &window; }
   // The cast last chosen, as the view windows know it; nothing after any other choice.
   const std::optional<CastReading>& castReading() const { return cast_; }
 

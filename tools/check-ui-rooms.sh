@@ -1,16 +1,18 @@
 #!/usr/bin/env bash
 # Checks that each room of ui/ includes only the rooms below it, so that the
 # features stay apart and their libraries link one way:
-#   common ← output ← reader ← view;  common ← main ← readings (which also uses output).
+#   common ← output ← reader ← view;  common ← chart ← view;
+#   common ← main ← readings (which also uses output).
 # Lists every include that leans the wrong way.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root/ui"
 declare -A allowed=(
   [common]="common"
+  [chart]="chart common"
   [output]="output common"
   [reader]="reader output common"
-  [view]="view reader output common"
+  [view]="view chart reader output common"
   [main]="main common"
   [readings]="readings main output common"
 )

@@ -191,6 +191,11 @@ void ViewWindow::forwardButtonClicks() {
   auto* readerKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_J), this);
   readerKey->setContext(Qt::WindowShortcut);
   connect(readerKey, &QShortcut::activated, this, &ViewWindow::readerRequested);
+  if (role_ == ViewRole::Ben) {
+    auto* chartKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_G), this);
+    chartKey->setContext(Qt::WindowShortcut);
+    connect(chartKey, &QShortcut::activated, this, &ViewWindow::chartRequested);
+  }
 }
 
 void ViewWindow::setShownCode(const std::string& code) {

@@ -79,6 +79,8 @@ class ViewWindow : public TopLevelWindow {
   void bianCuoButtonClicked();     // 按钮_变错
   // The 经传 button (按钮_经传, in every role) or Ctrl+J.
   void readerRequested();
+  // Ctrl+G in the 本卦 window: 装卦, the 六爻 chart of what it shows.
+  void chartRequested();
   // A fill has shown a hexagram (see shownCode).
   void hexagramShown();
 

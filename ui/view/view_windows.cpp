@@ -1,5 +1,8 @@
 #include "ui/view/view_windows.h"
 
+#include <QDateTime>
+#include <QFileInfo>
+
 #include <variant>
 
 #include "model/hexagram_state.h"
@@ -7,6 +10,7 @@
 #include "platform/handler_gate.h"
 #include "platform/open_window.h"
 #include "store/text_store.h"
+#include "store/texts/passage_store.h"
 #include "ui/common/connection_warning.h"
 #include "ui/view/text_hit_choice.h"
 #include "ui/view/view_fill.h"
@@ -32,6 +36,7 @@ ViewWindows::ViewWindows(HexagramState& hexagrams, WindowOpenFlags& flags, Handl
       store_(store),
       messageBoxes_(messageBoxes),
       shown_(hexagrams),
+      readerSettings_(readerSettings),
       sharedReader_(store.databasePath(), std::move(readerSettings), gate, [this] {
         std::vector<QRect> frames;
         for (const QPointer<ViewWindow>& window : windows_)
@@ -71,6 +76,7 @@ ViewWindows::~ViewWindows() {
     QObject::disconnect(window.data(), nullptr, nullptr, nullptr);
     delete window.data();
   }
+  delete chart_.data();
 }
 
 void ViewWindows::choose(const Choice& choice) {
@@ -159,6 +165,7 @@ ViewWindow* ViewWindows::makeWindow(ViewRole role) {
   onClick(&ViewWindow::bianZongButtonClicked, [this] { showBianZong(); });
   onClick(&ViewWindow::bianCuoButtonClicked, [this] { showBianCuo(); });
   onClick(&ViewWindow::readerRequested, [this, window] { sharedReader_.openForView(*window); });
+  onClick(&ViewWindow::chartRequested, [this] { openChart(); });
   return window;
 }
 
@@ -238,5 +245,48 @@ void ViewWindows::resetMovingLineButton() {
 }
 
 bool& ViewWindows::openFlag(ViewRole role) { return flags_.*viewPlace(role).openFlag; }
+
+}  // namespace orlenta
+
+namespace orlenta {
+
+ChartWindow* ViewWindows::openChart() {
+  ViewWindow* ben = window(ViewRole::Ben);
+  if (!ben) return nullptr;
+  const std::optional<Hexagram> shown = hexagramFromCode(ben->shownCode());
+  if (!shown) return nullptr;
+
+  // The cast on screen; a chosen cast whose 变卦 window has closed is still its own.
+  std::optional<CastReading> cast = castOnScreen(*ben);
+  if (!cast && cast_ && choiceShown_ && cast_->cast.benCode() == ben->shownCode()) cast = cast_;
+  ChartRequest request;
+  request.cast = cast ? cast->cast.hexagram : *shown;
+  request.moment = QDateTime::currentDateTime();
+  if (cast && !cast->castAt.empty()) {
+    const QDateTime castAt = QDateTime::fromString(QString::fromStdString(cast->castAt), "yyyy-MM-dd HH:mm:ss");
+    if (castAt.isValid()) request.moment = castAt;
+  }
+
+  // Both names of both hexagrams; without the table of traditional names the
+  // 本卦 window's own name serves for both scripts.
+  const PassageStore names(store_.databasePath());
+  auto namesOf = [&names, ben](const Hexagram& hexagram) -> std::pair<std::string, std::string> {
+    if (const std::optional<HexagramName> found = names.hexagramOfCode(codeOf(hexagram)))
+      return {found->simplified, found->traditional};
+    const std::string title = ben->windowTitle().mid(captionPrefix(ViewRole::Ben).size()).toStdString();
+    return {title, title};
+  };
+  const auto [benSimplified, benTraditional] = namesOf(request.cast.atRest());
+  const auto [bianSimplified, bianTraditional] = namesOf(request.cast.changed());
+  request.simplified = {benSimplified, bianSimplified};
+  request.traditional = {benTraditional, bianTraditional};
+
+  const QString settingsPath = QFileInfo(readerSettings_.path()).absolutePath() + "/chart.ini";
+  const PageScript script = readerSettings_.load().script;
+  ChartWindow* chart =
+      openWindow(chart_, [this, &settingsPath, script] { return new ChartWindow(gate_, settingsPath, script); });
+  if (chart) chart->showChart(request);
+  return chart;
+}
 
 }  // namespace orlenta

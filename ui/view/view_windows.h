@@ -13,6 +13,7 @@
 #include <QPointer>
 
 #include "model/hexagram_state.h"
+#include "ui/chart/chart_window.h"
 #include "ui/common/hexagram_choice.h"
 #include "ui/view/shared_reader.h"
 #include "ui/view/view_role.h"
@@ -64,6 +65,13 @@ class ViewWindows final : public HexagramChoice {
   // The open window of a role, or null.
   ViewWindow* window(ViewRole role) const { return slot(role).data(); }
 
+  // 装卦 (Ctrl+G in the 本卦 window): the 六爻 chart of the cast it shows, at
+  // the cast's moment as the journal keeps it (the present moment before it
+  // is saved), or of its hexagram at rest at the present moment.
+  ChartWindow* openChart();
+  // The open chart window, or null.
+  ChartWindow* chartWindow() const { return chart_.data(); }
+
   // The one 经传 reader, opened by every view window's 经传 button and Ctrl+J.
   SharedReader* sharedReader() { return &sharedReader_; }
 
@@ -109,6 +117,10 @@ class ViewWindows final : public HexagramChoice {
   std::optional<CastReading> cast_;
   std::array<QPointer<ViewWindow>, 6> windows_;
   QPointer<const QWidget> mainWindow_;
+  // The reader's settings (its 简/繁 starts the chart's); the chart's own
+  // settings sit beside them.
+  ReaderSettingsFile readerSettings_;
+  QPointer<ChartWindow> chart_;
   SharedReader sharedReader_;
 };
 

@@ -1,9 +1,11 @@
 #include "ui/output/reading_output.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDate>
 #include <QDir>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QStyle>
 #include <QToolButton>
@@ -56,6 +58,25 @@ ReadingOutput::ReadingOutput(QWidget& window, std::string databasePath, MessageB
   pdf_ = action(QStringLiteral("导出 PDF…"), QKeySequence(Qt::CTRL | Qt::Key_E), [this] { exportPdf(); });
   picture_ =
       action(QStringLiteral("导出图片…"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E), [this] { exportPicture(); });
+  // The window's keys work whichever of its controls has the focus.
+  const auto watchFocus = [this](QWidget* focus) {
+    if (focus && focus->window() == window_.window()) focus->installEventFilter(this);
+  };
+  watchFocus(QApplication::focusWidget());
+  connect(qApp, &QApplication::focusChanged, this, [watchFocus](QWidget*, QWidget* now) { watchFocus(now); });
+}
+
+bool ReadingOutput::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::ShortcutOverride) {
+    const QKeySequence pressed(static_cast<QKeyEvent*>(event)->keyCombination());
+    for (const QAction* own : {print_, pdf_, picture_}) {
+      if (own->isEnabled() && own->shortcut() == pressed) {
+        event->ignore();  // not taken by the control: the window's action runs
+        return true;
+      }
+    }
+  }
+  return QObject::eventFilter(watched, event);
 }
 
 ReadingOutput::~ReadingOutput() = default;
@@ -127,8 +148,14 @@ QString ReadingOutput::exportPicture() {
   if (sheets.empty()) return {};
   const QString path = chooseTarget(QStringLiteral("导出图片"), {QStringLiteral("PNG (*.png)"), QStringLiteral("png")});
   if (path.isEmpty()) return {};
-  const QImage picture = readingPicture(store_, sheets, options());
-  const bool written = saveFlow_.write(path, [&](QIODevice& out) { return writePng(picture, out); });
+  // Painted and written a band at a time: many readings make a picture far
+  // too long to hold whole.
+  const ReadingPicture picture(store_, sheets, options());
+  const int dotsPerMeter = QImage(1, 1, QImage::Format_RGB32).dotsPerMeterX();
+  const bool written = saveFlow_.write(path, [&](QIODevice& out) {
+    return writePng(picture.size(), dotsPerMeter, [&picture](QImage& band, int top) { picture.paint(band, top); },
+                    out);
+  });
   return written ? path : QString();
 }
 

@@ -117,23 +117,37 @@ bool paintReadingPdf(QIODevice& out, const PassageStore& store, const std::vecto
   return paintReadingPages(writer, store, sheets, options) > 0;
 }
 
-QImage readingPicture(const PassageStore& store, const std::vector<ReadingSheet>& sheets,
-                      ReadingDocumentOptions options) {
+ReadingPicture::ReadingPicture(const PassageStore& store, const std::vector<ReadingSheet>& sheets,
+                               ReadingDocumentOptions options) {
   options.textWidth = kPictureWidth - 2 * kPictureMargin;
-  const std::unique_ptr<QTextDocument> document = readingDocument(store, sheets, options);
-  const double height = std::ceil(document->size().height() + 2 * kPictureMargin);
-  QImage picture(static_cast<int>(kPictureWidth * kPictureScale), static_cast<int>(height * kPictureScale),
-                 QImage::Format_RGB32);
-  if (picture.isNull()) return picture;
-  picture.setDevicePixelRatio(kPictureScale);
-  picture.fill(Qt::white);
-  QPainter painter(&picture);
+  document_ = readingDocument(store, sheets, options);
+  const double height = std::ceil(document_->size().height() + 2 * kPictureMargin);
+  size_ = QSize(static_cast<int>(kPictureWidth * kPictureScale), static_cast<int>(height * kPictureScale));
+}
+
+ReadingPicture::~ReadingPicture() = default;
+
+void ReadingPicture::paint(QImage& band, int top) const {
+  band.setDevicePixelRatio(kPictureScale);
+  band.fill(Qt::white);
+  QPainter painter(&band);
   painter.setRenderHint(QPainter::Antialiasing);
   painter.setRenderHint(QPainter::TextAntialiasing);
-  painter.translate(kPictureMargin, kPictureMargin);
+  // The band's rows in the document's logical pixels: only what meets them is drawn.
+  const double from = top / kPictureScale - kPictureMargin;
+  painter.translate(kPictureMargin, -from);
   QAbstractTextDocumentLayout::PaintContext context;
   context.palette.setColor(QPalette::Text, Qt::black);
-  document->documentLayout()->draw(&painter, context);
+  context.clip = QRectF(-kPictureMargin, from, kPictureWidth, band.height() / kPictureScale);
+  document_->documentLayout()->draw(&painter, context);
+}
+
+QImage readingPicture(const PassageStore& store, const std::vector<ReadingSheet>& sheets,
+                      ReadingDocumentOptions options) {
+  const ReadingPicture layout(store, sheets, options);
+  QImage picture(layout.size(), QImage::Format_RGB32);
+  if (picture.isNull()) return picture;
+  layout.paint(picture, 0);
   return picture;
 }
 

@@ -10,6 +10,7 @@
 #include <QPageLayout>
 #include <QString>
 
+#include <memory>
 #include <vector>
 
 #include "ui/output/reading_document.h"
@@ -50,6 +51,28 @@ bool paintReadingPdf(QIODevice& out, const PassageStore& store, const std::vecto
 constexpr int kPictureWidth = 1080;
 constexpr double kPictureScale = 2;
 constexpr double kPictureMargin = 48;  // around the text, in the picture's logical pixels
+
+// The long picture, laid out once and painted a band of rows at a time: a
+// picture of many readings (200 are some 540 000 rows) is never whole in
+// memory.
+class ReadingPicture {
+ public:
+  ReadingPicture(const PassageStore& store, const std::vector<ReadingSheet>& sheets, ReadingDocumentOptions options);
+  ~ReadingPicture();
+  ReadingPicture(const ReadingPicture&) = delete;
+  ReadingPicture& operator=(const ReadingPicture&) = delete;
+
+  // In physical pixels: 2160 wide, as long as the content.
+  QSize size() const { return size_; }
+  // Paints the rows from `top` on into `band` (the picture's width).
+  void paint(QImage& band, int top) const;
+
+ private:
+  std::unique_ptr<QTextDocument> document_;
+  QSize size_;
+};
+
+// The whole picture in one image, at device pixel ratio 2.
 QImage readingPicture(const PassageStore& store, const std::vector<ReadingSheet>& sheets,
                       ReadingDocumentOptions options);
 

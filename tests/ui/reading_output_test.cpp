@@ -12,6 +12,7 @@
 #include <QDateTimeEdit>
 #include <QDir>
 #include <QFile>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPrinter>
 #include <QProcess>
@@ -796,6 +797,20 @@ TEST_F(ReadingOutputTest, TheJournalWindowPrintsAndSavesThePictureWithItsKeys) {
   delete window;
 }
 
+// What a line edit does under the X11 key scheme of a Linux desktop: it
+// claims Ctrl+E (end of line) before any shortcut sees it. The offscreen
+// platform has the Windows scheme, so the test gives the controls that one.
+class ClaimsEndOfLine final : public QObject {
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() != QEvent::ShortcutOverride) return false;
+    auto* key = static_cast<QKeyEvent*>(event);
+    if (key->key() != Qt::Key_E || key->modifiers() != Qt::ControlModifier) return false;
+    key->accept();
+    return true;
+  }
+};
+
 // The journal window's keys work whichever control has the focus: the filter
 // box (which has it when the window opens) takes Ctrl+E as end-of-line.
 TEST_F(ReadingOutputTest, TheJournalWindowsKeysWorkFromEveryControl) {
@@ -815,6 +830,8 @@ TEST_F(ReadingOutputTest, TheJournalWindowsKeysWorkFromEveryControl) {
   });
   int prints = 0;
   output.setPrintRunner([&](QWidget*, const std::function<void(QPagedPaintDevice&)>&) { ++prints; });
+  ClaimsEndOfLine x11Keys;
+  for (QWidget* control : window->findChildren<QWidget*>()) control->installEventFilter(&x11Keys);
   window->show();
   window->activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(window));

@@ -119,9 +119,9 @@ bool SaveFlow::write(const QString& path, const Writer& writer) const {
     ReasonKeepingWriter out(file);
     written = writer(out) && out.reason().isEmpty();
     if (!written) {
-      reason = !out.reason().isEmpty()                   ? out.reason()
+      reason = !out.reason().isEmpty()                ? out.reason()
                : file.error() != QFileDevice::NoError ? file.errorString()
-                                                        : QStringLiteral("内容无法生成");
+                                                      : QStringLiteral("内容无法生成");
       file.cancelWriting();
     } else {
       written = file.commit();

@@ -153,8 +153,8 @@ QString ReadingOutput::exportPicture() {
   const ReadingPicture picture(store_, sheets, options());
   const int dotsPerMeter = QImage(1, 1, QImage::Format_RGB32).dotsPerMeterX();
   const bool written = saveFlow_.write(path, [&](QIODevice& out) {
-    return writePng(picture.size(), dotsPerMeter, [&picture](QImage& band, int top) { picture.paint(band, top); },
-                    out);
+    return writePng(
+        picture.size(), dotsPerMeter, [&picture](QImage& band, int top) { picture.paint(band, top); }, out);
   });
   return written ? path : QString();
 }

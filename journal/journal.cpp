@@ -1,6 +1,8 @@
 #include "journal/journal.h"
 
 #include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -203,6 +205,22 @@ bool copyReadingsInto(sqlite3* memory, const std::string& uri) {
   return copied;
 }
 
+// SQLite gives the -wal and -shm files it creates the journal's own mode: a
+// session on a read-only journal leaves them read-only beside it, and once
+// the user makes the journal writable again they would keep every later
+// session from writing. Ours, beside a journal we may write, they get the
+// journal's mode back.
+void matchSideFilesToJournal(const std::string& path) {
+  struct stat journal {};
+  if (::stat(path.c_str(), &journal) != 0 || ::access(path.c_str(), W_OK) != 0) return;
+  for (const char* suffix : {"-wal", "-shm"}) {
+    const std::string side = path + suffix;
+    struct stat file {};
+    if (::lstat(side.c_str(), &file) != 0 || !S_ISREG(file.st_mode) || file.st_uid != ::geteuid()) continue;
+    if (::access(side.c_str(), W_OK) != 0) ::chmod(side.c_str(), journal.st_mode & 0777);
+  }
+}
+
 }  // namespace
 
 Journal::Journal(std::string path) : path_(std::move(path)) {
@@ -232,6 +250,7 @@ bool Journal::openFile() {
   // SQLite would take an empty name for a temporary file; a FIFO would block
   // the open, and a device or directory is no journal.
   if (path_.empty() || !isRegularFileOrAbsent(path_)) return fail(SQLITE_CANTOPEN);
+  matchSideFilesToJournal(path_);
   int rc = SQLITE_OK;
   db_ = sqlite::open(path_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, rc);
   if (rc != SQLITE_OK) return fail(rc);

@@ -119,6 +119,64 @@ TEST(JournalFaults, ReadOnlyJournalShowsTheFileAndKeepsNewReadingsInMemory) {
   EXPECT_TRUE(readBytes(path) == before) << "the file was changed";
 }
 
+// Runs `session` in a child process as the unprivileged user "nobody" (root
+// writes whatever the modes say); its exit code, or -1 when it did not exit.
+template <class Session>
+int exitCodeAsNobody(Session session) {
+  const pid_t child = fork();
+  if (child < 0) return -1;
+  if (child == 0) {
+    if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(10);
+    _exit(session());
+  }
+  int status = 0;
+  if (waitpid(child, &status, 0) != child || !WIFEXITED(status)) return -1;
+  return WEXITSTATUS(status);
+}
+
+// A session on a read-only journal, then the user makes it writable again:
+// the next session writes to the file, whatever the first left beside it.
+TEST(JournalFaults, WritableAgainAfterAReadOnlySession) {
+  const struct {
+    const char* name;
+    mode_t directory;  // during the read-only session
+  } cases[] = {
+      {"read-only file", 0777},
+      {"read-only file and directory", 0555},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TemporaryDirectory dir;
+    const std::string path = dir.file("journal.db");
+    Journal(path).add(aReading("早先的"));
+    ASSERT_EQ(chmod(path.c_str(), 0444), 0);
+    ASSERT_EQ(chmod(dir.path().c_str(), c.directory), 0);
+    EXPECT_EQ(exitCodeAsNobody([&] {
+                Journal journal(path);
+                if (journal.problem() != JournalProblem::CannotWrite) return 11;
+                journal.add(aReading("只在内存"));
+                return 0;
+              }),
+              0)
+        << "10: no unprivileged user, 11: problem";
+
+    // Made writable again, as the user would (the file is nobody's here).
+    ASSERT_EQ(chmod(dir.path().c_str(), 0777), 0);
+    ASSERT_EQ(chmod(path.c_str(), 0666), 0);
+    EXPECT_EQ(exitCodeAsNobody([&] {
+                Journal journal(path);
+                if (journal.problem() != JournalProblem::None) return 11;
+                journal.add(aReading("第二次"));
+                return journal.problem() == JournalProblem::None ? 0 : 12;
+              }),
+              0)
+        << "10: no unprivileged user, 11: problem on opening, 12: on writing";
+    chmod(dir.path().c_str(), 0755);
+    EXPECT_EQ(Journal(path).list("第二次").size(), 1u);
+    EXPECT_TRUE(Journal(path).list("只在内存").empty());
+  }
+}
+
 // Another program holds the write lock past the busy timeout while a reading
 // is added: the reading is kept in memory, beside the file's readings.
 TEST(JournalFaults, LockedPastTheTimeoutKeepsTheReadingInMemory) {

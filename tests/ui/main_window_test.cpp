@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <QClipboard>
 #include <QFontMetrics>
 #include <QImage>
 #include <QLabel>
 #include <QTest>
+#include <QToolTip>
 #include <functional>
 #include <limits>
 #include <memory>
@@ -19,6 +21,7 @@
 #include "tests/support/store_fixture.h"
 #include "tests/support/user_input.h"
 #include "ui/main/advertisement_view.h"
+#include "ui/main/search_text_limit.h"
 
 namespace orlenta::test {
 namespace {
@@ -157,6 +160,46 @@ TEST_F(MainWindowTest, APastedNulIsSearchedAsTheTextTheBoxShows) {
   EXPECT_EQ(listed(), QStringList{"坤为地"});
   clickOk();
   EXPECT_EQ(choice.chosen, std::vector<std::int32_t>{0});  // 坤为地, 000000
+  EXPECT_TRUE(boxes.shown.empty());
+}
+
+// The search box keeps its first 600 characters of a longer paste or commit
+// and says so under the box; the window then answers as before.
+TEST_F(MainWindowTest, AnOverlongPasteIsCutAtTheLimitWithANote) {
+  open();
+  constexpr int kLimit = SearchTextLimit::kLongestText;
+  const QString pair = QString::fromUcs4(U"\U00020000");  // 𠀀, two UTF-16 units
+  const struct {
+    const char* name;
+    bool byPaste;  // Ctrl+V; otherwise an input-method commit
+    QString text;
+    qsizetype kept;
+    bool noted;
+  } cases[] = {
+      {"a megabyte pasted", true, QStringLiteral("乾") + QString(1 << 20, QChar('x')), kLimit, true},
+      {"committed up to the limit", false, QString(kLimit, QChar(0x5B57)), kLimit, false},
+      {"committed one past it", false, QString(kLimit + 1, QChar(0x5B57)), kLimit, true},
+      {"a pair of surrogates on the limit", true, QString(kLimit - 1, QChar('x')) + pair, kLimit - 1, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (QWidget* tip : QApplication::topLevelWidgets())  // the last case's note, gone at once
+      if (tip->objectName() == QStringLiteral("qtooltip_label")) tip->hide();
+    searchBox()->setFocus();
+    searchBox()->selectAll();
+    if (c.byPaste) {
+      QApplication::clipboard()->setText(c.text);
+      QTest::keyClick(searchBox(), Qt::Key_V, Qt::ControlModifier);
+    } else {
+      commitText(searchBox(), c.text);
+    }
+    QCoreApplication::processEvents();
+    EXPECT_EQ(searchBox()->text(), c.text.left(c.kept));
+    EXPECT_EQ(QToolTip::isVisible() && QToolTip::text().contains(QString::number(kLimit)), c.noted);
+    searchBox()->repaint();
+    replaceSearchText("坤");  // the window answers the next search
+    EXPECT_EQ(listed(), QStringList{"坤为地"});
+  }
   EXPECT_TRUE(boxes.shown.empty());
 }
 

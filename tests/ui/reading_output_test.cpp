@@ -12,6 +12,7 @@
 #include <QDateTimeEdit>
 #include <QDir>
 #include <QFile>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPrinter>
@@ -481,6 +482,57 @@ TEST_F(ReadingOutputTest, ThePictureIsOneColumnOfAboutTwentyTwoCharactersAtItsWi
   EXPECT_GT(fullLines, 10);
 }
 
+// Takes every byte written and keeps none (a PNG of many readings is large).
+class CountingDevice final : public QIODevice {
+ public:
+  CountingDevice() { open(QIODevice::WriteOnly); }
+  qint64 written = 0;
+
+ protected:
+  qint64 readData(char*, qint64) override { return -1; }
+  qint64 writeData(const char*, qint64 length) override {
+    written += length;
+    return length;
+  }
+};
+
+// The picture is painted and written a band at a time: no image larger than
+// kMostBytes is ever made, whatever its length, and the PNG holds the pixels
+// the whole picture has.
+TEST_F(ReadingOutputTest, ThePictureIsPaintedAndWrittenABandAtATime) {
+  constexpr qsizetype kMostBytes = qsizetype(4) << 20;  // 4 MiB; the 200 readings' whole picture is some 4 GB
+  qsizetype largest = 0;
+  int bands = 0;
+  const auto painting = [&](const ReadingPicture& picture) {
+    return [&](QImage& band, int top) {
+      largest = std::max(largest, band.sizeInBytes());
+      ++bands;
+      picture.paint(band, top);
+    };
+  };
+  const int dotsPerMeter = QImage(1, 1, QImage::Format_RGB32).dotsPerMeterX();
+
+  const std::vector<ReadingSheet> one{castSheet("789678", "出行", "笔记")};
+  const ReadingPicture picture(store, one, {});
+  QBuffer png;
+  png.open(QIODevice::WriteOnly);
+  ASSERT_TRUE(writePng(picture.size(), dotsPerMeter, painting(picture), png));
+  EXPECT_GT(bands, 1);
+  EXPECT_EQ(QImage::fromData(png.data(), "PNG").convertToFormat(QImage::Format_RGB32),
+            readingPicture(store, one, {}).convertToFormat(QImage::Format_RGB32));
+
+  std::vector<ReadingSheet> many;
+  for (int i = 0; i < 200; ++i) many.push_back(castSheet(i % 2 ? "789678" : "999888", "出行", "笔记"));
+  const ReadingPicture long200(store, many, {});
+  EXPECT_EQ(long200.size().width(), 2160);
+  EXPECT_GT(qint64(long200.size().width()) * long200.size().height() * 4, qint64(1) << 30);
+  CountingDevice counted;
+  largest = 0;
+  ASSERT_TRUE(writePng(long200.size(), dotsPerMeter, painting(long200), counted));
+  EXPECT_GT(counted.written, 0);
+  EXPECT_LE(largest, kMostBytes);
+}
+
 // The reader showing a cast from its 本卦 window, saving with the keys.
 class ReaderOutputTest : public ReadingOutputTest {
  protected:
@@ -881,6 +933,74 @@ TEST_F(ReadingOutputTest, TheJournalWindowPrintsAndSavesThePictureWithItsKeys) {
   const QImage saved(picture);
   EXPECT_EQ(saved.width(), 2160);
   EXPECT_TRUE(boxes.shown.isEmpty()) << boxes.shown.join('\n').toStdString();
+  delete window;
+}
+
+// What a line edit does under the X11 key scheme of a Linux desktop: it
+// claims Ctrl+E (end of line) before any shortcut sees it. The offscreen
+// platform has the Windows scheme, so the test gives the controls that one.
+class ClaimsEndOfLine final : public QObject {
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() != QEvent::ShortcutOverride) return false;
+    auto* key = static_cast<QKeyEvent*>(event);
+    if (key->key() != Qt::Key_E || key->modifiers() != Qt::ControlModifier) return false;
+    key->accept();
+    return true;
+  }
+};
+
+// The journal window's keys work whichever control has the focus: the filter
+// box (which has it when the window opens) takes Ctrl+E as end-of-line.
+TEST_F(ReadingOutputTest, TheJournalWindowsKeysWorkFromEveryControl) {
+  Journal journal(dir.file("journal.db"));
+  Reading reading;
+  reading.castAt = "2025-03-01 10:20:30";
+  reading.digits = "789678";
+  journal.add(reading);
+  AnsweringBoxes boxes;
+  auto* window = new JournalWindow(journal, boxes);
+  ReadingOutput& output = attachReadingOutput(
+      *window, builtDatabasePath(), ReaderSettingsFile(QString::fromStdString(dir.file("reader.ini"))), boxes);
+  QStringList asked;  // the suggested names, cancelled
+  output.setFileChooser([&](QWidget*, const SaveRequest& request) {
+    asked << QFileInfo(request.suggestedPath).suffix();
+    return SaveChoice{};
+  });
+  int prints = 0;
+  output.setPrintRunner([&](QWidget*, const std::function<void(QPagedPaintDevice&)>&) { ++prints; });
+  ClaimsEndOfLine x11Keys;
+  for (QWidget* control : window->findChildren<QWidget*>()) control->installEventFilter(&x11Keys);
+  window->show();
+  window->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+  auto* table = window->findChild<QTableView*>(QStringLiteral("readingsTable"));
+  table->selectionModel()->select(table->model()->index(0, 0),
+                                  QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+  auto* filter = window->findChild<QLineEdit*>(QStringLiteral("filterEdit"));
+  ASSERT_NE(filter, nullptr);
+  const struct {
+    const char* name;
+    QWidget* focus;
+    Qt::KeyboardModifiers modifiers;
+    Qt::Key key;
+    const char* suffix;  // the file asked for; null: printed
+  } cases[] = {
+      {"Ctrl+E from the filter box", filter, Qt::ControlModifier, Qt::Key_E, "pdf"},
+      {"Ctrl+Shift+E from the filter box", filter, Qt::ControlModifier | Qt::ShiftModifier, Qt::Key_E, "png"},
+      {"Ctrl+P from the filter box", filter, Qt::ControlModifier, Qt::Key_P, nullptr},
+      {"Ctrl+E from the list", table, Qt::ControlModifier, Qt::Key_E, "pdf"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    asked.clear();
+    prints = 0;
+    c.focus->setFocus();
+    QTest::keyClick(c.focus, c.key, c.modifiers);
+    EXPECT_EQ(asked, c.suffix ? QStringList{QString::fromLatin1(c.suffix)} : QStringList{});
+    EXPECT_EQ(prints, c.suffix ? 0 : 1);
+  }
+  EXPECT_TRUE(filter->text().isEmpty());
   delete window;
 }
 

@@ -8,6 +8,7 @@
 #include <sqlite3.h>
 
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDateTimeEdit>
 #include <QFileDialog>
@@ -900,6 +901,45 @@ TEST_F(ReadingsTest, NoteEditorTakesLinesUpToItsLimit) {
   EXPECT_EQ(ReadingsModel::characterCount(QString::fromStdString(saved)), ReadingsModel::kLongestNote);
   EXPECT_TRUE(QString::fromStdString(saved).startsWith(QStringLiteral("第一行\n")));
   EXPECT_FALSE(table()->model()->setData(note, QString(ReadingsModel::kLongestNote + 1, QChar('x'))));
+}
+
+// A paste past the limit (Ctrl+V, as the user does) is undone back to the
+// note the editor opened with: an existing note is kept, in the editor and in
+// the journal once the editor closes.
+TEST_F(ReadingsTest, OverlongPasteKeepsTheNoteTheEditorOpenedWith) {
+  const struct {
+    const char* name;
+    QString note;  // the note before the editor opens
+    QString pasted;
+  } cases[] = {
+      {"existing note, one too many", QStringLiteral("应在春天"),
+       QString(ReadingsModel::kLongestNote - 4 + 1, QChar(0x5B57))},
+      {"existing note of two lines, a paste past the limit alone", QStringLiteral("应在春天\n第二行"),
+       QString(ReadingsModel::kLongestNote + 1, QChar(0x5B57))},
+      {"no note yet", QString(), QString(ReadingsModel::kLongestNote + 1, QChar(0x5B57))},
+  };
+  choose("789678");
+  pressOnMain(Qt::Key_H);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    boxes.shown.clear();
+    const QModelIndex note = cell(0, JournalWindow::NoteColumn);
+    ASSERT_TRUE(table()->model()->setData(note, c.note));
+    table()->setFocus();
+    table()->setCurrentIndex(note);
+    table()->edit(note);
+    auto* editor = table()->findChild<QPlainTextEdit*>(QStringLiteral("noteEditor"));
+    ASSERT_NE(editor, nullptr);
+    editor->setFocus();
+    QApplication::clipboard()->setText(c.pasted);
+    QTest::keyClick(editor, Qt::Key_V, Qt::ControlModifier);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(boxes.shown.size(), 1);
+    EXPECT_EQ(editor->toPlainText(), c.note);
+    table()->setFocus();  // the editor closes: what it holds is saved
+    QCoreApplication::processEvents();
+    EXPECT_EQ(QString::fromStdString(readings->journal().list().front().note), c.note);
+  }
 }
 
 // The export dialog adds the chosen type's suffix to a typed name before it

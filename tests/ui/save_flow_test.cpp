@@ -14,9 +14,11 @@
 #include <QStandardPaths>
 #include <QTest>
 
+#include <cerrno>
 #include <filesystem>
 
 #include "platform/message_boxes.h"
+#include "tests/support/failing_file_writes.h"
 #include "tests/support/recording_doubles.h"
 #include "tests/support/scoped_home.h"
 #include "tests/support/temporary_directory.h"
@@ -124,6 +126,46 @@ TEST_F(SaveFlowTest, AFailedWriteLeavesNothingAndNamesTheFile) {
   const QString named = QStringLiteral("无法写入文件：%1\n").arg(native("no/such/folder/x.md"));
   EXPECT_TRUE(boxes.shown[0].startsWith(named)) << boxes.shown[0].toStdString();
   EXPECT_GT(boxes.shown[0].size(), named.size());
+}
+
+// A disk that fills while the file is written (here: no more than `room`
+// bytes fit): the message names the file and gives the system's reason, and
+// nothing is left behind, whether the writer writes all at once (Markdown,
+// PDF) or in pieces (PNG), and whether it notices the failure or not.
+TEST_F(SaveFlowTest, AFullDiskIsNamedWithTheSystemsReason) {
+  const std::string megabyte(1 << 20, 'x');
+  const SaveFlow::Writer inPieces = [&megabyte](QIODevice& out) {
+    for (std::size_t at = 0; at < megabyte.size(); at += 8192)
+      if (out.write(megabyte.data() + at, 8192) != 8192) return false;
+    return true;
+  };
+  const SaveFlow::Writer heedless = [&megabyte](QIODevice& out) {
+    out.write(megabyte.data(), qint64(megabyte.size()));
+    return true;
+  };
+  const struct {
+    const char* name;
+    rlim_t room;
+    SaveFlow::Writer writer;
+  } cases[] = {
+      {"all at once, no room", 0, writing(megabyte)},
+      {"all at once, filled part way", 100000, writing(megabyte)},
+      {"in pieces, filled part way", 100000, inPieces},
+      {"the failure unheeded", 100000, heedless},
+  };
+  const QString reason = qt_error_string(EFBIG);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    boxes.shown.clear();
+    bool written = true;
+    {
+      const FailingFileWrites full(c.room);
+      written = flow.write(path("out.md"), c.writer);
+    }
+    EXPECT_FALSE(written);
+    EXPECT_EQ(boxes.shown, QStringList{QStringLiteral("无法写入文件：%1\n%2").arg(native("out.md"), reason)});
+    EXPECT_TRUE(directoryEntries(dir.path()).empty());
+  }
 }
 
 // The dialog suggests the name in its folder, adds the chosen type's suffix

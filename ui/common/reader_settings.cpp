@@ -5,7 +5,9 @@
 #include <QFileInfo>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QTemporaryFile>
 
+#include <cstdio>
 #include <cstdlib>
 
 #include "files/regular_file.h"
@@ -23,10 +25,30 @@ const QString kGeometry = QStringLiteral("reader/geometry");
 // program at its first read or write.
 bool isUsable(const QString& path) { return isRegularFileOrAbsent(QFile::encodeName(path).toStdString()); }
 
-bool fileIsDamaged(const QString& path) {
+// Damaged or unreadable, or holding a save that failed earlier in this run
+// (QSettings keeps a file's unsaved changes for the next instance on it).
+bool fileIsUnusable(const QString& path) {
   if (!QFileInfo::exists(path)) return false;
   const QSettings probe(path, QSettings::IniFormat);
   return probe.status() != QSettings::NoError;
+}
+
+// Writes the settings to a new file beside `path` and renames it over
+// `path`: until the new file is whole, the old one keeps its bytes.
+bool replaceFile(const QString& path, const ReaderSettings& settings) {
+  QTemporaryFile fresh(path + QStringLiteral(".XXXXXX"));
+  if (!fresh.open()) return false;
+  fresh.close();
+  {
+    QSettings file(fresh.fileName(), QSettings::IniFormat);
+    settings.writeTo(file);
+    file.sync();
+    if (file.status() != QSettings::NoError) return false;
+  }
+  if (std::rename(QFile::encodeName(fresh.fileName()).constData(), QFile::encodeName(path).constData()) != 0)
+    return false;
+  fresh.setAutoRemove(false);
+  return true;
 }
 
 }  // namespace
@@ -80,14 +102,15 @@ void ReaderSettings::writeTo(QSettings& file) const {
 }
 
 ReaderSettings ReaderSettingsFile::load() const {
-  if (!QFileInfo(path_).isFile() || !isUsable(path_) || fileIsDamaged(path_)) return {};
+  if (!QFileInfo(path_).isFile() || !isUsable(path_) || fileIsUnusable(path_)) return {};
   return ReaderSettings::readFrom(QSettings(path_, QSettings::IniFormat));
 }
 
 bool ReaderSettingsFile::save(const ReaderSettings& settings) const {
   if (path_.isEmpty() || !QDir().mkpath(QFileInfo(path_).absolutePath()) || !isUsable(path_)) return false;
-  // A damaged file would keep QSettings from writing: start afresh.
-  if (fileIsDamaged(path_)) QFile::remove(path_);
+  // QSettings writes no file it cannot read: such a file is replaced whole,
+  // and only once its replacement is written (a full disk leaves it as it is).
+  if (fileIsUnusable(path_)) return replaceFile(path_, settings);
   QSettings file(path_, QSettings::IniFormat);
   settings.writeTo(file);
   file.sync();

@@ -5,7 +5,9 @@
 // directory, never beside the program; whoever builds the reader hands the
 // file in. QSettings writes through a temporary file that replaces the old
 // one, so a crash never leaves half a file; a damaged or unreadable file is
-// ignored (the defaults apply) and replaced by the next save.
+// ignored (the defaults apply) and replaced by the next save, by rename once
+// its replacement is whole. A save that fails (a full disk) leaves the file
+// as it was.
 
 #include <QRect>
 #include <QString>

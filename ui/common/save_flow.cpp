@@ -25,6 +25,34 @@ int typeWithSuffix(const QList<SaveFileType>& types, const QString& suffix) {
   return 0;
 }
 
+// Passes the writer's bytes on to the file, keeping the system's reason when
+// a write fails. A disk that fills in the middle of a write takes part of it
+// and the file reports no error; what is left is written again, and that
+// write fails with the reason (no space left on the device).
+class ReasonKeepingWriter final : public QIODevice {
+ public:
+  explicit ReasonKeepingWriter(QFileDevice& file) : file_(file) { open(QIODevice::WriteOnly | QIODevice::Unbuffered); }
+
+  // Empty while every write went through.
+  const QString& reason() const { return reason_; }
+
+ protected:
+  qint64 readData(char*, qint64) override { return -1; }
+  qint64 writeData(const char* data, qint64 length) override {
+    qint64 done = 0;
+    while (done < length && reason_.isEmpty()) {
+      const qint64 written = file_.write(data + done, length - done);
+      if (written > 0) done += written;
+      else reason_ = file_.error() != QFileDevice::NoError ? file_.errorString() : QStringLiteral("写入失败");
+    }
+    return done == length ? length : -1;
+  }
+
+ private:
+  QFileDevice& file_;
+  QString reason_;
+};
+
 }  // namespace
 
 void prepareSaveDialog(QFileDialog& dialog, const SaveRequest& request) {
@@ -82,13 +110,18 @@ SaveTarget SaveFlow::chooseTarget(QWidget* parent, const SaveRequest& request) c
 bool SaveFlow::write(const QString& path, const Writer& writer) const {
   // Written beside the target and renamed over it: an existing file is
   // replaced whole or not at all.
+  // Unbuffered: each write reaches the system at once, and a failure is told
+  // by the write that fails (the file forgets it by the time it is closed).
   QSaveFile file(path);
-  bool written = file.open(QIODevice::WriteOnly);
+  bool written = file.open(QIODevice::WriteOnly | QIODevice::Unbuffered);
   QString reason = file.errorString();
   if (written) {
-    written = writer(file);
+    ReasonKeepingWriter out(file);
+    written = writer(out) && out.reason().isEmpty();
     if (!written) {
-      reason = file.error() != QFileDevice::NoError ? file.errorString() : QStringLiteral("内容无法生成");
+      reason = !out.reason().isEmpty()                ? out.reason()
+               : file.error() != QFileDevice::NoError ? file.errorString()
+                                                      : QStringLiteral("内容无法生成");
       file.cancelWriting();
     } else {
       written = file.commit();

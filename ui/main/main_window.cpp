@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QShortcut>
 #include <QTimer>
+#include <QToolTip>
 #include <limits>
 #include <variant>
 
@@ -20,6 +21,7 @@
 #include "ui/main/empty_list_notice.h"
 #include "ui/main/match_list_item_delegate.h"
 #include "ui/main/search_box_list_keys.h"
+#include "ui/main/search_text_limit.h"
 #include "ui_main_window.h"
 
 namespace orlenta {
@@ -41,7 +43,14 @@ MainWindow::MainWindow(HandlerGate& gate, NameSearch search, MessageBoxes& messa
   // gives the list uniform item sizes, so a refill measures the first item
   // only, not every text.
   ui_->列表框1->setItemDelegate(new MatchListItemDelegate(ui_->列表框1));
-  ui_->编辑框1->setMaxLength(std::numeric_limits<int>::max());  // no length limit
+  ui_->编辑框1->setMaxLength(std::numeric_limits<int>::max());  // no length limit of its own
+  // A longer paste is cut at the limit, and a note under the box says so.
+  auto* limit = new SearchTextLimit(ui_->编辑框1);
+  ui_->编辑框1->setValidator(limit);
+  connect(limit, &SearchTextLimit::cut, this, [box = ui_->编辑框1] {
+    QToolTip::showText(box->mapToGlobal(QPoint(0, box->height())),
+                       QStringLiteral("搜索框最多 %1 字，粘贴的文字已截断。").arg(SearchTextLimit::kLongestText), box);
+  });
   ui_->透明标签1->setFont(songTiFont(24, true));
   QPalette red = ui_->透明标签1->palette();
   red.setColor(QPalette::WindowText, QColor(255, 0, 0));

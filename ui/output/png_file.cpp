@@ -5,6 +5,7 @@
 
 #include <png.h>
 
+#include <algorithm>
 #include <csetjmp>
 
 namespace orlenta {
@@ -20,8 +21,8 @@ void writeBytes(png_structp png, png_bytep data, png_size_t length) {
 void flushBytes(png_structp) {}
 
 // libpng's long jump leaves this function only: nothing here owns memory
-// beyond the structures it frees.
-bool writeRows(const QImage& rgb32, QIODevice& out) {
+// beyond the structures it frees (the band belongs to the caller).
+bool writeRows(QSize size, QSize dotsPerMeter, const PngBandPainter& paintBand, QImage& band, QIODevice& out) {
   png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
   if (!png) return false;
   png_infop info = png_create_info_struct(png);
@@ -30,11 +31,11 @@ bool writeRows(const QImage& rgb32, QIODevice& out) {
     return false;
   }
   png_set_write_fn(png, &out, writeBytes, flushBytes);
-  png_set_IHDR(png, info, static_cast<png_uint_32>(rgb32.width()), static_cast<png_uint_32>(rgb32.height()), 8,
+  png_set_IHDR(png, info, static_cast<png_uint_32>(size.width()), static_cast<png_uint_32>(size.height()), 8,
                PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-  if (rgb32.dotsPerMeterX() > 0 && rgb32.dotsPerMeterY() > 0) {
-    png_set_pHYs(png, info, static_cast<png_uint_32>(rgb32.dotsPerMeterX()),
-                 static_cast<png_uint_32>(rgb32.dotsPerMeterY()), PNG_RESOLUTION_METER);
+  if (dotsPerMeter.width() > 0 && dotsPerMeter.height() > 0) {
+    png_set_pHYs(png, info, static_cast<png_uint_32>(dotsPerMeter.width()),
+                 static_cast<png_uint_32>(dotsPerMeter.height()), PNG_RESOLUTION_METER);
   }
   png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
   png_set_compression_level(png, 1);
@@ -46,7 +47,11 @@ bool writeRows(const QImage& rgb32, QIODevice& out) {
   } else {
     png_set_filler(png, 0, PNG_FILLER_BEFORE);
   }
-  for (int y = 0; y < rgb32.height(); ++y) png_write_row(png, rgb32.constScanLine(y));
+  for (int top = 0; top < size.height(); top += band.height()) {
+    paintBand(band, top);
+    const int rows = std::min(band.height(), size.height() - top);
+    for (int y = 0; y < rows; ++y) png_write_row(png, band.constScanLine(y));
+  }
   png_write_end(png, info);
   png_destroy_write_struct(&png, &info);
   return true;
@@ -58,7 +63,17 @@ bool writePng(const QImage& picture, QIODevice& out) {
   if (picture.isNull()) return false;
   const QImage rgb32 =
       picture.format() == QImage::Format_RGB32 ? picture : picture.convertToFormat(QImage::Format_RGB32);
-  return writeRows(rgb32, out);
+  // The whole picture is one band.
+  QImage band = rgb32;
+  const auto nothingToPaint = [](QImage&, int) {};
+  return writeRows(rgb32.size(), QSize(rgb32.dotsPerMeterX(), rgb32.dotsPerMeterY()), nothingToPaint, band, out);
+}
+
+bool writePng(QSize size, int dotsPerMeter, const PngBandPainter& paintBand, QIODevice& out) {
+  if (size.isEmpty()) return false;
+  QImage band(size.width(), std::min(size.height(), kPngBandRows), QImage::Format_RGB32);
+  if (band.isNull()) return false;
+  return writeRows(size, QSize(dotsPerMeter, dotsPerMeter), paintBand, band, out);
 }
 
 }  // namespace orlenta

@@ -1,9 +1,11 @@
 #include "ui/output/reading_output.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDate>
 #include <QDir>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QStyle>
 #include <QToolButton>
@@ -63,7 +65,26 @@ ReadingOutput::ReadingOutput(QWidget& window, std::string databasePath, MessageB
   pdf_ = action(QString::fromUtf8(kPdfText), QKeySequence(Qt::CTRL | Qt::Key_E), [this] { exportPdf(); });
   picture_ = action(QString::fromUtf8(kPictureText), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E),
                     [this] { exportPicture(); });
+  // The window's keys work whichever of its controls has the focus.
+  const auto watchFocus = [this](QWidget* focus) {
+    if (focus && focus->window() == window_.window()) focus->installEventFilter(this);
+  };
+  watchFocus(QApplication::focusWidget());
+  connect(qApp, &QApplication::focusChanged, this, [watchFocus](QWidget*, QWidget* now) { watchFocus(now); });
   showScript();
+}
+
+bool ReadingOutput::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::ShortcutOverride) {
+    const QKeySequence pressed(static_cast<QKeyEvent*>(event)->keyCombination());
+    for (const QAction* own : {print_, pdf_, picture_}) {
+      if (own->isEnabled() && own->shortcut() == pressed) {
+        event->ignore();  // not taken by the control: the window's action runs
+        return true;
+      }
+    }
+  }
+  return QObject::eventFilter(watched, event);
 }
 
 ReaderScript ReadingOutput::script() const { return script_ ? script_() : ReaderScript::Simplified; }
@@ -151,8 +172,14 @@ QString ReadingOutput::exportPicture() {
   const QString path =
       chooseTarget(labelInScript("导出图片", script()), {QStringLiteral("PNG (*.png)"), QStringLiteral("png")});
   if (path.isEmpty()) return {};
-  const QImage picture = readingPicture(store_, sheets, options());
-  const bool written = saveFlow_.write(path, [&](QIODevice& out) { return writePng(picture, out); });
+  // Painted and written a band at a time: many readings make a picture far
+  // too long to hold whole.
+  const ReadingPicture picture(store_, sheets, options());
+  const int dotsPerMeter = QImage(1, 1, QImage::Format_RGB32).dotsPerMeterX();
+  const bool written = saveFlow_.write(path, [&](QIODevice& out) {
+    return writePng(
+        picture.size(), dotsPerMeter, [&picture](QImage& band, int top) { picture.paint(band, top); }, out);
+  });
   return written ? path : QString();
 }
 

@@ -87,6 +87,11 @@ class ReadingOutput : public QObject {
   // "2026-12-13 水火既济.pdf" in the folder files are saved to by default.
   QString suggestedPath(const QString& suffix) const;
 
+ protected:
+  // Keeps a control with the focus (a line edit takes Ctrl+E as end-of-line)
+  // from taking the window's keys for itself.
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
  private:
   ReaderScript script() const;
   QString chooseTarget(const QString& title, const SaveFileType& type);

@@ -123,25 +123,42 @@ PictureLayout readingPictureLayout() {
   return {textWidth, (kPictureWidth - 2 * kPictureMargin) / textWidth};
 }
 
-QImage readingPicture(const PassageStore& store, const std::vector<ReadingSheet>& sheets,
-                      ReadingDocumentOptions options) {
+ReadingPicture::ReadingPicture(const PassageStore& store, const std::vector<ReadingSheet>& sheets,
+                               ReadingDocumentOptions options) {
   const PictureLayout layout = readingPictureLayout();
+  zoom_ = layout.zoom;
   options.textWidth = layout.textWidth;
-  const std::unique_ptr<QTextDocument> document = readingDocument(store, sheets, options);
-  const double height = std::ceil(document->size().height() * layout.zoom + 2 * kPictureMargin);
-  QImage picture(static_cast<int>(kPictureWidth * kPictureScale), static_cast<int>(height * kPictureScale),
-                 QImage::Format_RGB32);
-  if (picture.isNull()) return picture;
-  picture.setDevicePixelRatio(kPictureScale);
-  picture.fill(Qt::white);
-  QPainter painter(&picture);
+  document_ = readingDocument(store, sheets, options);
+  const double height = std::ceil(document_->size().height() * zoom_ + 2 * kPictureMargin);
+  size_ = QSize(static_cast<int>(kPictureWidth * kPictureScale), static_cast<int>(height * kPictureScale));
+}
+
+ReadingPicture::~ReadingPicture() = default;
+
+void ReadingPicture::paint(QImage& band, int top) const {
+  band.setDevicePixelRatio(kPictureScale);
+  band.fill(Qt::white);
+  QPainter painter(&band);
   painter.setRenderHint(QPainter::Antialiasing);
   painter.setRenderHint(QPainter::TextAntialiasing);
-  painter.translate(kPictureMargin, kPictureMargin);
-  painter.scale(layout.zoom, layout.zoom);
+  // The band's first row in the picture's logical pixels; the document is
+  // drawn magnified from the margin, and only what meets the band is drawn.
+  const double bandTop = top / kPictureScale;
+  painter.translate(kPictureMargin, kPictureMargin - bandTop);
+  painter.scale(zoom_, zoom_);
   QAbstractTextDocumentLayout::PaintContext context;
   context.palette.setColor(QPalette::Text, Qt::black);
-  document->documentLayout()->draw(&painter, context);
+  context.clip = QRectF(-kPictureMargin / zoom_, (bandTop - kPictureMargin) / zoom_, kPictureWidth / zoom_,
+                        band.height() / kPictureScale / zoom_);
+  document_->documentLayout()->draw(&painter, context);
+}
+
+QImage readingPicture(const PassageStore& store, const std::vector<ReadingSheet>& sheets,
+                      ReadingDocumentOptions options) {
+  const ReadingPicture layout(store, sheets, options);
+  QImage picture(layout.size(), QImage::Format_RGB32);
+  if (picture.isNull()) return picture;
+  layout.paint(picture, 0);
   return picture;
 }
 

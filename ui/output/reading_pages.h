@@ -12,6 +12,7 @@
 #include <QPageLayout>
 #include <QString>
 
+#include <memory>
 #include <vector>
 
 #include "ui/output/reading_document.h"
@@ -63,6 +64,28 @@ struct PictureLayout {
 };
 PictureLayout readingPictureLayout();
 
+// The long picture, laid out once and painted a band of rows at a time: a
+// picture of many readings (200 are some 540 000 rows) is never whole in
+// memory.
+class ReadingPicture {
+ public:
+  ReadingPicture(const PassageStore& store, const std::vector<ReadingSheet>& sheets, ReadingDocumentOptions options);
+  ~ReadingPicture();
+  ReadingPicture(const ReadingPicture&) = delete;
+  ReadingPicture& operator=(const ReadingPicture&) = delete;
+
+  // In physical pixels: 2160 wide, as long as the content.
+  QSize size() const { return size_; }
+  // Paints the rows from `top` on into `band` (the picture's width).
+  void paint(QImage& band, int top) const;
+
+ private:
+  std::unique_ptr<QTextDocument> document_;
+  double zoom_ = 1;
+  QSize size_;
+};
+
+// The whole picture in one image, at device pixel ratio 2.
 QImage readingPicture(const PassageStore& store, const std::vector<ReadingSheet>& sheets,
                       ReadingDocumentOptions options);
 

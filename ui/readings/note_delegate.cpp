@@ -16,10 +16,11 @@ namespace {
 
 constexpr int kEditorLines = 6;
 
-// Keeps the editor's text within the limit: a change past it is undone.
+// Keeps the editor's text within the limit: a change past it is undone, back
+// to the last text accepted, which starts as the note the editor was given.
 void keepWithinLimit(QPlainTextEdit& editor, const NoteDelegate& delegate) {
-  auto accepted = std::make_shared<QString>();
-  auto position = std::make_shared<int>(0);
+  auto accepted = std::make_shared<QString>(editor.toPlainText());
+  auto position = std::make_shared<int>(editor.textCursor().position());
   QObject::connect(&editor, &QPlainTextEdit::textChanged, &editor, [&editor, &delegate, accepted, position] {
     const QString text = editor.toPlainText();
     if (ReadingsModel::characterCount(text) <= ReadingsModel::kLongestNote) {

@@ -500,7 +500,7 @@ class CountingDevice final : public QIODevice {
 // kMostBytes is ever made, whatever its length, and the PNG holds the pixels
 // the whole picture has.
 TEST_F(ReadingOutputTest, ThePictureIsPaintedAndWrittenABandAtATime) {
-  constexpr qsizetype kMostBytes = qsizetype(4) << 20;  // 4 MiB; the 200 readings' whole picture is some 4 GB
+  constexpr qsizetype kMostBytes = qsizetype(4) << 20;  // 4 MiB; the 80 readings' whole picture is gigabytes
   qsizetype largest = 0;
   int bands = 0;
   const auto painting = [&](const ReadingPicture& picture) {
@@ -518,19 +518,43 @@ TEST_F(ReadingOutputTest, ThePictureIsPaintedAndWrittenABandAtATime) {
   png.open(QIODevice::WriteOnly);
   ASSERT_TRUE(writePng(picture.size(), dotsPerMeter, painting(picture), png));
   EXPECT_GT(bands, 1);
-  EXPECT_EQ(QImage::fromData(png.data(), "PNG").convertToFormat(QImage::Format_RGB32),
-            readingPicture(store, one, {}).convertToFormat(QImage::Format_RGB32));
+  // The same pixels as the picture painted whole, but for the rounding of an
+  // antialiased edge under the picture's magnification (one level of a colour
+  // channel at most).
+  const QImage banded = QImage::fromData(png.data(), "PNG").convertToFormat(QImage::Format_RGB32);
+  const QImage whole = readingPicture(store, one, {}).convertToFormat(QImage::Format_RGB32);
+  ASSERT_EQ(banded.size(), whole.size());
+  int largestDifference = 0;
+  for (int y = 0; y < whole.height(); ++y) {
+    const auto* a = reinterpret_cast<const QRgb*>(banded.constScanLine(y));
+    const auto* b = reinterpret_cast<const QRgb*>(whole.constScanLine(y));
+    for (int x = 0; x < whole.width(); ++x) {
+      largestDifference = std::max({largestDifference, std::abs(qRed(a[x]) - qRed(b[x])),
+                                    std::abs(qGreen(a[x]) - qGreen(b[x])), std::abs(qBlue(a[x]) - qBlue(b[x]))});
+    }
+  }
+  EXPECT_LE(largestDifference, 1);
 
+  // Readings enough for a picture of over a gigabyte whole, yet no taller
+  // than viewers open: written in bands of a few megabytes.
   std::vector<ReadingSheet> many;
-  for (int i = 0; i < 200; ++i) many.push_back(castSheet(i % 2 ? "789678" : "999888", "出行", "笔记"));
-  const ReadingPicture long200(store, many, {});
-  EXPECT_EQ(long200.size().width(), 2160);
-  EXPECT_GT(qint64(long200.size().width()) * long200.size().height() * 4, qint64(1) << 30);
+  for (int i = 0; i < 80; ++i) many.push_back(castSheet(i % 2 ? "789678" : "999888", "出行", "笔记"));
+  const ReadingPicture longPicture(store, many, {});
+  EXPECT_EQ(longPicture.size().width(), 2160);
+  EXPECT_GT(qint64(longPicture.size().width()) * longPicture.size().height() * 4, qint64(1) << 30);
+  ASSERT_LE(longPicture.size().height(), kPngMostRows);
   CountingDevice counted;
   largest = 0;
-  ASSERT_TRUE(writePng(long200.size(), dotsPerMeter, painting(long200), counted));
+  ASSERT_TRUE(writePng(longPicture.size(), dotsPerMeter, painting(longPicture), counted));
   EXPECT_GT(counted.written, 0);
   EXPECT_LE(largest, kMostBytes);
+
+  // Taller than viewers open: nothing is painted or written.
+  CountingDevice refused;
+  bands = 0;
+  EXPECT_FALSE(writePng(QSize(2160, kPngMostRows + 1), dotsPerMeter, painting(longPicture), refused));
+  EXPECT_EQ(bands, 0);
+  EXPECT_EQ(refused.written, 0);
 }
 
 // The reader showing a cast from its 本卦 window, saving with the keys.
@@ -877,6 +901,41 @@ TEST_F(ReadingOutputTest, TheJournalsSelectedReadingsMakeOnePdfInTheirOrder) {
               1)
         << heading.toStdString();
   }
+  delete window;
+}
+
+// The picture of more readings than image viewers can show in one picture
+// (200 are well over a million rows) is refused with a message before a
+// file is asked for; nothing is written.
+TEST_F(ReadingOutputTest, APictureTallerThanViewersOpenIsRefusedBeforeAFileIsChosen) {
+  Journal journal(dir.file("journal.db"));
+  for (int i = 0; i < 200; ++i) {
+    Reading reading;
+    reading.castAt = "2026-12-13 10:00:00";
+    reading.digits = i % 2 ? "789678" : "999888";
+    reading.question = "出行";
+    journal.add(reading);
+  }
+  AnsweringBoxes boxes;
+  auto* window = new JournalWindow(journal, boxes);
+  ReadingOutput& output = attachReadingOutput(
+      *window, builtDatabasePath(), ReaderSettingsFile(QString::fromStdString(dir.file("reader.ini"))), boxes);
+  int asked = 0;
+  output.setFileChooser([&](QWidget*, const SaveRequest&) {
+    ++asked;
+    return SaveChoice{QString::fromStdString(dir.file("all.png"))};
+  });
+  window->show();
+  auto* table = window->findChild<QTableView*>(QStringLiteral("readingsTable"));
+  ASSERT_NE(table, nullptr);
+  table->selectAll();
+  QApplication::setActiveWindow(window);
+  QTest::keyClick(table, Qt::Key_E, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_EQ(asked, 0);
+  ASSERT_EQ(boxes.shown.size(), 1);
+  EXPECT_TRUE(boxes.shown.front().startsWith(QStringLiteral("无法导出图片：200 条记录的图片高")))
+      << boxes.shown.front().toStdString();
+  EXPECT_FALSE(std::filesystem::exists(dir.file("all.png")));
   delete window;
 }
 

@@ -70,7 +70,7 @@ bool writePng(const QImage& picture, QIODevice& out) {
 }
 
 bool writePng(QSize size, int dotsPerMeter, const PngBandPainter& paintBand, QIODevice& out) {
-  if (size.isEmpty()) return false;
+  if (size.isEmpty() || size.height() > kPngMostRows) return false;
   QImage band(size.width(), std::min(size.height(), kPngBandRows), QImage::Format_RGB32);
   if (band.isNull()) return false;
   return writeRows(size, QSize(dotsPerMeter, dotsPerMeter), paintBand, band, out);

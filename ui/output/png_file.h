@@ -18,12 +18,16 @@ class QIODevice;
 namespace orlenta {
 
 constexpr int kPngBandRows = 256;
+// The tallest picture written: libpng's (and so most viewers') default limit
+// on the rows of a PNG they read.
+constexpr int kPngMostRows = 1000000;
 
 // Paints the picture's rows from `top` on into `band` (RGB32, the picture's
 // width, kPngBandRows rows or fewer at the picture's foot).
 using PngBandPainter = std::function<void(QImage& band, int top)>;
 
-// False when the picture is empty or `out` (open for writing) fails.
+// False when the picture is empty, taller than kPngMostRows, or `out` (open
+// for writing) fails.
 bool writePng(const QImage& picture, QIODevice& out);
 // The picture of `size` (physical pixels), painted band by band.
 bool writePng(QSize size, int dotsPerMeter, const PngBandPainter& paintBand, QIODevice& out);

@@ -169,12 +169,22 @@ QString ReadingOutput::exportPicture() {
   if (!picture_->isEnabled()) return {};
   const std::vector<ReadingSheet> sheets = sheets_();
   if (sheets.empty()) return {};
+  // Painted and written a band at a time: many readings make a picture far
+  // too long to hold whole. One taller than image viewers open is refused
+  // before a file is asked for.
+  const ReadingPicture picture(store_, sheets, options());
+  if (picture.size().height() > kPngMostRows) {
+    messageBoxes_->show(QStringLiteral("无法导出图片：%1 条记录的图片高 %2 像素，超过图片查看程序能打开的 %3 "
+                                       "像素。请少选几条记录，或导出 PDF。")
+                            .arg(sheets.size())
+                            .arg(picture.size().height())
+                            .arg(kPngMostRows),
+                        kTitle, MessageStyle::Exclamation);
+    return {};
+  }
   const QString path =
       chooseTarget(labelInScript("导出图片", script()), {QStringLiteral("PNG (*.png)"), QStringLiteral("png")});
   if (path.isEmpty()) return {};
-  // Painted and written a band at a time: many readings make a picture far
-  // too long to hold whole.
-  const ReadingPicture picture(store_, sheets, options());
   const int dotsPerMeter = QImage(1, 1, QImage::Format_RGB32).dotsPerMeterX();
   const bool written = saveFlow_.write(path, [&](QIODevice& out) {
     return writePng(

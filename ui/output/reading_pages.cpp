@@ -148,8 +148,12 @@ void ReadingPicture::paint(QImage& band, int top) const {
   painter.scale(zoom_, zoom_);
   QAbstractTextDocumentLayout::PaintContext context;
   context.palette.setColor(QPalette::Text, Qt::black);
-  context.clip = QRectF(-kPictureMargin / zoom_, (bandTop - kPictureMargin) / zoom_, kPictureWidth / zoom_,
-                        band.height() / kPictureScale / zoom_);
+  // A text line that only reaches into the band with its ink (a descender,
+  // the antialiased edge of a glyph) is drawn too: the clip reaches two body
+  // lines beyond the band, and the band's own edges cut what lies outside.
+  const double reach = 2 * kReadingBodyPixels;
+  context.clip = QRectF(-kPictureMargin / zoom_, (bandTop - kPictureMargin) / zoom_ - reach, kPictureWidth / zoom_,
+                        band.height() / kPictureScale / zoom_ + 2 * reach);
   document_->documentLayout()->draw(&painter, context);
 }
 

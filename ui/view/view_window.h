@@ -95,6 +95,9 @@ class ViewWindow : public TopLevelWindow {
   void forwardButtonClicks();
   void placeEditBoxesInTabControl();
   void showMovingLineSelection(bool selecting);
+  // The accessible names of a line's text box and moving-line box.
+  void nameLineControls();
+  void nameLineControls(int position, const QString& name);
 
   // The controls of line position 1 (bottom) .. 6 (top).
   QLabel* lineNameLabel(int position) const;        // 透明标签6 .. 透明标签1

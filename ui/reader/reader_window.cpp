@@ -256,6 +256,16 @@ void ReaderWindow::applyLabels() {
   ui_->simplifiedButton->setText(labels.simplified);
   ui_->traditionalButton->setText(labels.traditional);
   ui_->notesLabel->setText(labels.notesLabel);
+  // A list's name on Linux is its current item; what it is for is its description.
+  ui_->pageList->setAccessibleName(labels.pageListName);
+  ui_->pageList->setAccessibleDescription(labels.pageListName);
+  ui_->notesList->setAccessibleName(labels.notesListName);
+  ui_->notesList->setAccessibleDescription(labels.notesListName);
+  ui_->textView->setAccessibleName(labels.textName);
+  ui_->simplifiedButton->setAccessibleName(labels.simplifiedName);
+  ui_->traditionalButton->setAccessibleName(labels.traditionalName);
+  if (auto* output = findChild<QToolButton*>(QStringLiteral("outputButton")))
+    output->setAccessibleName(labels.outputButtonName);
   {
     const QSignalBlocker blockNotes(ui_->notesList);
     if (ui_->notesList->count() != labels.noteChoices.size()) {

@@ -1,7 +1,9 @@
 #include "ui/accessibility/figure_accessible.h"
 
 #include "ui/accessibility/spoken_lines.h"
+#include "ui/accessibility/view_figure_accessible.h"
 #include "ui/readings/cast_figure.h"
+#include "ui/view/view_window.h"
 
 namespace orlenta {
 
@@ -102,6 +104,8 @@ QRect CastFigureAccessible::lineRect(int index) const {
 QAccessibleInterface* orlentaAccessibleInterface(const QString& className, QObject* object) {
   if (className == QLatin1String("orlenta::CastFigure"))
     return new CastFigureAccessible(static_cast<CastFigure*>(object));
+  if (className == QLatin1String("orlenta::ViewWindow"))
+    return new ViewWindowAccessible(static_cast<ViewWindow*>(object));
   return nullptr;
 }
 

@@ -61,7 +61,8 @@ class CastFigureAccessible : public QAccessibleWidget, public FigureLines {
   mutable FigureLineChildren lines_{*this};
 };
 
-// Orlenta's accessible interfaces, for QAccessible::installFactory.
+// Orlenta's accessible interfaces, for QAccessible::installFactory: the cast
+// figure's (above) and the hexagram window's (view_figure_accessible.h).
 QAccessibleInterface* orlentaAccessibleInterface(const QString& className, QObject* object);
 // Installs the factory above; call once, after the application object exists.
 void installAccessibleInterfaces();

@@ -67,7 +67,10 @@ QToolButton* ReadingOutput::makeBarButton(QWidget* parent, const QIcon& icon) co
   button->setIcon(icon.isNull() ? button->style()->standardIcon(QStyle::SP_DialogSaveButton) : icon);
   button->setAutoRaise(true);
   button->setToolTip(QStringLiteral("打印、导出 PDF 或图片"));
-  button->setFocusPolicy(Qt::NoFocus);
+  // A screen reader needs a name where the eye has the icon; Tab reaches it
+  // (and Space opens its menu), a click leaves the focus where it was.
+  button->setAccessibleName(QStringLiteral("打印或导出"));
+  button->setFocusPolicy(Qt::TabFocus);
   button->setPopupMode(QToolButton::InstantPopup);
   auto* menu = new QMenu(button);
   menu->addAction(print_);

@@ -62,8 +62,14 @@ ReaderWindow::ReaderWindow(const PassageStore& store, ReaderSettingsFile setting
 
   output_ = new ReadingOutput(
       *this, store_.databasePath(), nullptr, [this] { return shownReading(); }, [this] { return script_; });
-  ui_->toolbarLayout->insertWidget(ui_->toolbarLayout->indexOf(ui_->simplifiedButton),
-                                   output_->makeBarButton(this, outputIcon));
+  QToolButton* outputButton = output_->makeBarButton(this, outputIcon);
+  ui_->toolbarLayout->insertWidget(ui_->toolbarLayout->indexOf(ui_->simplifiedButton), outputButton);
+  // The bar's controls take the focus from Tab only (reader_window.ui; a click
+  // leaves it in the text, where PageUp and PageDown turn pages): the keyboard
+  // reaches them all in the order they stand, then the notes list and the text.
+  QWidget* const order[] = {ui_->previousButton,   ui_->nextButton,        ui_->pageList,  outputButton,
+                            ui_->simplifiedButton, ui_->traditionalButton, ui_->notesList, ui_->textView};
+  for (std::size_t i = 0; i + 1 < std::size(order); ++i) setTabOrder(order[i], order[i + 1]);
   // What is printed carries the notes the reader shows, where it shows them.
   output_->setCommentary([this](int firstSeq, int lastSeq) {
     std::vector<PassageNote> shown;

@@ -11,6 +11,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QTest>
 #include <QToolButton>
 
 #include <utility>
@@ -18,6 +19,7 @@
 
 #include "tests/accessibility/program_windows.h"
 #include "ui/accessibility/figure_accessible.h"
+#include "ui/main/main_window.h"
 #include "ui/reader/reader_text_view.h"
 #include "ui/reader/reader_window.h"
 #include "ui/readings/cast_figure.h"
@@ -90,6 +92,30 @@ TEST_F(AccessibilityTest, HexagramWindowNamesEachLineAndItsControlsByTheLine) {
     EXPECT_EQ(nameOf(editBox(ben, texts[row])), lines[row] + " 爻辞");
   }
   EXPECT_EQ(nameOf(editBox(ben, "编辑框7")), "卦辞");
+
+  // The six pictures are one figure of the window, its lines bottom first.
+  QAccessibleInterface* window = QAccessible::queryAccessibleInterface(&ben);
+  QAccessibleInterface* figure = nullptr;
+  for (int index = 0; index < window->childCount(); ++index) {
+    QAccessibleInterface* child = window->child(index);
+    ASSERT_NE(child, nullptr);
+    EXPECT_EQ(window->indexOfChild(child), index);
+    EXPECT_FALSE(qobject_cast<QLabel*>(child->object()) &&
+                 child->object()->objectName().startsWith(QStringLiteral("图片框")))
+        << "a picture outside the figure";
+    if (child->role() == QAccessible::Grouping && child->text(QAccessible::Name) == "卦象") figure = child;
+  }
+  ASSERT_NE(figure, nullptr);
+  EXPECT_EQ(figure->parent(), window);
+  ASSERT_EQ(figure->childCount(), 6);
+  for (int index = 0; index < 6; ++index) {
+    QAccessibleInterface* line = figure->child(index);
+    QLabel* picture = label(ben, pictures[5 - index]);
+    EXPECT_EQ(nameOf(line), picture->accessibleName());
+    EXPECT_EQ(line->rect(), QRect(picture->mapToGlobal(QPoint(0, 0)), picture->size()));
+    EXPECT_EQ(line->parent(), figure);
+  }
+  EXPECT_EQ(nameOf(figure->child(0)), "初九 阳爻");
   EXPECT_EQ(nameOf(label(ben, "透明标签8")), "上卦");
   EXPECT_EQ(nameOf(label(ben, "透明标签10")), "下卦");
   EXPECT_EQ(nameOf(tabControl(ben)), "卦辞与爻辞");
@@ -121,6 +147,41 @@ TEST_F(AccessibilityTest, ReaderNamesItsBarInItsScript) {
   }
   EXPECT_EQ(nameOf(reader->simplifiedButton()), "简体");
   EXPECT_EQ(nameOf(reader->traditionalButton()), "繁体");
+}
+
+// The reader's bar from the keyboard: Tab reaches each control in the order
+// they stand, then the notes list and the text; a click leaves the focus in
+// the text.
+TEST_F(AccessibilityTest, TabReachesEveryControlOfTheReaderInItsOrder) {
+  ProgramWindows program;
+  ReaderWindow* reader = program.harness.views.sharedReader()->openForView(program.harness.open(ViewRole::Ben));
+  ASSERT_NE(reader, nullptr);
+  const std::vector<QWidget*> expected = {
+      reader->previousButton(),   reader->nextButton(),
+      reader->pageList(),         reader->findChild<QToolButton*>(QStringLiteral("outputButton")),
+      reader->simplifiedButton(), reader->traditionalButton(),
+      reader->notesList(),        reader->textView()};
+  std::vector<QWidget*> reached;
+  for (QWidget* widget = reader->previousButton(); reached.size() < expected.size();
+       widget = widget->nextInFocusChain()) {
+    if ((widget->focusPolicy() & Qt::TabFocus) && widget->isVisibleTo(reader)) reached.push_back(widget);
+  }
+  EXPECT_EQ(reached, expected);
+  for (QWidget* control : expected) {
+    if (control != reader->textView()) {
+      EXPECT_FALSE(control->focusPolicy() & Qt::ClickFocus) << nameOf(control).toStdString();
+    }
+  }
+}
+
+TEST_F(AccessibilityTest, F1InTheMainWindowShowsTheAboutBoxAsThePictureDoes) {
+  ProgramWindows program;
+  MainWindow& main = program.driver.window();
+  main.activateWindow();
+  QApplication::setActiveWindow(&main);
+  QTest::keyClick(&main, Qt::Key_F1);
+  ASSERT_EQ(program.boxes.shown.size(), 1);
+  EXPECT_EQ(program.boxes.titles.first(), "关于：");
 }
 
 // Every node that can take the focus, visible, in every window, says what it is.

@@ -20,7 +20,7 @@ import pyatspi
 WINDOWS = [
     (r"^ Orlenta$", [("text", "查卦"), ("list", "查得的卦"), ("push button", "确定"),
                      ("push button", "起卦"), ("push button", "记录")]),
-    (r"本卦", [("image", "初九 阳爻"), ("image", "六二 阴爻"), ("image", "上六 阴爻"),
+    (r"本卦", [("panel", "卦象"), ("image", "初九 阳爻"), ("image", "上六 阴爻"),
                ("text", "初九 爻辞"), ("text", "卦辞"), ("label", "上卦"), ("push button", "经传")]),
     (r"^起卦$", [("panel", "卦象"), ("radio button", "三枚硬币"), ("text", "所问"),
                  ("push button", "掷硬币")]),
@@ -105,9 +105,10 @@ def main():
 
         # The 本卦 window's six lines, bottom first.
         ben = next(w for name, w in windows.items() if "本卦" in name)
-        lines = [n.name for n in walk(ben) if n.getRoleName() == "image" and LINE.match(n.name or "")]
-        check(failures, sorted(lines) == sorted(["初九 阳爻", "六二 阴爻", "九三 阳爻", "六四 阴爻",
-                                                 "九五 阳爻", "上六 阴爻"]), f"本卦 lines: {lines}")
+        figure = find(ben, "panel", "卦象")
+        lines = [figure.getChildAtIndex(i).name for i in range(figure.childCount)] if figure else []
+        check(failures, lines == ["初九 阳爻", "六二 阴爻", "九三 阳爻", "六四 阴爻", "九五 阳爻", "上六 阴爻"],
+              f"本卦 lines: {lines}")
 
         # 起卦 pressed through its action; the cast figure grows a line per toss.
         main_window = next(w for name, w in windows.items() if re.search(WINDOWS[0][0], name))

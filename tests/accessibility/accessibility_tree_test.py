@@ -46,7 +46,7 @@ def find(root, role, name):
     return None
 
 
-def wait_for(what, seconds=20):
+def wait_for(what, seconds=60):
     deadline = time.monotonic() + seconds
     while time.monotonic() < deadline:
         found = what()

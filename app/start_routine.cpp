@@ -23,6 +23,7 @@
 #include "platform/quiet_logging.h"
 #include "store/external_database.h"
 #include "store/text_store.h"
+#include "ui/accessibility/figure_accessible.h"
 #include "ui/main/main_window.h"
 #include "ui/readings/readings.h"
 #include "ui/view/view_windows.h"
@@ -76,6 +77,7 @@ int runProgram(int& argc, char** argv, const ProgramSetup& setup) {
   const std::unique_ptr<QApplication> application = makeApplication(argc, argv);
   registerFontSubstitutions();
   applyDesktopIdentity();
+  installAccessibleInterfaces();
   QTranslator qtTexts;
   installQtChineseTexts(qtTexts);
   // Only the exit step (or a fatal error) ends the program.

@@ -2,7 +2,7 @@
 # Checks that each room of ui/ includes only the rooms below it, so that the
 # features stay apart and their libraries link one way:
 #   common ← output ← reader ← view;  common ← chart ← view;
-#   common ← main ← readings (which also uses output).
+#   common ← main ← readings (which also uses output);  view, readings ← accessibility.
 # Lists every include that leans the wrong way.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -15,6 +15,7 @@ declare -A allowed=(
   [view]="view chart reader output common"
   [main]="main common"
   [readings]="readings main output common"
+  [accessibility]="accessibility view chart reader output readings main common"
 )
 wrong=()
 for room in */; do

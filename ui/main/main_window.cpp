@@ -89,6 +89,10 @@ MainWindow::MainWindow(HandlerGate& gate, NameSearch search, MessageBoxes& messa
           request(&MainWindow::castingRequested));
   connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_H), this), &QShortcut::activated, this,
           request(&MainWindow::journalRequested));
+  // The 太极 picture's 关于 from the keyboard too.
+  connect(new QShortcut(QKeySequence(Qt::Key_F1), this), &QShortcut::activated, this, [this, &gate] {
+    if (gate.isOpen()) showAbout();
+  });
 
   // Run when the event loop first runs: at start, that is while the window
   // system maps the new window and before it asks for the first paint.

@@ -29,6 +29,7 @@ constexpr const char* kPrintText = "打印…";
 constexpr const char* kPdfText = "导出 PDF…";
 constexpr const char* kPictureText = "导出图片…";
 constexpr const char* kButtonTip = "打印、导出 PDF 或图片";
+constexpr const char* kButtonName = "打印或导出";
 
 QString safeFileName(QString name) {
   static const QString forbidden = QStringLiteral("/\\:*?\"<>|");
@@ -94,7 +95,10 @@ void ReadingOutput::showScript() {
   print_->setText(labelInScript(kPrintText, shown));
   pdf_->setText(labelInScript(kPdfText, shown));
   picture_->setText(labelInScript(kPictureText, shown));
-  for (QToolButton* button : buttons_) button->setToolTip(labelInScript(kButtonTip, shown));
+  for (QToolButton* button : buttons_) {
+    button->setToolTip(labelInScript(kButtonTip, shown));
+    button->setAccessibleName(labelInScript(kButtonName, shown));
+  }
 }
 
 ReadingOutput::~ReadingOutput() = default;
@@ -106,7 +110,10 @@ QToolButton* ReadingOutput::makeBarButton(QWidget* parent, const QIcon& icon) {
   button->setIcon(icon.isNull() ? button->style()->standardIcon(QStyle::SP_DialogSaveButton) : icon);
   button->setAutoRaise(true);
   button->setToolTip(labelInScript(kButtonTip, script()));
-  button->setFocusPolicy(Qt::NoFocus);
+  // A screen reader needs a name where the eye has the icon; Tab reaches it
+  // (and Space opens its menu), a click leaves the focus where it was.
+  button->setAccessibleName(labelInScript(kButtonName, script()));
+  button->setFocusPolicy(Qt::TabFocus);
   button->setPopupMode(QToolButton::InstantPopup);
   auto* menu = new QMenu(button);
   menu->addAction(print_);

@@ -184,7 +184,13 @@ ReaderLabels readerLabels(ReaderScript script) {
           label(script, "繁", "繁"),
           label(script, "注", "注"),
           {label(script, "无", "無"), label(script, "本义", "本義"), label(script, "程传", "程傳"),
-           label(script, "本义＋程传", "本義＋程傳")}};
+           label(script, "本义＋程传", "本義＋程傳")},
+          label(script, "卦与篇", "卦與篇"),
+          label(script, "所附之注", "所附之注"),
+          label(script, "打印或导出", "打印或導出"),
+          label(script, "经传正文", "經傳正文"),
+          label(script, "简体", "簡體"),
+          label(script, "繁体", "繁體")};
 }
 
 }  // namespace orlenta

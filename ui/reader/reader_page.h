@@ -55,6 +55,8 @@ struct ReaderLabels {
   QString previousHexagram, nextHexagram, previousBook, nextBook, simplified, traditional;
   QString notesLabel;       // 注
   QStringList noteChoices;  // 无, 本义, 程传, 本义＋程传 in ReaderNotes order
+  // What a screen reader calls the bar's controls and the text.
+  QString pageListName, notesListName, outputButtonName, textName, simplifiedName, traditionalName;
 };
 ReaderLabels readerLabels(ReaderScript script);
 

@@ -62,8 +62,14 @@ ReaderWindow::ReaderWindow(const PassageStore& store, ReaderSettingsFile setting
 
   output_ = new ReadingOutput(
       *this, store_.databasePath(), nullptr, [this] { return shownReading(); }, [this] { return script_; });
-  ui_->toolbarLayout->insertWidget(ui_->toolbarLayout->indexOf(ui_->simplifiedButton),
-                                   output_->makeBarButton(this, outputIcon));
+  QToolButton* outputButton = output_->makeBarButton(this, outputIcon);
+  ui_->toolbarLayout->insertWidget(ui_->toolbarLayout->indexOf(ui_->simplifiedButton), outputButton);
+  // The bar's controls take the focus from Tab only (reader_window.ui; a click
+  // leaves it in the text, where PageUp and PageDown turn pages): the keyboard
+  // reaches them all in the order they stand, then the notes list and the text.
+  QWidget* const order[] = {ui_->previousButton,   ui_->nextButton,        ui_->pageList,  outputButton,
+                            ui_->simplifiedButton, ui_->traditionalButton, ui_->notesList, ui_->textView};
+  for (std::size_t i = 0; i + 1 < std::size(order); ++i) setTabOrder(order[i], order[i + 1]);
   // What is printed carries the notes the reader shows, where it shows them.
   output_->setCommentary([this](int firstSeq, int lastSeq) {
     std::vector<PassageNote> shown;
@@ -257,6 +263,16 @@ void ReaderWindow::applyLabels() {
   ui_->simplifiedButton->setText(labels.simplified);
   ui_->traditionalButton->setText(labels.traditional);
   ui_->notesLabel->setText(labels.notesLabel);
+  // A list's name on Linux is its current item; what it is for is its description.
+  ui_->pageList->setAccessibleName(labels.pageListName);
+  ui_->pageList->setAccessibleDescription(labels.pageListName);
+  ui_->notesList->setAccessibleName(labels.notesListName);
+  ui_->notesList->setAccessibleDescription(labels.notesListName);
+  ui_->textView->setAccessibleName(labels.textName);
+  ui_->simplifiedButton->setAccessibleName(labels.simplifiedName);
+  ui_->traditionalButton->setAccessibleName(labels.traditionalName);
+  if (auto* output = findChild<QToolButton*>(QStringLiteral("outputButton")))
+    output->setAccessibleName(labels.outputButtonName);
   {
     const QSignalBlocker blockNotes(ui_->notesList);
     if (ui_->notesList->count() != labels.noteChoices.size()) {

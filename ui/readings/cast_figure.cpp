@@ -1,5 +1,6 @@
 #include "ui/readings/cast_figure.h"
 
+#include <QAccessible>
 #include <QPainter>
 
 #include "model/casting.h"
@@ -31,9 +32,32 @@ QString throwDescription(int line) {
 
 CastFigure::CastFigure(QWidget* parent) : QWidget(parent) { setAttribute(Qt::WA_OpaquePaintEvent, false); }
 
+// Lines that go are told before they go, lines that come after they come,
+// so that a screen reader can still ask about the line an event names.
 void CastFigure::setLines(const std::vector<int>& lines) {
+  const int before = std::min<int>(static_cast<int>(lines_.size()), 6);
+  const int after = std::min<int>(static_cast<int>(lines.size()), 6);
+  for (int index = before - 1; index >= after; --index) {
+    QAccessibleEvent gone(this, QAccessible::ObjectDestroyed);
+    gone.setChild(index);
+    QAccessible::updateAccessibility(&gone);
+  }
   lines_ = lines;
   update();
+  for (int index = before; index < after; ++index) {
+    QAccessibleEvent made(this, QAccessible::ObjectCreated);
+    made.setChild(index);
+    QAccessible::updateAccessibility(&made);
+  }
+  if (before != after) {
+    QAccessibleEvent progress(this, QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&progress);
+  }
+}
+
+QRect CastFigure::lineRect(int position) const {
+  const int rowTop = 2 + (6 - position) * kRowHeight;
+  return {kBarLeft, rowTop + (kRowHeight - kBarHeight) / 2, kBarWidth, kBarHeight};
 }
 
 QSize CastFigure::sizeHint() const { return {280, 6 * kRowHeight + 4}; }
@@ -45,7 +69,7 @@ void CastFigure::paintEvent(QPaintEvent*) {
   for (int position = 1; position <= 6; ++position) {
     // Position 1 at the bottom row.
     const int rowTop = 2 + (6 - position) * kRowHeight;
-    const QRect bar(kBarLeft, rowTop + (kRowHeight - kBarHeight) / 2, kBarWidth, kBarHeight);
+    const QRect bar = lineRect(position);
     if (position > count) {
       painter.setPen(QPen(QColor(200, 200, 200), 1, Qt::DashLine));
       painter.drawRect(bar.adjusted(0, 0, -1, -1));

@@ -2,7 +2,8 @@
 // The lines of a cast as they are made, bottom line first: each with its
 // position name, drawn like the view windows' line pictures (a red solid
 // bar, a blue broken bar), and its throw with the moving mark (○ old yang,
-// × old yin).
+// × old yin). A screen reader sees the lines as the figure's children (see
+// ui/accessibility/figure_accessible.h) and hears each as it is made.
 
 #include <QWidget>
 #include <vector>
@@ -18,6 +19,9 @@ class CastFigure : public QWidget {
   // Throws 6..9, bottom line first; at most six are drawn.
   void setLines(const std::vector<int>& lines);
   const std::vector<int>& lines() const { return lines_; }
+
+  // Where the bar of line position 1 (bottom) .. 6 (top) is drawn.
+  QRect lineRect(int position) const;
 
   QSize sizeHint() const override;
 

@@ -62,6 +62,7 @@ int ReadingsModel::columnCount(const QModelIndex& parent) const { return parent.
 
 QVariant ReadingsModel::data(const QModelIndex& index, int role) const {
   if (!index.isValid() || index.row() >= rowCount()) return {};
+  if (role == Qt::AccessibleTextRole) return spokenWhenEmpty(index);
   if (role != Qt::DisplayRole && role != Qt::EditRole && role != Qt::ToolTipRole) return {};
   const Reading& r = reading(index.row());
   // The list shows one short line of a long text; the editor gets all of the note.
@@ -93,6 +94,15 @@ QVariant ReadingsModel::data(const QModelIndex& index, int role) const {
     case NoteColumn: return role == Qt::EditRole ? QString::fromStdString(r.note) : firstLineOf(r.note, shown);
     default: return {};
   }
+}
+
+// A screen reader gets a word for an empty question or note cell, never
+// silence; other cells are read as they show.
+QVariant ReadingsModel::spokenWhenEmpty(const QModelIndex& index) const {
+  const Reading& r = reading(index.row());
+  if (index.column() == QuestionColumn && r.question.empty()) return QStringLiteral("未写所问");
+  if (index.column() == NoteColumn && r.note.empty()) return QStringLiteral("无备注");
+  return {};
 }
 
 QVariant ReadingsModel::headerData(int section, Qt::Orientation orientation, int role) const {

@@ -55,6 +55,7 @@ class ReadingsModel : public QAbstractTableModel {
 
  private:
   void load(int count);
+  QVariant spokenWhenEmpty(const QModelIndex& index) const;
 
   Journal& journal_;
   std::string filter_;

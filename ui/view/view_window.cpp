@@ -14,6 +14,7 @@
 #include "data/pictures/picture_resources.h"
 #include "model/hexagram_code.h"
 #include "platform/fonts.h"
+#include "ui/common/spoken_lines.h"
 #include "ui_view_window.h"
 
 namespace orlenta {
@@ -44,7 +45,20 @@ ViewWindow::ViewWindow(ViewRole role, HandlerGate& gate)
   makeTextsReadOnly();
   keepControlsOfRole();
   forwardButtonClicks();
+  nameLineControls();
   ui_->高级选择夹1->setCurrentIndex(0);
+}
+
+// Until a fill names the lines ("初九"), a screen reader hears each line's
+// controls by its place alone.
+void ViewWindow::nameLineControls() {
+  static const char* const places[] = {"初爻", "二爻", "三爻", "四爻", "五爻", "上爻"};
+  for (int position = 1; position <= 6; ++position) nameLineControls(position, QString::fromUtf8(places[position - 1]));
+}
+
+void ViewWindow::nameLineControls(int position, const QString& name) {
+  lineTextBox(position)->setAccessibleName(name + QStringLiteral(" 爻辞"));
+  if (QCheckBox* box = movingLineBox(position)) box->setAccessibleName(name + QStringLiteral(" 动爻"));
 }
 
 ViewWindow::~ViewWindow() = default;
@@ -131,6 +145,8 @@ void ViewWindow::showLine(int position, const QString& name, bool yang) {
   // The picture drawn for the window's screen: see picture_resources.h.
   QLabel* picture = linePictureBox(position);
   picture->setPixmap(linePixmap(linePicture(yang), picture->devicePixelRatio()));
+  picture->setAccessibleName(spokenLine(position, yang));
+  nameLineControls(position, name);
 }
 
 void ViewWindow::showPage(int page) { ui_->高级选择夹1->setCurrentIndex(page); }

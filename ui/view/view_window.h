@@ -69,6 +69,9 @@ class ViewWindow : public TopLevelWindow {
   void setShownCode(const std::string& code);
   // The line position (1..6) of the current tab page; 0 on the 卦辞 page.
   int currentLinePosition() const;
+  // The line pictures, bottom (position 1) first: a screen reader reads them
+  // as one figure (ui/accessibility/view_figure_accessible.h).
+  const std::array<QLabel*, 6>& linePictures() const { return linePictureBoxes_; }
 
  signals:
   // Clicks on the buttons of the role (a window without the button never raises it).
@@ -97,6 +100,9 @@ class ViewWindow : public TopLevelWindow {
   void forwardButtonClicks();
   void placeEditBoxesInTabControl();
   void showMovingLineSelection(bool selecting);
+  // The accessible names of a line's text box and moving-line box.
+  void nameLineControls();
+  void nameLineControls(int position, const QString& name);
 
   // The controls of line position 1 (bottom) .. 6 (top).
   QLabel* lineNameLabel(int position) const;        // 透明标签6 .. 透明标签1

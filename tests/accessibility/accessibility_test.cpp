@@ -199,7 +199,7 @@ void collectNameless(QAccessibleInterface* node, const QString& path, QStringLis
 TEST_F(AccessibilityTest, EveryFocusableNodeOfEveryWindowHasAName) {
   ProgramWindows program;
   const std::vector<QWidget*> windows = program.windows();
-  ASSERT_EQ(windows.size(), 10u);  // main, six hexagram windows, reader, casting, journal
+  ASSERT_EQ(windows.size(), 11u);  // main, six hexagram windows, reader, chart, casting, journal
   program.harness.open(ViewRole::Ben).enterMovingLineSelection();
   for (QWidget* window : windows) {
     QStringList nameless;

@@ -24,6 +24,7 @@ ProgramWindows::ProgramWindows()
                                    std::pair{ViewRole::Bian, "按钮_变综"}, std::pair{ViewRole::Bian, "按钮_变错"}})
     button(harness.open(role), name)->click();
   harness.views.sharedReader()->openForView(harness.open(ViewRole::Ben));
+  harness.views.openChart();
   readings->openCasting();
   readings->openJournal();
   QApplication::processEvents();
@@ -39,6 +40,7 @@ std::vector<QWidget*> ProgramWindows::windows() const {
   for (QWidget* window : QApplication::topLevelWidgets()) {
     if (qobject_cast<ReaderWindow*>(window) && window->isVisible()) windows.push_back(window);
   }
+  if (harness.views.chartWindow()) windows.push_back(harness.views.chartWindow());
   if (readings->castingWindow()) windows.push_back(readings->castingWindow());
   if (readings->journalWindow()) windows.push_back(readings->journalWindow());
   return windows;

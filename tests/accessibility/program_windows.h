@@ -1,8 +1,8 @@
 #pragma once
 // Every window of the program a user reaches, open at once over the built
 // 六十四.mdb: the main window, the six hexagram windows of a cast with moving
-// lines (789678), the 经传 reader at the 本卦, the casting window and the
-// journal (in a directory of its own).
+// lines (789678), the 经传 reader at the 本卦, the 六爻 chart of the cast, the
+// casting window and the journal (in a directory of its own).
 
 #include <QWidget>
 #include <memory>

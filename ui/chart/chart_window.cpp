@@ -180,6 +180,16 @@ void ChartWindow::refresh() {
   lateZiBox_->setText(inScript("晚子时（23时后仍作当日）"));
   byPillarsBox_->setText(inScript("按月建日辰"));
   scriptButton_->setText(traditional ? QStringLiteral("简") : QStringLiteral("繁"));
+  // What a screen reader says of the controls that show only a value.
+  const auto named = [traditional](const char* simplified, const char* traditionalText) {
+    return QString::fromUtf8(traditional ? traditionalText : simplified);
+  };
+  momentEdit_->setAccessibleName(named("起卦时刻", "起卦時刻"));
+  monthBox_->setAccessibleName(named("月建", "月建"));
+  dayBox_->setAccessibleName(named("日辰", "日辰"));
+  scriptButton_->setAccessibleName(named("改用繁体", "改用簡體"));
+  headerLabel_->setAccessibleName(named("时刻、四柱与卦", "時刻、四柱與卦"));
+  table_->setAccessibleName(named("六爻", "六爻"));
 
   QStringList header;
   for (const std::string& line : chartHeaderLines(chart, names, moment)) header << inScript(line);
@@ -201,7 +211,12 @@ void ChartWindow::refresh() {
         line.moving ? (line.yang ? QStringLiteral("○") : QStringLiteral("×")) : QString(),
         line.changed ? QStringLiteral("→ ") + inScript(dressedLineText(*line.changed)) : QString(),
     };
-    for (int column = 0; column < kColumns; ++column) table_->setItem(row, column, new QTableWidgetItem(cells[column]));
+    for (int column = 0; column < kColumns; ++column) {
+      auto* cell = new QTableWidgetItem(cells[column]);
+      // An empty cell (no 伏神, a line at rest) is read as 无, not skipped.
+      if (cells[column].isEmpty()) cell->setData(Qt::AccessibleTextRole, QStringLiteral("无"));
+      table_->setItem(row, column, cell);
+    }
   }
   table_->resizeColumnsToContents();
   table_->setMinimumWidth(table_->verticalHeader()->width() + table_->horizontalHeader()->length() +

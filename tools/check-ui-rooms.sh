@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Checks that each room of ui/ includes only the rooms below it, so that the
 # features stay apart and their libraries link one way:
-#   common ← output ← reader ← view;  common ← chart ← view;
+#   common ← output ← reader ← view;  output ← chart ← view;
 #   common ← main ← readings (which also uses output);  view, readings ← accessibility.
 # Lists every include that leans the wrong way.
 set -euo pipefail
@@ -9,7 +9,7 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root/ui"
 declare -A allowed=(
   [common]="common"
-  [chart]="chart common"
+  [chart]="chart output common"
   [output]="output common"
   [reader]="reader output common"
   [view]="view chart reader output common"

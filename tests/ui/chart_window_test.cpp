@@ -1,19 +1,27 @@
 // The 六爻 chart window on real widgets: Ctrl+G from the 本卦 window of a
 // cast, the chart at the cast's moment, Ctrl+C's text, the 简/繁 switch, a
 // reading reopened at its own moment, a look-up by name, 月建 and 日辰 given
-// directly, and the remembered 晚子时.
+// directly, the remembered 晚子时, and the chart printed and saved (Ctrl+P,
+// Ctrl+E, Ctrl+Shift+E) with the reading.
 
 #include <QCheckBox>
 #include <QClipboard>
 #include <QDateTimeEdit>
 #include <QGuiApplication>
+#include <QImageReader>
+#include <QMenu>
+#include <QPdfWriter>
+#include <QProcess>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QTableWidget>
 #include <QTimeZone>
 #include <QToolButton>
 
+#include "platform/message_boxes.h"
 #include "store/code_number.h"
 #include "store/texts/passage_store.h"
+#include "tests/support/temporary_directory.h"
 #include "tests/support/view_windows_harness.h"
 
 namespace orlenta::test {
@@ -41,11 +49,11 @@ class ChartWindowTest : public ::testing::Test {
   ViewWindow& ben() { return h.open(ViewRole::Ben); }
 
   // The cast as the journal keeps it and reopens it: chosen, then known with its time.
-  void chooseCast(const char* digits, const char* castAt) {
+  void chooseCast(const char* digits, const char* castAt, const char* question = "") {
     const std::optional<CoinCast> cast = coinCastIn(digits);
     ASSERT_TRUE(cast);
     h.views.choose(ChosenCast{codeNumberFromText(cast->benCode()), *cast, "", "", ""});
-    h.views.castReadingKnown(CastReading{*cast, "", "输入", "", castAt});
+    h.views.castReadingKnown(CastReading{*cast, question, "输入", "", castAt});
   }
 
   // The user presses Ctrl+G in the 本卦 window.
@@ -175,6 +183,126 @@ TEST_F(ChartWindowTest, TheLateZiSchoolIsRememberedAndChangesOnlyTheDayAfter23) 
   ASSERT_NE(chart, nullptr);
   EXPECT_TRUE(childOf<QCheckBox>(*chart, "lateZiBox")->isChecked());
   EXPECT_EQ(lines(chart->chartText())[1], "四柱 甲辰年 丙子月 庚午日 戊子时");
+}
+
+// Shows nothing; notes what would have been shown.
+class NotingBoxes final : public MessageBoxes {
+ public:
+  void show(const QString& text, const QString&, MessageStyle) override { shown << text; }
+  QStringList shown;
+};
+
+// The text without blanks and line breaks (nor the ideographic space).
+QString folded(QString text) { return text.remove(QRegularExpression(QStringLiteral("\\s"))).remove(QChar(0x3000)); }
+
+// The PDF's text as pdftotext reads it, folded.
+QString pdfText(const QString& path) {
+  QProcess process;
+  process.start(QStringLiteral("pdftotext"),
+                {QStringLiteral("-enc"), QStringLiteral("UTF-8"), path, QStringLiteral("-")});
+  if (!process.waitForFinished(60000) || process.exitCode() != 0) {
+    ADD_FAILURE() << "pdftotext failed: " << process.readAllStandardError().toStdString();
+    return {};
+  }
+  return folded(QString::fromUtf8(process.readAllStandardOutput()));
+}
+
+class ChartOutputTest : public ChartWindowTest {
+ protected:
+  // The chart of a cast with a question, its output's dialogs answered here.
+  ChartWindow* openChart() {
+    chooseCast("969887", kCastAt, "问出行");
+    ChartWindow* chart = pressChartKey();
+    if (!chart) return nullptr;
+    chart->output().setMessageBoxes(boxes);
+    chart->output().setFileChooser([this](QWidget*, const SaveRequest& request) {
+      titles << request.title;
+      return SaveChoice{answer};
+    });
+    return chart;
+  }
+
+  void press(ChartWindow* chart, Qt::Key key, Qt::KeyboardModifiers modifiers) {
+    chart->activateWindow();
+    QCoreApplication::processEvents();
+    QTest::keyClick(chart, key, modifiers);
+    QCoreApplication::processEvents();
+  }
+
+  TemporaryDirectory dir;
+  NotingBoxes boxes;
+  QStringList titles;
+  QString answer;
+};
+
+// Ctrl+E's PDF holds the chart's header and rows and the reading (question,
+// throws, the 本卦's name and texts) in the script the chart shows.
+TEST_F(ChartOutputTest, CtrlESavesTheChartWithTheReadingAsPdf) {
+  ChartWindow* chart = openChart();
+  ASSERT_NE(chart, nullptr);
+  const struct {
+    PageScript script;
+    const char* file;
+    const char* title;
+    const char* row;
+    const char* name;
+  } cases[] = {
+      {PageScript::Simplified, "simplified.pdf", "导出 PDF", "青龙 子孙丙申金 妻财己亥水 ○ → 父母戊午火", "山火贲"},
+      {PageScript::Traditional, "traditional.pdf", "導出 PDF", "青龍 子孫丙申金 妻財己亥水 ○ → 父母戊午火", "山火賁"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.file);
+    chart->setScript(c.script);
+    titles.clear();
+    answer = QString::fromStdString(dir.file(c.file));
+    press(chart, Qt::Key_E, Qt::ControlModifier);
+    EXPECT_EQ(titles, QStringList{c.title});
+    const QString text = pdfText(answer);
+    for (const QString& line : chart->chartText().split('\n', Qt::SkipEmptyParts))
+      EXPECT_TRUE(text.contains(folded(line))) << line.toStdString();
+    EXPECT_TRUE(text.contains(folded(c.row)));
+    EXPECT_TRUE(text.contains(c.name));
+    EXPECT_TRUE(text.contains("问出行") || text.contains("問出行"));
+    EXPECT_TRUE(text.contains("969887"));
+    // The chart stands before the reading.
+    EXPECT_LT(text.indexOf(folded(c.row)), text.indexOf("969887"));
+  }
+  EXPECT_TRUE(boxes.shown.isEmpty()) << boxes.shown.join('\n').toStdString();
+}
+
+// Ctrl+Shift+E saves the long picture; Ctrl+P reaches the print path, which
+// paints the chart with the reading; the bar button's menu holds the three.
+TEST_F(ChartOutputTest, CtrlShiftESavesAPictureAndCtrlPPrints) {
+  ChartWindow* chart = openChart();
+  ASSERT_NE(chart, nullptr);
+  answer = QString::fromStdString(dir.file("chart.png"));
+  press(chart, Qt::Key_E, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_EQ(titles, QStringList{"导出图片"});
+  // Read as far as its size: the whole picture is larger than QImage's default limit.
+  QImageReader picture(answer);
+  EXPECT_EQ(picture.format(), "png");
+  EXPECT_EQ(picture.size().width(), 2160);
+  EXPECT_GT(picture.size().height(), 2160);
+
+  const QString printed = QString::fromStdString(dir.file("printed.pdf"));
+  int runs = 0;
+  chart->output().setPrintRunner([&](QWidget* parent, const std::function<void(QPagedPaintDevice&)>& paint) {
+    ++runs;
+    EXPECT_EQ(parent, chart);
+    QPdfWriter writer(printed);
+    writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
+    paint(writer);
+  });
+  press(chart, Qt::Key_P, Qt::ControlModifier);
+  EXPECT_EQ(runs, 1);
+  EXPECT_TRUE(fileExists(printed.toStdString()));
+  EXPECT_TRUE(boxes.shown.isEmpty()) << boxes.shown.join('\n').toStdString();
+
+  auto* button = chart->findChild<QToolButton*>(QStringLiteral("outputButton"));
+  ASSERT_NE(button, nullptr);
+  QStringList items;
+  for (QAction* action : button->menu()->actions()) items << action->text() + " " + action->shortcut().toString();
+  EXPECT_EQ(items, (QStringList{"打印… Ctrl+P", "导出 PDF… Ctrl+E", "导出图片… Ctrl+Shift+E"}));
 }
 
 TEST_F(ChartWindowTest, EscClosesTheChart) {

@@ -39,9 +39,12 @@ QString standardChartSettingsPath() {
   return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + "/orlenta/chart.ini";
 }
 
-ChartWindow::ChartWindow(HandlerGate& gate, QString settingsPath, PageScript script)
+ChartWindow::ChartWindow(HandlerGate& gate, QString settingsPath, PageScript script, std::string textDatabase)
     : TopLevelWindow(gate), settingsPath_(std::move(settingsPath)), script_(script) {
   setObjectName("chartWindow");
+  output_ = new ReadingOutput(
+      *this, std::move(textDatabase), nullptr, [this] { return shownReading(); }, [this] { return script_; });
+  output_->setPreface([this] { return chartLines(); });
   buildControls();
   auto* copyKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_C), this);
   copyKey->setContext(Qt::WindowShortcut);
@@ -92,6 +95,7 @@ void ChartWindow::buildControls() {
   controls->addWidget(momentEdit_, 0, 0);
   controls->addWidget(lateZiBox_, 0, 1);
   controls->addWidget(scriptButton_, 0, 2);
+  controls->addWidget(output_->makeBarButton(this), 0, 3);
   controls->addWidget(byPillarsBox_, 1, 0);
   auto* pillars = new QHBoxLayout;
   pillars->addWidget(monthBox_);
@@ -143,6 +147,7 @@ void ChartWindow::setScript(PageScript script) {
   script_ = script;
   scriptButton_->setChecked(script == PageScript::Traditional);
   refresh();
+  output_->showScript();
 }
 
 QString ChartWindow::inScript(const std::string& simplified) const {
@@ -225,13 +230,25 @@ void ChartWindow::refresh() {
                          2 * table_->frameWidth());
 }
 
-QString ChartWindow::chartText() const {
+QStringList ChartWindow::chartLines() const {
   std::optional<ChartMoment> moment;
   const LiuYaoChart chart = currentChart(moment);
   const ChartNames& names = script_ == PageScript::Traditional ? request_.traditional : request_.simplified;
   QStringList lines;
   for (const std::string& line : chartSheetLines(chart, names, moment)) lines << inScript(line);
-  return lines.join('\n') + '\n';
+  return lines;
+}
+
+QString ChartWindow::chartText() const { return chartLines().join('\n') + '\n'; }
+
+std::vector<ReadingSheet> ChartWindow::shownReading() const {
+  // The reading as the reader prints it: a cast with what is known of it, a
+  // look-up as the hexagram alone.
+  const std::optional<HexagramName> ben = output_->store().hexagramOfCode(codeOf(request_.cast.atRest()));
+  if (!ben) return {};
+  ReadingSheet sheet = request_.reading ? sheetOf(readingOf(*request_.reading, {}, {})) : ReadingSheet{};
+  sheet.hexagram = ben->hexagram;
+  return {sheet};
 }
 
 void ChartWindow::keyPressEvent(QKeyEvent* event) {

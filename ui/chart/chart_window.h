@@ -6,7 +6,9 @@
 // line). The moment can be changed in the date-time field (local time,
 // reckoned in Beijing time), or 月建 and 日辰 given directly as a book's
 // example does. 晚子时 is a remembered setting; the 简/繁 switch starts as
-// the reader's. Ctrl+C copies the whole chart as plain text, one row a line.
+// the reader's. Ctrl+C copies the whole chart as plain text, one row a line;
+// Ctrl+P, Ctrl+E and Ctrl+Shift+E print, save as PDF and save as a picture
+// the chart (as Ctrl+C gives it) followed by the reading as the reader prints it.
 
 #include <QDateTime>
 #include <QString>
@@ -14,10 +16,12 @@
 #include <optional>
 #include <string>
 
+#include "journal/cast_reading.h"
 #include "model/hexagram.h"
 #include "model/liuyao/chart_sheet.h"
 #include "outline/page_script.h"
 #include "platform/top_level_window.h"
+#include "ui/output/reading_output.h"
 
 class QCheckBox;
 class QComboBox;
@@ -34,14 +38,17 @@ struct ChartRequest {
   ChartNames simplified;
   ChartNames traditional;
   QDateTime moment;  // the cast's, in any zone
+  // What is known of the cast (question, way, note); none for a look-up.
+  std::optional<CastReading> reading;
 };
 
 class ChartWindow : public TopLevelWindow {
   Q_OBJECT
 
  public:
-  // settingsPath: the INI file 晚子时 is remembered in.
-  ChartWindow(HandlerGate& gate, QString settingsPath, PageScript script);
+  // settingsPath: the INI file 晚子时 is remembered in; textDatabase: the
+  // texts printed with the chart.
+  ChartWindow(HandlerGate& gate, QString settingsPath, PageScript script, std::string textDatabase);
 
   void showChart(const ChartRequest& request);
   void setMoment(const QDateTime& moment);
@@ -52,6 +59,8 @@ class ChartWindow : public TopLevelWindow {
 
   // The chart as Ctrl+C copies it: the header, then one row a line.
   QString chartText() const;
+  // Prints and saves the chart with its reading.
+  ReadingOutput& output() const { return *output_; }
 
  protected:
   // Esc closes the window as its close button does.
@@ -62,6 +71,8 @@ class ChartWindow : public TopLevelWindow {
   void refresh();
   LiuYaoChart currentChart(std::optional<ChartMoment>& moment) const;
   QString inScript(const std::string& simplified) const;
+  QStringList chartLines() const;
+  std::vector<ReadingSheet> shownReading() const;
   void rememberDayChange(bool atMidnight) const;
 
   QString settingsPath_;
@@ -75,6 +86,7 @@ class ChartWindow : public TopLevelWindow {
   QToolButton* scriptButton_ = nullptr;
   QLabel* headerLabel_ = nullptr;
   QTableWidget* table_ = nullptr;
+  ReadingOutput* output_ = nullptr;
 };
 
 // "<GenericConfigLocation>/orlenta/chart.ini".

@@ -1,5 +1,6 @@
 #include "ui/output/reading_document.h"
 
+#include <QFontDatabase>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextTable>
@@ -162,6 +163,22 @@ class DocumentWriter {
   }
 
   void breakPageBeforeNext() { pageBreakPending_ = true; }
+
+  // Lines in the fixed-width face, each a block of its own, kept together.
+  void fixedLines(const QStringList& lines) {
+    QTextCharFormat chars = bodyFormat();
+    // The reader's face after it gives the Chinese characters the fixed face lacks.
+    chars.setFontFamilies(
+        {QFontDatabase::systemFont(QFontDatabase::FixedFont).family(), readerFontFamily(options_.script)});
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+      QTextBlockFormat block;
+      block.setLineHeight(140, QTextBlockFormat::ProportionalHeight);
+      if (i + 1 < lines.size()) block.setProperty(kKeepWithNext, true);
+      else block.setBottomMargin(18);
+      newBlock(block, chars);
+      cursor_.insertText(lines[i], chars);
+    }
+  }
   // Whether a commentary's note was written, which the credit then names.
   bool holdsNotes() const { return holdsNotes_; }
 
@@ -394,6 +411,7 @@ std::unique_ptr<QTextDocument> readingDocument(const PassageStore& store, const 
   HexagramFigureObject::registerWith(*document);
 
   DocumentWriter out(*document, options);
+  if (!options.preface.isEmpty()) out.fixedLines(options.preface);
   for (std::size_t i = 0; i < sheets.size(); ++i) {
     if (i > 0) out.breakPageBeforeNext();
     writeSheet(out, store, sheets[i], options);

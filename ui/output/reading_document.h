@@ -6,10 +6,11 @@
 // when the rule reads it, the passages the rule asks for marked as the reader
 // marks them and the notes shown where the reader shows them; the journal's
 // note; the program and the texts' attribution (with the commentaries' when
-// a note is shown).
+// a note is shown). A preface (the 六爻 chart) may stand before them.
 // Several readings follow one another, each from a new page.
 
 #include <QString>
+#include <QStringList>
 #include <QTextDocument>
 
 #include <functional>
@@ -35,6 +36,9 @@ struct ReadingDocumentOptions {
   ReaderScript script = ReaderScript::Simplified;
   double textWidth = 640;  // in layout pixels (96 per inch)
   CommentaryNotes commentary;
+  // Lines set before the readings in a fixed-width face, one a line as given
+  // (the 六爻 chart's header and rows); none by default.
+  QStringList preface;
 };
 
 // A block of the document that must stay on one page with the block after it.

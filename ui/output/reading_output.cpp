@@ -137,6 +137,7 @@ ReadingDocumentOptions ReadingOutput::options() const {
   ReadingDocumentOptions options;
   options.script = script();
   options.commentary = commentary_;
+  if (preface_) options.preface = preface_();
   return options;
 }
 

@@ -75,6 +75,8 @@ class ReadingOutput : public QObject {
   }
   // Notes under the passages (the reader's commentary layers, when it shows them).
   void setCommentary(CommentaryNotes commentary) { commentary_ = std::move(commentary); }
+  // Lines set before the readings (the chart window's chart), read at each output.
+  void setPreface(std::function<QStringList()> preface) { preface_ = std::move(preface); }
 
   const PassageStore& store() const { return store_; }
   ReadingDocumentOptions options() const;
@@ -104,6 +106,7 @@ class ReadingOutput : public QObject {
   Sheets sheets_;
   Script script_;
   CommentaryNotes commentary_;
+  std::function<QStringList()> preface_;
   SaveFlow saveFlow_;
   PrintRunner runPrint_;
   QString printingModule_;

@@ -261,6 +261,7 @@ ChartWindow* ViewWindows::openChart() {
   if (!cast && cast_ && choiceShown_ && cast_->cast.benCode() == ben->shownCode()) cast = cast_;
   ChartRequest request;
   request.cast = cast ? cast->cast.hexagram : *shown;
+  request.reading = cast;
   request.moment = QDateTime::currentDateTime();
   if (cast && !cast->castAt.empty()) {
     const QDateTime castAt = QDateTime::fromString(QString::fromStdString(cast->castAt), "yyyy-MM-dd HH:mm:ss");
@@ -283,8 +284,9 @@ ChartWindow* ViewWindows::openChart() {
 
   const QString settingsPath = QFileInfo(readerSettings_.path()).absolutePath() + "/chart.ini";
   const PageScript script = readerSettings_.load().script;
-  ChartWindow* chart =
-      openWindow(chart_, [this, &settingsPath, script] { return new ChartWindow(gate_, settingsPath, script); });
+  ChartWindow* chart = openWindow(chart_, [this, &settingsPath, script] {
+    return new ChartWindow(gate_, settingsPath, script, store_.databasePath());
+  });
   if (chart) chart->showChart(request);
   return chart;
 }

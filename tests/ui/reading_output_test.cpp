@@ -134,6 +134,13 @@ class ReadingOutputTest : public testing::Test {
     return path;
   }
 
+  // The journal window's output over the built database, with the reader's
+  // settings in the test's directory.
+  ReadingOutput& attachOutput(JournalWindow& window, MessageBoxes& boxes) {
+    return attachReadingOutput(window, builtDatabasePath(),
+                               ReaderSettingsFile(QString::fromStdString(dir.file("reader.ini"))), boxes);
+  }
+
   TemporaryConfiguration configuration;
   TemporaryDirectory dir;
   PassageStore store{builtDatabasePath()};
@@ -874,8 +881,7 @@ TEST_F(ReadingOutputTest, TheJournalsSelectedReadingsMakeOnePdfInTheirOrder) {
   }
   AnsweringBoxes boxes;
   auto* window = new JournalWindow(journal, boxes);
-  ReadingOutput& output = attachReadingOutput(
-      *window, builtDatabasePath(), ReaderSettingsFile(QString::fromStdString(dir.file("reader.ini"))), boxes);
+  ReadingOutput& output = attachOutput(*window, boxes);
   QString chosen = QString::fromStdString(dir.file("three.pdf"));
   output.setFileChooser([&](QWidget*, const SaveRequest&) { return SaveChoice{chosen}; });
   window->show();
@@ -918,8 +924,7 @@ TEST_F(ReadingOutputTest, APictureTallerThanViewersOpenIsRefusedBeforeAFileIsCho
   }
   AnsweringBoxes boxes;
   auto* window = new JournalWindow(journal, boxes);
-  ReadingOutput& output = attachReadingOutput(
-      *window, builtDatabasePath(), ReaderSettingsFile(QString::fromStdString(dir.file("reader.ini"))), boxes);
+  ReadingOutput& output = attachOutput(*window, boxes);
   int asked = 0;
   output.setFileChooser([&](QWidget*, const SaveRequest&) {
     ++asked;
@@ -950,8 +955,7 @@ TEST_F(ReadingOutputTest, TheJournalWindowPrintsAndSavesThePictureWithItsKeys) {
   journal.add(reading);
   AnsweringBoxes boxes;
   auto* window = new JournalWindow(journal, boxes);
-  ReadingOutput& output = attachReadingOutput(
-      *window, builtDatabasePath(), ReaderSettingsFile(QString::fromStdString(dir.file("reader.ini"))), boxes);
+  ReadingOutput& output = attachOutput(*window, boxes);
   const QString printed = QString::fromStdString(dir.file("printed.pdf"));
   int prints = 0;
   output.setPrintRunner([&](QWidget*, const std::function<void(QPagedPaintDevice&)>& paint) {
@@ -1019,8 +1023,7 @@ TEST_F(ReadingOutputTest, TheJournalWindowsKeysWorkFromEveryControl) {
   journal.add(reading);
   AnsweringBoxes boxes;
   auto* window = new JournalWindow(journal, boxes);
-  ReadingOutput& output = attachReadingOutput(
-      *window, builtDatabasePath(), ReaderSettingsFile(QString::fromStdString(dir.file("reader.ini"))), boxes);
+  ReadingOutput& output = attachOutput(*window, boxes);
   QStringList asked;  // the suggested names, cancelled
   output.setFileChooser([&](QWidget*, const SaveRequest& request) {
     asked << QFileInfo(request.suggestedPath).suffix();
